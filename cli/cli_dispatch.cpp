@@ -1,0 +1,73 @@
+// cli_dispatch.cpp - dispatch of vorlandix-cli's subcommands.
+#include <iostream>
+
+#include "cli/commands.h"
+
+namespace vx::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vorlandix-cli COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  word [WORD...]              print the keypad digits of each word (or of each\n"
+    "                              line of standard input); an empty line when a word\n"
+    "                              has a character without a key\n"
+    "  search [--word-list FILE | --packed FILE] [NUMBER...]\n"
+    "                              list the dictionary words and pronounceable letter\n"
+    "                              combinations of each number; the count goes to\n"
+    "                              standard error\n"
+    "  dictionary [--word-list FILE | --packed FILE] [--lengths 2,3,...]\n"
+    "                              list the dictionary: word, tab, keypad digits\n"
+    "  build-dictionary [IN [OUT]] pack a word list into a dictionary file\n"
+    "                              (default engl2.txt and engl2res.txt)\n"
+    "  pack [--method non|lh5] [--key K] IN OUT\n"
+    "  unpack [--key K] IN OUT     pack or unpack a file (\"-\" for standard input or\n"
+    "                              output); K is a signed 32-bit number, decimal or 0x hex\n"
+    "  --help                      show this text\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const Args&, Streams&);
+};
+
+constexpr Command kCommands[] = {
+    {"word", RunWordCommand},
+    {"search", RunSearchCommand},
+    {"dictionary", RunDictionaryCommand},
+    {"build-dictionary", RunBuildDictionaryCommand},
+    {"pack", RunPackCommand},
+    {"unpack", RunUnpackCommand},
+};
+
+}  // namespace
+
+int RunCli(const Args& argv, Streams& io) {
+  if (argv.empty()) {
+    io.err << kUsage;
+    return 2;
+  }
+  if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
+    io.out << kUsage;
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (argv[0] != command.name) continue;
+    try {
+      return command.run(Args(argv.begin() + 1, argv.end()), io);
+    } catch (const UsageError& e) {
+      io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n"
+             << "Try 'vorlandix-cli --help'.\n";
+      return 2;
+    } catch (const std::exception& e) {
+      io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n";
+      return 1;
+    }
+  }
+  io.err << "vorlandix-cli: unknown command '" << argv[0] << "'\n\n" << kUsage;
+  return 2;
+}
+
+}  // namespace vx::cli
+

@@ -1,0 +1,29 @@
+// codepage.h - conversion between Windows-1250 and Unicode at the edges.
+//
+// The core keeps text in Windows-1250; the windows (Qt) and the terminal
+// speak Unicode. A character that Windows-1250 cannot hold becomes "?",
+// as the platform's own conversion does.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ansi_string.h"
+
+namespace vx {
+
+// The Unicode character of one Windows-1250 byte. The five bytes the code
+// page leaves undefined map to the control character of the same value.
+char16_t Cp1250ToUnicode(unsigned char byte);
+
+// The Windows-1250 byte of a Unicode code point, or '?' when it has none.
+unsigned char UnicodeToCp1250(char32_t codePoint);
+
+std::u16string Cp1250ToUtf16(std::string_view text);
+AnsiString Utf16ToCp1250(std::u16string_view text);
+
+std::string Cp1250ToUtf8(std::string_view text);
+// Malformed UTF-8 sequences count as one unmappable character each.
+AnsiString Utf8ToCp1250(std::string_view text);
+
+}  // namespace vx

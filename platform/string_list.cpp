@@ -1,0 +1,160 @@
+#include "platform/string_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/collation.h"
+#include "platform/exceptions.h"
+#include "platform/streams.h"
+
+namespace vx {
+
+void TStringList::CheckIndex(int index, int limit) const {
+  if (index < 0 || index >= limit)
+    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+void TStringList::RefuseWhenSorted() const {
+  if (sorted_) throw EStringListError("Operation not allowed on sorted string list");
+}
+
+const AnsiString& TStringList::Get(int index) const {
+  CheckIndex(index, Count());
+  return items_[static_cast<size_t>(index)];
+}
+
+void TStringList::Put(int index, const AnsiString& s) {
+  RefuseWhenSorted();
+  CheckIndex(index, Count());
+  items_[static_cast<size_t>(index)] = s;
+}
+
+int TStringList::Add(const AnsiString& s) {
+  if (!sorted_) {
+    items_.push_back(s);
+    return Count() - 1;
+  }
+  int index = 0;
+  if (Find(s, index)) return index;
+  items_.insert(items_.begin() + index, s);
+  return index;
+}
+
+void TStringList::AddStrings(std::vector<AnsiString> lines) {
+  if (!sorted_) {
+    items_.insert(items_.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+    return;
+  }
+  // Adding one by one keeps, of each group of equal texts, the one that came
+  // first: the entries already present, then the new lines in their order.
+  // A stable sort by collation key followed by dropping the later equals
+  // gives the same list.
+  const Collation& collation = Collation::Instance();
+  std::vector<AnsiString> all = std::move(items_);
+  all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  std::vector<std::string> keys(all.size());
+  for (size_t i = 0; i < all.size(); ++i) keys[i] = collation.SortKey(all[i]);
+  std::vector<size_t> order(all.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+  items_.clear();
+  items_.reserve(order.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && keys[order[k]] == keys[order[k - 1]]) continue;
+    items_.push_back(std::move(all[order[k]]));
+  }
+}
+
+void TStringList::Insert(int index, const AnsiString& s) {
+  RefuseWhenSorted();
+  CheckIndex(index, Count() + 1);
+  items_.insert(items_.begin() + index, s);
+}
+
+void TStringList::Delete(int index) {
+  CheckIndex(index, Count());
+  items_.erase(items_.begin() + index);
+}
+
+void TStringList::SetSorted(bool sorted) {
+  if (sorted && !sorted_) {
+    const Collation& collation = Collation::Instance();
+    std::stable_sort(items_.begin(), items_.end(), [&](const AnsiString& a, const AnsiString& b) {
+      return collation.Compare(a, b) < 0;
+    });
+  }
+  sorted_ = sorted;
+}
+
+int TStringList::IndexOf(std::string_view s) const {
+  if (sorted_) {
+    int index = 0;
+    return Find(s, index) ? index : -1;
+  }
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (AnsiCompareText(items_[i], s) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TStringList::Find(std::string_view s, int& index) const {
+  int low = 0;
+  int high = Count() - 1;
+  bool found = false;
+  while (low <= high) {
+    const int mid = (low + high) / 2;
+    const int c = AnsiCompareText(items_[static_cast<size_t>(mid)], s);
+    if (c < 0) {
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+      if (c == 0) found = true;
+    }
+  }
+  index = low;
+  return found;
+}
+
+std::vector<AnsiString> SplitLines(std::string_view text) {
+  const size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  std::vector<AnsiString> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.emplace_back(text.substr(start, end - start));
+    if (end < text.size() && text[end] == '\r') ++end;
+    if (end < text.size() && text[end] == '\n') ++end;
+    start = end;
+  }
+  return lines;
+}
+
+void TStringList::LoadFromStream(TStream& stream) {
+  const int64_t remaining = stream.Size() - stream.Position();
+  std::string text(static_cast<size_t>(std::max<int64_t>(0, remaining)), '\0');
+  text.resize(static_cast<size_t>(stream.Read(text.data(), static_cast<int64_t>(text.size()))));
+  Clear();
+  AddStrings(SplitLines(text));
+}
+
+void TStringList::LoadFromFile(const std::string& fileName) {
+  TFileStream file(fileName, TFileStream::Mode::OpenRead);
+  LoadFromStream(file);
+}
+
+AnsiString TStringList::Text() const {
+  size_t total = 0;
+  for (const auto& s : items_) total += s.size() + 2;
+  AnsiString out;
+  out.reserve(total);
+  for (const auto& s : items_) {
+    out += s;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace vx
