@@ -1,0 +1,37 @@
+// dictionary_store.h - the packed, scrambled word list inside the program.
+//
+// The dictionary travels as a compressed stream (LH5, under DictionaryKey)
+// whose body is the word-list text XOR-scrambled four bytes at a time.
+// LoadDictionary unpacks it into the sorted entry list; BuildDictionaryFile
+// makes the packed file from a plain word list.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace vx {
+
+class TStream;
+class TStringList;
+
+// The packed dictionary embedded in the program.
+std::span<const unsigned char> EmbeddedDictionary();
+
+// XORs the whole 4-byte groups of source (from its start) into dest at
+// dest's position; its own inverse. The last size mod 4 bytes are not copied.
+void ScrambleWords(TStream& source, TStream& dest);
+
+// Expands and unscrambles a packed dictionary into dictionaryEntries (sorted,
+// header entry "Word" at index 0). loadBuffer is scratch and is empty again
+// afterwards, also when a failure is raised.
+void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries,
+                    TStringList& loadBuffer);
+
+// Reads the word list inputFile and writes the packed dictionary outputFile.
+// The output is written beside its final name and renamed into place, so a
+// failure leaves any existing outputFile as it was.
+void BuildDictionaryFile(const std::string& inputFile = "engl2.txt",
+                         const std::string& outputFile = "engl2res.txt");
+
+}  // namespace vx
