@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # fonts with the metrics of Arial, Courier New and Tahoma's family
   fonts-liberation fonts-dejavu-core
+  # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
+  wamerican
   # running the windows without a display, and screenshots
   xvfb xauth x11-apps imagemagick
 )

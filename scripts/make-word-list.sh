@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Makes dictionary/engl2.txt, the word list that the program packs and
+# carries as its dictionary, from Debian's wamerican list (SCOWL).
+#
+# Kept: words of 2 to 10 letters, all lower-case at the start (no proper
+# names), no possessives, and every character on a key as the program itself
+# decides (the words are run through "vorlandix-cli word"; a word with a
+# character that has no key gets no digits and is left out).
+# Output: Windows-1250, CR LF line ends, a header line first.
+#
+# Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cli=${1:-build/bin/vorlandix-cli}
+source_list=/usr/share/dict/american-english
+out=dictionary/engl2.txt
+
+[ -x "$cli" ] || { echo "make-word-list: build vorlandix-cli first ($cli)" >&2; exit 1; }
+[ -r "$source_list" ] || { echo "make-word-list: install wamerican first" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+LC_ALL=C.UTF-8 grep -v "'" "$source_list" | LC_ALL=C.UTF-8 grep -v '^[[:upper:]]' >"$tmp/words"
+"$cli" word <"$tmp/words" >"$tmp/codes"
+paste "$tmp/codes" "$tmp/words" |
+  awk -F '\t' 'length($1) >= 2 && length($1) <= 10 && $1 ~ /^[2-9]+$/ { print $2 }' >"$tmp/kept"
+
+{
+  printf 'Word\r\n'
+  iconv -f UTF-8 -t CP1250 "$tmp/kept" | sed 's/$/\r/'
+} >"$out"
+
+echo "make-word-list: $(($(wc -l <"$out") - 1)) words in $out"
