@@ -1,13 +1,85 @@
-// Placeholder until this command lands.
-#include <ostream>
+// search_command.cpp - "vorlandix-cli search": the result lines of numbers.
+//
+// For each number, the lines the results list holds after a search for it,
+// one a line in UTF-8 on standard output, and "N records" on standard error.
+// A number may be written with the separators space - . ( ) +, which are
+// dropped before the search.
+#include <iostream>
+#include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "cli/dictionary_options.h"
+#include "keypad/number_search.h"
+#include "platform/codepage.h"
+#include "platform/string_list.h"
 
 namespace vx::cli {
 
-int RunSearchCommand(const Args&, Streams& io) {
-  io.err << "vorlandix-cli: this command is not available yet\n";
-  return 1;
+namespace {
+
+constexpr std::string_view kSeparators = " -.()+";
+constexpr size_t kMaxDigits = 10;
+
+// The digits of a number as typed; UsageError naming the argument otherwise.
+std::string NumberDigits(std::string_view typed) {
+  std::string digits;
+  for (char c : typed) {
+    if (c >= '0' && c <= '9') {
+      digits.push_back(c);
+    } else if (kSeparators.find(c) == std::string_view::npos) {
+      throw UsageError("bad number '" + std::string(typed) + "'");
+    }
+  }
+  if (digits.empty()) throw UsageError("bad number '" + std::string(typed) + "': no digits");
+  if (digits.size() > kMaxDigits) throw UsageError("bad number '" + std::string(typed) + "': more than ten digits");
+  return digits;
+}
+
+void PrintSearch(const DictionaryIndex& index, const std::string& digits, Streams& io) {
+  size_t count = 0;
+  SearchNumber(index, digits, [&](const AnsiString& line) {
+    io.out << Cp1250ToUtf8(line) << '\n';
+    ++count;
+  });
+  io.out.flush();
+  io.err << count << " records\n";
+}
+
+}  // namespace
+
+int RunSearchCommand(const Args& args, Streams& io) {
+  DictionarySource source;
+  std::vector<std::string> numbers;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.rfind("--", 0) == 0) {
+      if (!ParseDictionaryOption(args, i, source)) throw UsageError("unknown option '" + arg + "'");
+    } else {
+      numbers.push_back(NumberDigits(arg));
+    }
+  }
+
+  TStringList dictionaryEntries;
+  LoadDictionaryEntries(source, dictionaryEntries);
+  const DictionaryIndex index(dictionaryEntries);
+
+  if (!numbers.empty()) {
+    for (const std::string& digits : numbers) PrintSearch(index, digits, io);
+    return 0;
+  }
+  // No number given: one number a line from standard input; blank lines are
+  // skipped, as is the CR of a CR LF line end.
+  std::string line;
+  while (std::getline(io.in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(' ') == std::string::npos) continue;
+    PrintSearch(index, NumberDigits(line), io);
+  }
+  return 0;
 }
 
 }  // namespace vx::cli

@@ -1,0 +1,108 @@
+// number_search.cpp - dictionary matches through an index of keypad codes.
+#include "keypad/number_search.h"
+
+#include <algorithm>
+
+#include "keypad/keypad_code.h"
+#include "platform/string_list.h"
+
+namespace vx {
+
+AnsiString StrippedNumber(std::string_view number) {
+  AnsiString stripped;
+  stripped.reserve(number.size());
+  for (char c : number) {
+    if (c != '0' && c != '1') stripped.push_back(c);
+  }
+  return stripped;
+}
+
+AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
+                               std::string_view entry, int offset) {
+  const std::string_view word = entry.substr(0, entry.find(' '));
+  AnsiString result(stripped.substr(0, static_cast<size_t>(std::max(offset, 0))));
+  result.append(word);
+  // Put each 0 and 1 back in its place; the word's letters and the other
+  // digits move right around them.
+  for (size_t i = 0; i < number.size() && i < result.size(); ++i) {
+    if (number[i] == '0' || number[i] == '1') result.insert(result.begin() + static_cast<std::ptrdiff_t>(i), number[i]);
+  }
+  if (result.size() < number.size()) result.append(number.substr(result.size()));
+
+  AnsiString line;
+  line.reserve(number.size() + entry.size() + result.size() + 20);
+  line.append(number);
+  line.append(" = ");
+  line.append(entry);
+  line.append("(dictionary)  = ");
+  line.append(result);
+  return line;
+}
+
+DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries) {
+  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+  size_t total = 0;
+  for (size_t i = 1; i < items.size(); ++i) total += items[i].size();
+  entryText_.reserve(total);
+  entryStarts_.reserve(items.size());
+  for (size_t i = 1; i < items.size(); ++i) {
+    entryStarts_.push_back(entryText_.size());
+    entryText_.append(items[i]);
+  }
+  entryStarts_.push_back(entryText_.size());
+
+  byCode_.reserve(items.size());
+  for (size_t i = 0; i + 1 < entryStarts_.size(); ++i) {
+    const AnsiString code = Trim(WordToNumber(Entry(i)));
+    if (code.empty()) continue;
+    byCode_.push_back({codeText_.size(), static_cast<unsigned>(code.size()), static_cast<unsigned>(i)});
+    codeText_.append(code);
+  }
+  std::sort(byCode_.begin(), byCode_.end(), [this](const CodedEntry& a, const CodedEntry& b) {
+    const std::string_view ca(codeText_.data() + a.codeStart, a.codeLength);
+    const std::string_view cb(codeText_.data() + b.codeStart, b.codeLength);
+    if (ca != cb) return ca < cb;
+    return a.entry < b.entry;
+  });
+}
+
+std::string_view DictionaryIndex::Entry(size_t i) const {
+  return std::string_view(entryText_).substr(entryStarts_[i], entryStarts_[i + 1] - entryStarts_[i]);
+}
+
+void DictionaryIndex::AddDictionaryLines(std::string_view number, const LineSink& sink) const {
+  if (byCode_.empty()) return;
+  const AnsiString stripped = StrippedNumber(number);
+  const std::string_view run(stripped);
+
+  // Every (entry, offset) whose code equals the run of the stripped number
+  // at that offset; only whole runs inside the number can equal a non-empty
+  // code.
+  struct Match {
+    unsigned entry;
+    int offset;
+  };
+  std::vector<Match> matches;
+  auto codeOf = [this](const CodedEntry& e) { return std::string_view(codeText_.data() + e.codeStart, e.codeLength); };
+  for (int offset = 0; offset <= 2; ++offset) {
+    for (size_t length = 1; static_cast<size_t>(offset) + length <= run.size(); ++length) {
+      const std::string_view piece = run.substr(static_cast<size_t>(offset), length);
+      auto first = std::lower_bound(byCode_.begin(), byCode_.end(), piece,
+                                    [&](const CodedEntry& e, std::string_view key) { return codeOf(e) < key; });
+      for (auto it = first; it != byCode_.end() && codeOf(*it) == piece; ++it) matches.push_back({it->entry, offset});
+    }
+  }
+  std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+    return a.entry != b.entry ? a.entry < b.entry : a.offset < b.offset;
+  });
+  for (const Match& m : matches) sink(AddDictionaryResult(number, stripped, Entry(m.entry), m.offset));
+}
+
+void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink) {
+  CheckNumberText(number);
+  if (number.empty()) return;
+  index.AddDictionaryLines(number, sink);
+  GenerateWords(number, sink);
+}
+
+}  // namespace vx

@@ -1,0 +1,75 @@
+// number_search.h - the search of a telephone number: dictionary matches,
+// then the generated letter combinations.
+//
+// An entry matches when its keypad code (without surrounding blanks) equals
+// the run of the stripped number (the number without its 0s and 1s) that
+// starts at offset 0, 1 or 2. Each match gives the line
+//   "<number> = <entry>(dictionary)  = <result>"
+// where result is the number with the matched digits replaced by the word's
+// letters. Entries whose code is empty (a character without a key) are never
+// listed: their letters would stand over digits they do not spell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keypad/word_generator.h"
+#include "platform/ansi_string.h"
+
+namespace vx {
+
+class TStringList;
+
+// The number with every "0" and "1" removed.
+AnsiString StrippedNumber(std::string_view number);
+
+// The dictionary result line of entry matched at offset in the search for
+// number (stripped is StrippedNumber(number)).
+AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
+                               std::string_view entry, int offset);
+
+// The keypad code of every entry, computed once and indexed by code, so a
+// search looks up the at most 30 runs of the stripped number instead of
+// coding every entry anew. The entries never change once loaded; the index
+// copies them, so it does not depend on the list's lifetime (build a new
+// index should the list ever be refilled).
+class DictionaryIndex {
+ public:
+  // An empty dictionary.
+  DictionaryIndex() = default;
+  // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
+  explicit DictionaryIndex(const TStringList& dictionaryEntries);
+
+  // Hands the dictionary lines of a search for number to sink, in the order
+  // of the entries and, for one entry, by offset 0, 1, 2.
+  void AddDictionaryLines(std::string_view number, const LineSink& sink) const;
+
+  // Number of entries (header not counted).
+  size_t EntryCount() const { return entryStarts_.empty() ? 0 : entryStarts_.size() - 1; }
+
+ private:
+  std::string_view Entry(size_t i) const;
+
+  // All entries, back to back; entry i is [entryStarts_[i], entryStarts_[i+1]).
+  std::string entryText_;
+  std::vector<size_t> entryStarts_;
+  // All non-empty codes, back to back, and per coded entry its code's place;
+  // sorted by (code, entry) so that one code's entries form one run in list
+  // order.
+  std::string codeText_;
+  struct CodedEntry {
+    size_t codeStart;
+    unsigned codeLength;
+    unsigned entry;
+  };
+  std::vector<CodedEntry> byCode_;
+};
+
+// The whole result list of a search: the dictionary lines, then the lines of
+// GenerateWords. number is the text of the number field: empty (no line) or
+// one to ten digits; raises std::invalid_argument for anything else, before
+// any line.
+void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink);
+
+}  // namespace vx
