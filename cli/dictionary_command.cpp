@@ -1,13 +1,66 @@
-// Placeholder until this command lands.
-#include <ostream>
+// dictionary_command.cpp - "vorlandix-cli dictionary": the entries of the
+// chosen word lengths with their keypad digits, as the dictionary window
+// lists them.
+#include <iostream>
+#include <string>
 
 #include "cli/commands.h"
+#include "cli/dictionary_options.h"
+#include "dictionary/dictionary_filter.h"
+#include "keypad/keypad_code.h"
+#include "platform/codepage.h"
+#include "platform/string_list.h"
 
 namespace vx::cli {
 
-int RunDictionaryCommand(const Args&, Streams& io) {
-  io.err << "vorlandix-cli: this command is not available yet\n";
-  return 1;
+namespace {
+
+// "2,3,10" -> lengths ticked; UsageError for anything else.
+WordLengths ParseLengths(const std::string& text) {
+  WordLengths lengths{};
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, comma - start);
+    int value = 0;
+    bool ok = !item.empty() && item.size() <= 2;
+    for (char c : item) ok = ok && c >= '0' && c <= '9';
+    if (ok) value = std::stoi(item);
+    if (!ok || value < 2 || value > 10)
+      throw UsageError("bad --lengths '" + text + "': give word lengths from 2 to 10, such as 2,3,10");
+    lengths[static_cast<size_t>(value)] = true;
+    start = comma + 1;
+  }
+  return lengths;
+}
+
+}  // namespace
+
+int RunDictionaryCommand(const Args& args, Streams& io) {
+  DictionarySource source;
+  WordLengths lengths{};
+  for (int n = 2; n <= 10; ++n) lengths[static_cast<size_t>(n)] = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (ParseDictionaryOption(args, i, source)) continue;
+    if (args[i] == "--lengths") {
+      if (i + 1 >= args.size()) throw UsageError("option '--lengths' needs a list such as 2,3,10");
+      lengths = ParseLengths(args[++i]);
+      continue;
+    }
+    throw UsageError(args[i].rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
+                                                : "unexpected argument '" + args[i] + "'");
+  }
+
+  TStringList dictionaryEntries;
+  LoadDictionaryEntries(source, dictionaryEntries);
+  TStringList filtered;
+  FilterEntries(dictionaryEntries, lengths, filtered);
+  for (int i = 1; i < filtered.Count(); ++i) {
+    const AnsiString& entry = filtered[i];
+    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
+           << WordToNumber(entry) << '\n';
+  }
+  return 0;
 }
 
 }  // namespace vx::cli

@@ -1,0 +1,50 @@
+// Tests of "vorlandix-cli dictionary" and "build-dictionary" argument handling.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/cli_runner.h"
+
+namespace vx::cli {
+namespace {
+
+using testing::RunTool;
+
+class CliDictionary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list_ = std::filesystem::temp_directory_path() /
+            ("vorlandix-cli-dict-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Windows-1250: "čaj" is E8 61 6A.
+    std::ofstream(list_, std::ios::binary) << "Header\r\nzoo\r\n\xE8" "aj\r\nice cream\r\nZOO\r\nab\r\nx-ray\r\n";
+  }
+  void TearDown() override { std::filesystem::remove(list_); }
+  std::filesystem::path list_;
+};
+
+TEST_F(CliDictionary, ListsEntriesOfTheChosenLengthsWithTheirDigits) {
+  const auto all = RunTool({"dictionary", "--word-list", list_.string()});
+  EXPECT_EQ(all.code, 0) << all.err;
+  EXPECT_EQ(all.out, "ab\t22\nčaj\t225\nice cream\t423 27326\nx-ray\t\nzoo\t966\n");
+
+  const auto two = RunTool({"dictionary", "--word-list", list_.string(), "--lengths", "2,5"});
+  EXPECT_EQ(two.out, "ab\t22\nx-ray\t\n");
+}
+
+TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
+  for (const Args& args : {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
+                           Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"},
+                           Args{"dictionary", "--word-list"}, Args{"build-dictionary", "a", "b", "c"},
+                           Args{"build-dictionary", "--force"}}) {
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.code, 2) << args.back();
+    EXPECT_EQ(run.out, "");
+  }
+  const auto missing = RunTool({"dictionary", "--word-list", "/nonexistent/words.txt"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("Cannot open file /nonexistent/words.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::cli
