@@ -6,7 +6,7 @@
 
 namespace vx {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { InstallFontSubstitutes(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -72,4 +72,10 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
   return font;
 }
 
+void InstallFontSubstitutes() {
+  const QStringList narrowSans = {"Microsoft Sans Serif", "Liberation Sans", "Arial"};
+  QFont::insertSubstitutions("MS Sans Serif", narrowSans);
+  QFont::insertSubstitutions("Tahoma", narrowSans);
+}
+
 }  // namespace vx

@@ -36,4 +36,10 @@ void SetUpperCaseOnly(QLineEdit& edit);
 // not have falls back the way fontconfig matches it.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 
+// Where the Windows UI fonts are missing, their places go to fonts of about
+// their width (Liberation Sans), not to fontconfig's wider default, so that
+// the texts fit the boxes the windows were laid out for. Arial and Courier
+// New find their metric twins through fontconfig already.
+void InstallFontSubstitutes();
+
 }  // namespace vx

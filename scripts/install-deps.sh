@@ -15,7 +15,9 @@ packages=(
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
   # running the windows without a display, and screenshots
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick xdotool
+  # the SVG plug-in that draws the program's icon
+  libqt6svg6
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,34 @@
+// main.cpp - start-up: the application, the main window (which makes the
+// shared lists), the dictionary and results windows hidden, then the event
+// loop, which first shows the main window and so loads the dictionary.
+#include <QIcon>
+
+#include "app/main_window.h"
+#include "dictionary/dictionary_window.h"
+#include "platform/qt_application.h"
+#include "results/results_window.h"
+
+int main(int argc, char** argv) {
+  vx::TApplication app(argc, argv);
+  // The program's name is its title: the caption of the error box.
+  vx::TApplication::setApplicationName("Vorlandix");
+  vx::TApplication::setWindowIcon(QIcon(":/vorlandix.svg"));
+
+  vx::Form1 = new vx::TForm1;
+  vx::Form2 = new vx::TForm2;
+  vx::Form3 = new vx::TForm3;
+  // Closing the main window ends the program even while the others are open.
+  vx::Form2->setAttribute(Qt::WA_QuitOnClose, false);
+  vx::Form3->setAttribute(Qt::WA_QuitOnClose, false);
+
+  vx::Form1->show();
+  const int exitCode = vx::TApplication::exec();
+
+  delete vx::Form3;
+  delete vx::Form2;
+  delete vx::Form1;
+  vx::Form3 = nullptr;
+  vx::Form2 = nullptr;
+  vx::Form1 = nullptr;
+  return exitCode;
+}

@@ -1,0 +1,128 @@
+// main_window.h - the main window: word panel, number panel with the letter
+// pickers, credits and description.
+//
+//   user event ──> TForm1 / TForm2 / TForm3 handler     (read the controls)
+//                      │
+//                      ▼
+//                  core function                       (keypad/, dictionary/)
+//                  WordToNumber, SearchNumber, LoadDictionary, ...
+//                      │
+//                      ▼
+//   lines and digits back into the windows' controls   (Edit2, Edit3, pickers,
+//                                                       results list lbHladam)
+//
+// Handlers stay thin and call one another directly, as the windows' design
+// has them do: the search runs Button2Click, the results window runs
+// ListBox1Click for each picker, the dictionary window runs Button1Click.
+// An exception that leaves a handler started by the user is shown in the
+// application's error box (platform/qt_application.h); a handler called by
+// another handler lets it pass to its caller.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "platform/ansi_string.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vx {
+
+class DictionaryIndex;
+class TStringList;
+
+class TForm1 : public QWidget {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Word panel.
+  QFrame* Panel1;
+  QLabel* Label1;
+  QLabel* Label6;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  QLineEdit* Edit2;
+  QPushButton* Button3;
+  // Number panel.
+  QFrame* Panel2;
+  QLabel* Label2;
+  QLabel* Label7;
+  QLineEdit* Edit4;
+  QPushButton* Button2;
+  QLineEdit* Edit3;
+  QPushButton* Button4;
+  QListWidget* ListBox1;
+  QListWidget* ListBox2;
+  QListWidget* ListBox3;
+  QListWidget* ListBox4;
+  QListWidget* ListBox5;
+  QListWidget* ListBox6;
+  QListWidget* ListBox7;
+  QListWidget* ListBox8;
+  QListWidget* ListBox9;
+  QListWidget* ListBox10;
+  QLabel* LabelPopis;
+  // Credits panel.
+  QFrame* Panel3;
+  QLabel* Label3;
+  QLabel* Label5;
+  QLabel* Label8;
+  QLabel* lWeb;
+  // Description panel.
+  QFrame* Panel4;
+  QLabel* Label4;
+  QPushButton* Button5;
+
+  // The lists the dictionary window and the search share; created with the
+  // window, in this order.
+  std::unique_ptr<TStringList> FilteredEntries;
+  std::unique_ptr<TStringList> DictionaryEntries;
+  std::unique_ptr<TStringList> LoadBuffer;
+
+  // Picker of column 1 to 10.
+  QListWidget* Picker(int column) const { return pickers_[column - 1]; }
+
+  // Handlers. Sender is only looked at by ListBox1Click.
+  void FormShow();
+  void Button1Click(QObject* Sender = nullptr);
+  // Key is the typed character; setting it to 0 discards it.
+  void Edit1KeyPress(QObject* Sender, char16_t& Key);
+  void Button2Click(QObject* Sender = nullptr);
+  void Edit4KeyPress(QObject* Sender, char16_t& Key);
+  void Edit4Change(QObject* Sender = nullptr);
+  void ListBox1Click(QObject* Sender);
+  void Button3Click(QObject* Sender = nullptr);
+  void Button4Click(QObject* Sender = nullptr);
+  void Button5Click(QObject* Sender = nullptr);
+  void Label8Click(QObject* Sender = nullptr);
+  void lWebClick(QObject* Sender = nullptr);
+
+  // What the credits show and the links open.
+  static const char* const kMailAddress;
+  static const char* const kWebAddress;
+  static const char* const kWebUrl;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillLetterPickers(const AnsiString& number);
+  const DictionaryIndex& SearchIndex();
+
+  std::array<QListWidget*, 10> pickers_{};
+  // DictionaryEntries does not change after loading, so its index is built
+  // once, at the first search.
+  std::unique_ptr<DictionaryIndex> searchIndex_;
+  bool shownOnce_ = false;
+};
+
+extern TForm1* Form1;
+
+}  // namespace vx

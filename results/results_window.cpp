@@ -1,0 +1,154 @@
+// results_window.cpp - the search results window.
+#include "results/results_window.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/main_window.h"
+#include "keypad/keypad_code.h"
+#include "platform/qt_application.h"
+#include "platform/qt_list_box.h"
+#include "platform/qt_text.h"
+#include "results/result_lines.h"
+
+namespace vx {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// The window's outer size is 467 x 309 with a classic sizeable Windows
+// frame (4 px borders, 19 px caption); Qt sizes the client area.
+constexpr int kClientWidth = 459;
+constexpr int kClientHeight = 282;
+
+QFrame* RaisedPanel(QWidget* parent, const char* name) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  return panel;
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent), lines_(new TResultLines(this)) {
+  setObjectName("Form3");
+  setWindowTitle("Search results");
+  setFont(PixelFont("MS Sans Serif", 11));
+  resize(kClientWidth, kClientHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  Panel1 = RaisedPanel(this, "Panel1");
+  auto* listLayout = new QVBoxLayout(Panel1);
+  listLayout->setContentsMargins(5, 5, 5, 5);
+  lbHladam = new QListView(Panel1);
+  lbHladam->setObjectName("lbHladam");
+  lbHladam->setFont(PixelFont("Arial", 16));
+  lbHladam->setModel(lines_);
+  lbHladam->setUniformItemSizes(true);
+  lbHladam->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbHladam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lbHladam->setTextElideMode(Qt::ElideNone);
+  lbHladam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listLayout->addWidget(lbHladam);
+  layout->addWidget(Panel1, 1);
+
+  Panel2 = RaisedPanel(this, "Panel2");
+  Panel2->setFixedHeight(41);
+  lPocet = new QLabel("...", Panel2);
+  lPocet->setObjectName("lPocet");
+  lPocet->move(32, 16);
+  lPocet->adjustSize();
+  Panel3 = new QFrame(Panel2);
+  Panel3->setObjectName("Panel3");
+  Panel3->setFrameStyle(QFrame::NoFrame);
+  Button1 = new QPushButton("Cancel", Panel3);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(36, 8, 75, 25);
+  Panel2->installEventFilter(this);
+  layout->addWidget(Panel2);
+
+  setTabOrder(lbHladam, Button1);
+
+  ConnectUserSelection(*lbHladam, this, [this] { lbHladamClick(lbHladam); });
+  connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));
+  // The Cancel button is the window's cancel button: Esc presses it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, Button1, &QPushButton::click);
+}
+
+TForm3::~TForm3() = default;
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel2 && event->type() == QEvent::Resize) {
+    // Panel3 is right-aligned inside Panel2's bevel.
+    const QRect inside = Panel2->contentsRect();
+    Panel3->setGeometry(inside.right() + 1 - 127, inside.top(), 127, inside.height());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  RunReportingExceptions([this] { FormShow(); });
+}
+
+void TForm3::FormShow() {
+  lPocet->setText(ToQString(IntToStr(lines_->Count()) + " records"));
+  lPocet->adjustSize();
+}
+
+void TForm3::ShowResults() {
+  if (isVisible()) FormShow();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm3::Button1Click(QObject*) { close(); }
+
+void TForm3::SelectPickerLetter(QListWidget& picker, std::string_view letter) {
+  const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letter)));
+  SetItemIndex(picker, IndexOfItem(picker, plain));
+}
+
+void TForm3::lbHladamClick(QObject*) {
+  const int index = ItemIndex(*lbHladam);
+  if (index < 0) return;
+  // Whatever fails here is dropped without a word; what was done stays done.
+  // The picker handler fails at the first shown picker the line left
+  // without a selection, which ends the copying into the composed word there.
+  try {
+    const AnsiString& line = lines_->Get(index);
+    const size_t blank = line.rfind(' ');
+    const AnsiString tail = blank == AnsiString::npos ? line : line.substr(blank + 1);
+    const size_t letters = std::min<size_t>(tail.size(), 10);
+    for (size_t p = 1; p <= letters; ++p) {
+      SelectPickerLetter(*Form1->Picker(static_cast<int>(p)), std::string_view(tail).substr(p - 1, 1));
+    }
+    for (int p = 1; p <= 10; ++p) Form1->ListBox1Click(Form1->Picker(p));
+  } catch (...) {
+  }
+}
+
+}  // namespace vx

@@ -1,0 +1,54 @@
+// window_fixture.h - the three windows made afresh for each test, with the
+// message boxes and the desktop's URL handler recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QListWidget>
+#include <QObject>
+#include <QUrl>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/qt_message_box.h"
+
+class QAbstractItemView;
+
+// Readable failures for Qt's string.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace vx {
+
+// Takes the URLs that the links hand to the desktop.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes the dictionary the header row and the given entries.
+  void SetDictionary(std::initializer_list<const char*> entries);
+  // Types a number into the empty number field and presses Convert.
+  void ConvertNumber(const char* number);
+  // A mouse click on a row of a list box, as the user gives it.
+  static void ClickRow(QAbstractItemView& view, int row);
+  // The item texts of a picker.
+  static QStringList Items(const QListWidget& picker);
+  std::vector<int> VisiblePickers() const;
+
+  MessageBoxRecorder boxes;
+  UrlRecorder urls;
+};
+
+}  // namespace vx
