@@ -1,0 +1,63 @@
+// packer_errors.h - the exceptions of the packed stream container.
+//
+// Each carries the text a user sees. The packer reports every failure by
+// raising one of these (or a stream error of the platform); it returns no
+// error codes.
+#pragma once
+
+#include <string>
+
+#include "platform/exceptions.h"
+
+namespace vx {
+
+// Raised by WriteOutputByte past the body's budget; CompressStream catches it
+// and stores the source instead, so it never reaches CompressStream's caller.
+class EUnableToCompress : public Exception {
+ public:
+  EUnableToCompress() : Exception("Could not compress data, will store instead") {}
+};
+
+class EUnrecognizedCompressionMethod : public Exception {
+ public:
+  using Exception::Exception;
+  // The message for an identifier that no method and no OnRecognize handler claims.
+  static EUnrecognizedCompressionMethod ForIdentifier(const std::string& id) {
+    return EUnrecognizedCompressionMethod("Unrecognized compression method: \"" + id + "\" in header");
+  }
+};
+
+class EInvalidHeaderArchiveType : public Exception {
+ public:
+  EInvalidHeaderArchiveType() : Exception("Expand can't handle caMulti archive type in compressed header") {}
+};
+
+class EBadChecksum : public Exception {
+ public:
+  EBadChecksum() : Exception("Bad checksum during expansion -- data may be invalid") {}
+};
+
+class EInvalidKey : public Exception {
+ public:
+  EInvalidKey() : Exception("File locked -- valid key required") {}
+};
+
+class ELZHBadDecodeTable : public Exception {
+ public:
+  ELZHBadDecodeTable() : Exception("Bad decode table in archive!") {}
+};
+
+// Raised when a progress handler answers -1: the call stops where it is and
+// the destination holds an incomplete result, so it must not look like success.
+class EPackerCancelled : public Exception {
+ public:
+  EPackerCancelled() : Exception("Operation cancelled") {}
+};
+
+// The header records sizes as signed 32-bit numbers.
+class EPackerSizeLimit : public Exception {
+ public:
+  EPackerSizeLimit() : Exception("Stream too large: a packed stream holds at most 2147483647 bytes") {}
+};
+
+}  // namespace vx

@@ -1,0 +1,374 @@
+// stream_packer.cpp - the packed stream container: header, passes, checks,
+// the key cipher and the buffered byte I/O of a pass.
+#include "compress/stream_packer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <utility>
+
+#include "compress/lh5_decoder.h"
+#include "compress/lh5_encoder.h"
+
+namespace vx {
+
+namespace {
+
+int32_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<int32_t>(std::min<int64_t>(ms, INT32_MAX));
+}
+
+// Runs a cleanup on every way out of a scope.
+template <class F>
+class ScopeExit {
+ public:
+  explicit ScopeExit(F f) : f_(std::move(f)) {}
+  ~ScopeExit() { f_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  F f_;
+};
+
+TPackedHeader FillHeader(const AnsiString& identifier, int32_t uncompressedSize, uint8_t archiveType,
+                         bool keyInForce) {
+  TPackedHeader h;
+  for (size_t i = 0; i < 3; ++i) h.MethodId[i] = i < identifier.size() ? identifier[i] : '\0';
+  h.OriginalSize = uncompressedSize;
+  h.ArchiveType = archiveType;
+  h.Checksum = 0;
+  h.LockFlag = keyInForce ? kLockEnciphered : 0;
+  return h;
+}
+
+void WriteHeader(TStream& dest, const TPackedHeader& header) {
+  const THeaderBytes bytes = EncodeHeader(header);
+  dest.WriteBuffer(bytes.data(), kHeaderSize);
+}
+
+// Peeks at the first bytes of source without moving it.
+bool BeginsWithMagic(TStream& source) {
+  const int64_t at = source.Position();
+  unsigned char head[5];
+  const int64_t n = source.Read(head, sizeof head);
+  source.SetPosition(at);
+  return n == 5 && HasMagic(head);
+}
+
+bool ValidMethod(CompressionMethod m) {
+  const auto n = static_cast<int32_t>(m);
+  return n >= 0 && n < kMethodCount;
+}
+
+}  // namespace
+
+// --- the byte routines -------------------------------------------------------
+
+void TPackerState::BeginPass(TStream& source, TStream& dest, int32_t inputSize, int32_t outputBudget) {
+  Source = &source;
+  Dest = &dest;
+  InputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
+  OutputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
+  InputPos = InputEnd = 0;
+  InputRemaining = std::max<int32_t>(inputSize, 0);
+  BytesRead = 0;
+  EndOfInput = false;
+  OutputPos = 0;
+  InputSum = OutputSum = 0;
+  OutputCount = 0;
+  OutputBudget = outputBudget;
+  CipherInput = CipherOutput = false;
+  KeyIndex = 0;
+}
+
+void TPackerState::FlushOutput() {
+  if (OutputPos > 0) Dest->WriteBuffer(OutputBuffer.get(), OutputPos);
+  OutputPos = 0;
+}
+
+void TPackerState::EndPass() {
+  InputBuffer.reset();
+  OutputBuffer.reset();
+  InputPos = InputEnd = OutputPos = 0;
+  Source = Dest = nullptr;
+}
+
+void TPackerState::SetKey(int32_t key) {
+  const auto k = static_cast<uint32_t>(key);
+  for (int i = 0; i < 4; ++i) KeyBytes[i] = static_cast<uint8_t>(k >> (8 * i));
+  KeyIndex = 0;
+}
+
+bool RefillInput(TPackerState& state) {
+  state.EndOfInput = true;
+  if (state.InputRemaining <= 0) return false;
+  const int32_t request = std::min(kIoBufferSize, state.InputRemaining);
+  const int64_t got = state.Source->Read(state.InputBuffer.get(), request);
+  if (got <= 0) return false;
+  const auto n = static_cast<int32_t>(got);
+  state.InputRemaining -= n;
+  state.InputPos = 0;
+  state.InputEnd = n;
+  if (state.OnShowProgress) {
+    state.BytesRead += n;
+    int32_t percent = PercentOf(state.BytesRead, int64_t{state.BytesRead} + state.InputRemaining);
+    state.OnShowProgress(percent);
+    if (percent == -1) throw EPackerCancelled();
+  }
+  // Windows gave up the time slice here; a Linux thread has nothing to gain from it.
+  state.EndOfInput = false;
+  return true;
+}
+
+void FlushOutputBuffer(TPackerState& state) {
+  state.Dest->WriteBuffer(state.OutputBuffer.get(), state.OutputPos);
+  state.OutputPos = 0;
+}
+
+void RaiseUnableToCompress() { throw EUnableToCompress(); }
+
+// --- TStreamPacker -----------------------------------------------------------
+
+void TStreamPacker::SetTargetPath(const AnsiString& path) {
+  targetPath_ = path;
+  if (!targetPath_.empty() && targetPath_.back() != '\\') targetPath_ += '\\';
+}
+
+void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, int Method) {
+  if (Method < 0 || Method >= kMethodCount)
+    throw EUnrecognizedCompressionMethod("Unrecognized compression method number " + IntToStr(Method));
+  CompressStream(Dest, Source, static_cast<CompressionMethod>(Method));
+}
+
+void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMethod Method) {
+  if (!ValidMethod(Method))
+    throw EUnrecognizedCompressionMethod("Unrecognized compression method number " +
+                                         IntToStr(static_cast<int32_t>(Method)));
+  ratioPercent_ = 100;
+  if (Method == CompressionMethod::CUS && !OnCompress) Method = CompressionMethod::NON;
+  const int64_t headerPos = Dest.Position();
+  const int64_t sourceSize = Source.Size();
+  if (sourceSize > INT32_MAX) throw EPackerSizeLimit();
+  if (sourceSize < kHeaderSize) Method = CompressionMethod::NON;
+
+  // A keyless stored copy goes out without a header. One that begins with the
+  // magic would read back as a header, so it is stored behind a "NON" header.
+  const bool storedNeedsHeader = KeyInForce() || (sourceSize >= kHeaderSize && BeginsWithMagic(Source));
+
+  AnsiString identifier = MethodIds[static_cast<int>(Method)];
+  TPackedHeader header = FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
+  if (Method != CompressionMethod::NON || storedNeedsHeader) {
+    WriteHeader(Dest, header);
+    headerReserve_ = Method != CompressionMethod::NON ? kHeaderSize : 0;
+  }
+
+  uint32_t checksum = 0;
+  int32_t bodySize = 0;
+  {
+    ScopeExit resetReserve([this] { headerReserve_ = 0; });
+    try {
+      bodySize = CompressPass(Dest, Source, Method, identifier, checksum);
+    } catch (const EUnableToCompress&) {
+      headerReserve_ = 0;
+      Method = CompressionMethod::NON;
+      Source.SetPosition(0);
+      if (storedNeedsHeader) {
+        Dest.SetPosition(headerPos + kHeaderSize);
+        identifier = MethodIds[0];
+      } else {
+        Dest.SetPosition(headerPos);  // the stored bytes overwrite the header
+      }
+      bodySize = CompressPass(Dest, Source, Method, identifier, checksum);
+    }
+  }
+
+  if (Method == CompressionMethod::NON && !storedNeedsHeader) return;
+
+  const int64_t packedSize = int64_t{bodySize} + kHeaderSize;
+  if (header.OriginalSize > 0) ratioPercent_ = PercentOf(packedSize, header.OriginalSize);
+
+  const int64_t endPos = Dest.Position();
+  Dest.SetPosition(headerPos);
+  for (size_t i = 0; i < 3; ++i) header.MethodId[i] = i < identifier.size() ? identifier[i] : '\0';
+  header.Checksum = checksum;
+  WriteHeader(Dest, header);
+  Dest.SetPosition(endPos);
+}
+
+int32_t TStreamPacker::CompressPass(TStream& Dest, TStream& Source, CompressionMethod method,
+                                    AnsiString& identifier, uint32_t& checksum) {
+  const auto start = std::chrono::steady_clock::now();
+  int32_t bodySize = 0;
+  if (method == CompressionMethod::CUS) {
+    checksum = 0;
+    if (OnCompress) {
+      int32_t handlerChecksum = 0;
+      OnCompress(Dest, Source, identifier, bodySize, handlerChecksum);
+      checksum = static_cast<uint32_t>(handlerChecksum);
+    }
+  } else {
+    bodySize = RunCodec(Direction::Compress, Dest, Source, static_cast<int32_t>(Source.Size()), 0, method,
+                        checksum, false);
+  }
+  checksum += static_cast<uint32_t>(Key);
+  elapsedMs_ = MillisecondsSince(start);
+  return bodySize;
+}
+
+void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
+  const int64_t start = Source.Position();
+  const int64_t remaining = std::max<int64_t>(0, Source.Size() - start);
+  if (remaining > INT32_MAX) throw EPackerSizeLimit();
+
+  THeaderBytes bytes{};
+  // 21 bytes that begin with the magic are a header with an empty body (an
+  // empty source packed with a key); anything shorter is plain data.
+  bool headerOnly = false;
+  if (remaining == kHeaderSize) {
+    Source.ReadBuffer(bytes.data(), kHeaderSize);
+    headerOnly = HasMagic(bytes.data());
+    if (!headerOnly) Source.SetPosition(start);
+  }
+  if (remaining <= kHeaderSize && !headerOnly) {
+    ExpandPass(Dest, Source, static_cast<int32_t>(remaining), 0, 0, CompressionMethod::NON, AnsiString(), 0);
+    return;
+  }
+
+  if (!headerOnly) Source.ReadBuffer(bytes.data(), kHeaderSize);
+  if (!HasMagic(bytes.data())) {
+    Source.SetPosition(start);
+    Dest.CopyFrom(Source, remaining);
+    return;
+  }
+  const TPackedHeader header = DecodeHeader(bytes);
+  if (header.ArchiveType != kArchiveSingle) throw EInvalidHeaderArchiveType();
+  const AnsiString identifier = header.Identifier();
+  const CompressionMethod method = FindMethod(identifier);
+  const auto compressedSize = static_cast<int32_t>(remaining - kHeaderSize);
+
+  // A memory destination is grown once to hold the output. The growth is
+  // undone on the way out where the pass did not fill it, so a forged size
+  // never leaves stray zeros behind nor shrinks what the stream held.
+  auto* memory = dynamic_cast<TMemoryStream*>(&Dest);
+  int64_t sizeBefore = 0;
+  bool grown = false;
+  if (memory != nullptr && header.OriginalSize > 0) {
+    int64_t growth = header.OriginalSize;
+    if (method == CompressionMethod::NON) growth = std::min<int64_t>(growth, compressedSize);
+    sizeBefore = memory->Size();
+    const int64_t position = memory->Position();
+    memory->SetSize(sizeBefore + growth);
+    memory->SetPosition(position);
+    grown = true;
+  }
+  ScopeExit trimGrowth([&] {
+    if (!grown) return;
+    const int64_t keep = std::max(sizeBefore, memory->Position());
+    if (memory->Size() > keep) memory->SetSize(keep);
+  });
+  ExpandPass(Dest, Source, compressedSize, header.OriginalSize, header.Checksum, method, identifier,
+             header.LockFlag);
+}
+
+CompressionMethod TStreamPacker::FindMethod(const AnsiString& identifier) {
+  for (int i = 0; i < kMethodCount; ++i)
+    if (identifier == MethodIds[i]) return static_cast<CompressionMethod>(i);
+  if (OnRecognize) {
+    bool recognized = false;
+    OnRecognize(identifier, recognized);
+    if (recognized) return CompressionMethod::CUS;
+  }
+  throw EUnrecognizedCompressionMethod::ForIdentifier(identifier);
+}
+
+void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
+                               uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier,
+                               int32_t lock) {
+  if (lock > 0 && !KeyInForce()) throw EInvalidKey();
+  uint32_t computed = 0;
+  const auto start = std::chrono::steady_clock::now();
+  if (method == CompressionMethod::CUS) {
+    if (OnExpand) {
+      int32_t handlerChecksum = 0;
+      OnExpand(Dest, Source, compressedSize, uncompressedSize, identifier, handlerChecksum);
+      computed = static_cast<uint32_t>(handlerChecksum);
+    }
+  } else {
+    try {
+      RunCodec(Direction::Expand, Dest, Source, compressedSize, uncompressedSize, method, computed,
+               lock == kLockEnciphered);
+    } catch (const ELZHBadDecodeTable&) {
+      // A wrong key turns the code tables into noise.
+      if (lock > 0) throw EInvalidKey();
+      throw;
+    }
+  }
+  elapsedMs_ = MillisecondsSince(start);
+
+  if (computed == storedChecksum) return;
+  if (storedChecksum == 0 && method == CompressionMethod::NON) return;
+  if (lock > 0) {
+    if (storedChecksum == computed + static_cast<uint32_t>(Key)) return;
+    throw EInvalidKey();
+  }
+  throw EBadChecksum();
+}
+
+int32_t TStreamPacker::RunCodec(Direction direction, TStream& Dest, TStream& Source, int32_t inputSize,
+                                int32_t uncompressedSize, CompressionMethod method, uint32_t& checksum,
+                                bool locked) {
+  state_.OnShowProgress = OnShowProgress;
+  if (state_.OnShowProgress) {
+    int32_t percent = 0;
+    state_.OnShowProgress(percent);
+    if (percent == -1) throw EPackerCancelled();
+  }
+  const bool compress = direction == Direction::Compress;
+  state_.BeginPass(Source, Dest, inputSize, compress ? inputSize - headerReserve_ : INT32_MAX);
+  ScopeExit release([this] { state_.EndPass(); });
+  state_.SetKey(Key);
+  state_.CipherOutput = compress && KeyInForce();
+  state_.CipherInput = !compress && KeyInForce() && locked;
+
+  switch (method) {
+    case CompressionMethod::NON:
+      CopyStored();
+      break;
+    case CompressionMethod::RLE:
+      throw EUnrecognizedCompressionMethod(compress ? "RLE compression disabled in this build"
+                                                    : "RLE expansion disabled in this build");
+    case CompressionMethod::LZH:
+      throw EUnrecognizedCompressionMethod(compress ? "LZH1 compression disabled in this build"
+                                                    : "LZH1 expansion disabled in this build");
+    case CompressionMethod::CUS:
+      break;
+    case CompressionMethod::LH5:
+      if (compress)
+        EncodeLH5(state_);
+      else
+        DecodeLH5(state_, uncompressedSize);
+      break;
+  }
+  checksum = compress ? state_.InputSum : state_.OutputSum;
+  state_.FlushOutput();
+  const int32_t count = state_.OutputCount;
+  state_.EndPass();
+  if (state_.OnShowProgress) {
+    int32_t percent = 100;
+    state_.OnShowProgress(percent);
+  }
+  return count;
+}
+
+void TStreamPacker::CopyStored() {
+  for (;;) {
+    const uint8_t byte = ReadInputByte(state_);
+    if (state_.EndOfInput) break;
+    WriteOutputByte(state_, byte);
+  }
+}
+
+}  // namespace vx

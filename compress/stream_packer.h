@@ -1,0 +1,90 @@
+// stream_packer.h - TStreamPacker packs a byte stream behind the 21-byte
+// header and expands it again.
+//
+// Methods: "NON" stores, "LH5" packs with the LH5 codec, "CUS" hands the body
+// to event handlers, "RLE" and "LZH" are disabled. A non-zero Key enciphers
+// the body and enters the stored checksum. Failures are raised as the
+// exceptions of packer_errors.h.
+//
+//   TStreamPacker packer;
+//   packer.Key = key;
+//   packer.CompressStream(dest, source, CompressionMethod::LH5);
+//   packer.ExpandStream(output, dest);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "compress/packer_errors.h"
+#include "compress/packer_format.h"
+#include "compress/packer_state.h"
+#include "platform/ansi_string.h"
+#include "platform/streams.h"
+
+namespace vx {
+
+enum class TCProcessMode { Compress, Expand };
+
+using TCompressEvent = std::function<void(TStream& dest, TStream& source, AnsiString& CompressID,
+                                          int32_t& Outputsize, int32_t& checksum)>;
+using TExpandEvent = std::function<void(TStream& dest, TStream& source, int32_t Sourcesize, int32_t Destsize,
+                                        const AnsiString& CompressID, int32_t& checksum)>;
+using TRecognizeEvent = std::function<void(const AnsiString& CompressID, bool& recognized)>;
+using TFilenameCheckEvent = std::function<void(AnsiString& filepath, TCProcessMode mode)>;
+
+class TStreamPacker {
+ public:
+  TStreamPacker() = default;
+  TStreamPacker(const TStreamPacker&) = delete;
+  TStreamPacker& operator=(const TStreamPacker&) = delete;
+
+  // A key is in force when it is not 0.
+  int32_t Key = 0;
+
+  TCompressEvent OnCompress;
+  TExpandEvent OnExpand;
+  TFilenameCheckEvent OnCheckFile;  // kept for callers; no stream operation fires it
+  TRecognizeEvent OnRecognize;
+  TShowProgressEvent OnShowProgress;  // set -1 to cancel: the call raises EPackerCancelled
+
+  // Settings kept for callers; no stream operation reads them.
+  bool MakeDirectories = false;
+  bool ExceptionOnFileError = false;
+  bool CheckSpaceBeforeExpand = false;
+  const AnsiString& TargetPath() const { return targetPath_; }
+  void SetTargetPath(const AnsiString& path);  // appends "\" unless empty or already there
+
+  // Packs all of Source (from its start) into Dest at Dest's position.
+  void CompressStream(TStream& Dest, TStream& Source, CompressionMethod Method);
+  // The same with the method's number 0..4; other numbers raise EUnrecognizedCompressionMethod.
+  void CompressStream(TStream& Dest, TStream& Source, int Method);
+  // Expands the rest of Source from its position into Dest at Dest's position.
+  void ExpandStream(TStream& Dest, TStream& Source);
+
+  // Packed size (header included) as a percentage of the source size, after CompressStream.
+  int32_t RatioPercent() const { return ratioPercent_; }
+  // Milliseconds taken by the last compression or expansion pass.
+  int32_t ElapsedMs() const { return elapsedMs_; }
+
+ private:
+  enum class Direction { Compress, Expand };
+
+  int32_t CompressPass(TStream& Dest, TStream& Source, CompressionMethod method, AnsiString& identifier,
+                       uint32_t& checksum);
+  CompressionMethod FindMethod(const AnsiString& identifier);
+  void ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
+                  uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier, int32_t lock);
+  int32_t RunCodec(Direction direction, TStream& Dest, TStream& Source, int32_t inputSize,
+                   int32_t uncompressedSize, CompressionMethod method, uint32_t& checksum, bool locked);
+  void CopyStored();
+  bool KeyInForce() const { return Key != 0; }
+
+  AnsiString targetPath_;
+  int32_t ratioPercent_ = 0;
+  int32_t elapsedMs_ = 0;
+  int32_t headerReserve_ = 0;
+  TPackerState state_;
+};
+
+}  // namespace vx
