@@ -1,0 +1,230 @@
+// Tests of the LH5 encoder and block writer: exact bits for small inputs,
+// the lazy rule and the limits of the items it emits, long codes, and round
+// trips through the decoder for many sizes and kinds of data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "compress/lh5_block_writer.h"
+#include "compress/lh5_decoder.h"
+#include "compress/lh5_encoder.h"
+#include "compress_test_util.h"
+
+namespace vx {
+namespace {
+
+using test::BitWriter;
+
+struct Item {
+  unsigned symbol;
+  unsigned position;
+  bool operator==(const Item&) const = default;
+};
+
+// The encoder's body for data, without the container's budget.
+std::string EncodeBody(const std::string& data) {
+  test::PassFixture pass(data);
+  EncodeLH5(pass.state);
+  return pass.Output();
+}
+
+std::vector<Item> ItemsOf(const std::string& body, int32_t size, std::string* output = nullptr) {
+  std::vector<Item> items;
+  test::PassFixture pass(body);
+  DecodeLH5Traced(pass.state, size, [&items](unsigned c, unsigned p) { items.push_back({c, p}); });
+  if (output != nullptr) *output = pass.Output();
+  return items;
+}
+
+// Text made of English-like words, deterministic for a seed.
+std::string Words(size_t n, uint32_t seed) {
+  static const char* const vocabulary[] = {"the", "of", "and", "to", "in", "is", "that", "keypad", "number",
+                                           "word", "letters", "dictionary", "search", "window", "with", "for",
+                                           "telephone", "digits", "a", "it", "on", "was", "as", "be"};
+  std::mt19937 rng(seed);
+  std::string s;
+  while (s.size() < n) {
+    s += vocabulary[rng() % std::size(vocabulary)];
+    s += rng() % 9 == 0 ? ".\n" : " ";
+  }
+  s.resize(n);
+  return s;
+}
+
+TEST(Lh5Encoder, EmptyInputWritesNoBits) { EXPECT_EQ(EncodeBody(""), ""); }
+
+TEST(Lh5Encoder, RunOfOneByteIsALiteralAndOneMatchInExactBits) {
+  // Character code: 'a' and the symbol of a 24-byte match, one bit each,
+  // carried by length-table symbols 2 (long zero runs) and 3 (length 1).
+  BitWriter expected;
+  expected.Put(16, 2);
+  expected.Put(5, 4).Code("000 000 001 00 001");
+  expected.Put(9, 278).Code("0").Put(9, 'a' - 20).Code("1").Code("0").Put(9, 276 - 'a' - 20).Code("1");
+  expected.Put(4, 0).Put(4, 0);
+  expected.Code("0 1");
+  EXPECT_EQ(EncodeBody(std::string(25, 'a')), expected.Bytes());
+  EXPECT_EQ(ItemsOf(expected.Bytes(), 25), (std::vector<Item>{{'a', 0}, {256 + 21, 0}}));
+}
+
+TEST(Lh5Encoder, LazyRuleLetsALongerMatchAtTheNextByteWin) {
+  // At the second "a" the best match is "abc"; at the "b" after it, "bcdef".
+  const std::string data = "abc_bcdef_abcdef";
+  std::vector<Item> expected;
+  for (char c : std::string("abc_bcdef_a")) expected.push_back({static_cast<unsigned char>(c), 0});
+  expected.push_back({256 + 5 - 3, 11 - 4 - 1});
+  std::string output;
+  EXPECT_EQ(ItemsOf(EncodeBody(data), 16, &output), expected);
+  EXPECT_EQ(output, data);
+}
+
+TEST(Lh5Encoder, ItemsStayWithinTheFormatsLimits) {
+  const std::string data = Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4);
+  const std::vector<Item> items = ItemsOf(EncodeBody(data), static_cast<int32_t>(data.size()));
+  ASSERT_FALSE(items.empty());
+  EXPECT_LT(items.front().symbol, 256u);
+  size_t produced = 0, matches = 0, longest = 0;
+  for (const Item& item : items) {
+    if (item.symbol < 256) {
+      ++produced;
+      continue;
+    }
+    const unsigned length = item.symbol - 253;
+    ASSERT_GE(length, 3u);
+    ASSERT_LE(length, 256u);
+    ASSERT_LE(item.position, 8191u);
+    produced += length;
+    ++matches;
+    longest = std::max<size_t>(longest, length);
+  }
+  EXPECT_EQ(produced, data.size());  // no match runs past the end
+  EXPECT_EQ(longest, 256u);
+  EXPECT_GT(matches, 1000u);
+}
+
+TEST(Lh5Encoder, SameInputGivesTheSameBytesAndTheKeyOnlyEnciphersThem) {
+  const std::string data = Words(50000, 8);
+  const std::string plain = test::Pack(data, CompressionMethod::LH5);
+  EXPECT_EQ(test::Pack(data, CompressionMethod::LH5), plain);
+  const int32_t key = 0x0A0B0C0D;
+  const std::string keyed = test::Pack(data, CompressionMethod::LH5, key);
+  ASSERT_EQ(keyed.size(), plain.size());
+  for (size_t i = 21; i < plain.size(); ++i) {
+    const auto keyByte = static_cast<unsigned char>(static_cast<uint32_t>(key) >> (8 * ((i - 21) % 4)));
+    ASSERT_EQ(static_cast<unsigned char>(keyed[i]) ^ keyByte, static_cast<unsigned char>(plain[i])) << i;
+  }
+}
+
+// --- block writer --------------------------------------------------------------
+
+std::string WriteBlock(const std::vector<unsigned>& literals) {
+  test::PassFixture pass("");
+  auto writer = std::make_unique<Lh5BlockWriter>(pass.state);
+  for (unsigned c : literals) writer->BufferCode(c, 0);
+  writer->SendBlock();
+  writer->Finish();
+  return pass.Output();
+}
+
+TEST(Lh5BlockWriter, OneSymbolBlockUsesTheSingleSymbolForms) {
+  BitWriter expected;
+  expected.Put(16, 5).Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'x').Put(4, 0).Put(4, 0);
+  EXPECT_EQ(WriteBlock(std::vector<unsigned>(5, 'x')), expected.Bytes());
+}
+
+TEST(Lh5BlockWriter, SkewedCountsAreLimitedTo16BitCodes) {
+  // Fibonacci counts would give a 19-bit code without the limit; the decoder
+  // rejects lengths above 16 and incomplete codes.
+  std::vector<unsigned> literals;
+  unsigned a = 1, b = 1;
+  for (unsigned symbol = 0; symbol < 20; ++symbol) {
+    for (unsigned k = 0; k < a; ++k) literals.push_back(symbol * 11);
+    const unsigned next = a + b;
+    a = b;
+    b = next;
+  }
+  std::mt19937 rng(5);
+  std::shuffle(literals.begin(), literals.end(), rng);
+  std::string output;
+  ItemsOf(WriteBlock(literals), static_cast<int32_t>(literals.size()), &output);
+  ASSERT_EQ(output.size(), literals.size());
+  for (size_t i = 0; i < literals.size(); ++i) ASSERT_EQ(static_cast<unsigned char>(output[i]), literals[i]);
+}
+
+TEST(Lh5BlockWriter, ZeroRunsOf19And20CharacterLengthsReadBack) {
+  const std::vector<unsigned> literals = {65, 85, 106, 65, 85, 106, 106};
+  std::string output;
+  ItemsOf(WriteBlock(literals), 7, &output);
+  EXPECT_EQ(output, "AUjAUjj");
+}
+
+// --- round trips ---------------------------------------------------------------
+
+enum class Kind { Spaces, Random, Words, ShortPeriod, Counter, FarRepeats };
+
+std::string Make(Kind kind, size_t n) {
+  switch (kind) {
+    case Kind::Spaces:
+      return std::string(n, ' ');
+    case Kind::Random:
+      return test::RandomBytes(n, static_cast<uint32_t>(n));
+    case Kind::Words:
+      return Words(n, 3);
+    case Kind::ShortPeriod: {
+      std::string s(n, '\0');
+      for (size_t i = 0; i < n; ++i) s[i] = "abcabdx"[i % 7];
+      return s;
+    }
+    case Kind::Counter: {
+      std::string s(n, '\0');
+      for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(i & 0xFF);
+      return s;
+    }
+    case Kind::FarRepeats: {
+      // A random block that comes back just inside and just outside the window.
+      const std::string block = test::RandomBytes(1500, 77);
+      std::string s;
+      while (s.size() < n) s += block + test::RandomBytes(6690 + s.size() % 3, static_cast<uint32_t>(s.size()));
+      s.resize(n);
+      return s;
+    }
+  }
+  return {};
+}
+
+const char* KindName(Kind k) {
+  static const char* const names[] = {"Spaces", "Random", "Words", "ShortPeriod", "Counter", "FarRepeats"};
+  return names[static_cast<int>(k)];
+}
+
+using RoundTripCase = std::tuple<size_t, Kind, int32_t>;
+
+class Lh5RoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(Lh5RoundTrip, GivesBackEveryByte) {
+  const auto [size, kind, key] = GetParam();
+  const std::string data = Make(kind, size);
+  const std::string packed = test::Pack(data, CompressionMethod::LH5, key);
+  EXPECT_EQ(test::Expand(packed, key), data);
+  if (packed.size() >= 21 && packed.compare(0, 8, std::string("ZEXO\x1A" "LH5", 8)) == 0) {
+    EXPECT_LT(packed.size(), size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndKinds, Lh5RoundTrip,
+    testing::Combine(testing::Values<size_t>(20, 21, 22, 300, 7935, 7936, 7937, 8192, 8448, 16384, 16640, 40000,
+                                             100000),
+                     testing::Values(Kind::Spaces, Kind::Random, Kind::Words, Kind::ShortPeriod, Kind::Counter,
+                                     Kind::FarRepeats),
+                     testing::Values<int32_t>(0, -559038737)),
+    [](const testing::TestParamInfo<RoundTripCase>& info) {
+      return std::string(KindName(std::get<1>(info.param))) + "_" + std::to_string(std::get<0>(info.param)) +
+             (std::get<2>(info.param) != 0 ? "_Key" : "");
+    });
+
+}  // namespace
+}  // namespace vx
