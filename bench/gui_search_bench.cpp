@@ -1,0 +1,92 @@
+// gui_search_bench.cpp - the Search click in the real windows on the
+// offscreen platform, from the click to the results window shown and painted
+// with every line of 9999999999, beside the same search without windows, so
+// that the ratio of the two is the windows' share.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <vector>
+
+#include "app/main_window.h"
+#include "dictionary/dictionary_window.h"
+#include "keypad/number_search.h"
+#include "platform/qt_application.h"
+#include "platform/string_list.h"
+#include "results/result_lines.h"
+#include "results/results_window.h"
+
+namespace vx {
+namespace {
+
+constexpr const char* kNumber = "9999999999";
+
+void SearchFromTheWindow(benchmark::State& state) {
+  Form1->Edit4->setText(kNumber);
+  for (auto _ : state) {
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    // Lay out and paint what the click showed, as the event loop would next.
+    QApplication::processEvents();
+    if (!Form3->isVisible()) state.SkipWithError("the results window did not open");
+  }
+  state.counters["lines"] = Form3->Lines().Count();
+}
+
+void SearchWithoutWindows(benchmark::State& state) {
+  const DictionaryIndex index(*Form1->DictionaryEntries);
+  std::vector<AnsiString> lines;
+  for (auto _ : state) {
+    lines.clear();
+    SearchNumber(index, kNumber, [&lines](const AnsiString& line) { lines.push_back(line); });
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// The next click after a search: a line chosen in the full list.
+void ChooseAResultLine(benchmark::State& state) {
+  Form1->Edit4->setText(kNumber);
+  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+  QApplication::processEvents();
+  QListView& list = *Form3->lbHladam;
+  const QModelIndex last = Form3->Lines().index(Form3->Lines().Count() - 1);
+  list.scrollTo(last);
+  QApplication::processEvents();
+  const QPoint lastLine = list.visualRect(last).center();
+  const QPoint firstVisible = list.visualRect(list.indexAt(QPoint(1, 1))).center();
+  bool toggle = false;
+  for (auto _ : state) {
+    // Alternate two lines so that each click is a change of selection.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, (toggle = !toggle) ? lastLine : firstVisible);
+    QApplication::processEvents();
+  }
+}
+
+BENCHMARK(SearchWithoutWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchFromTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChooseAResultLine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vx
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  vx::TApplication app(argc, argv);
+  vx::TApplication::setApplicationName("Vorlandix");
+  vx::Form1 = new vx::TForm1;
+  vx::Form2 = new vx::TForm2;
+  vx::Form3 = new vx::TForm3;
+  vx::Form1->show();  // loads the built-in dictionary
+  std::fprintf(stderr, "dictionary entries: %d\n", vx::Form1->DictionaryEntries->Count());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete vx::Form3;
+  delete vx::Form2;
+  delete vx::Form1;
+  return 0;
+}
