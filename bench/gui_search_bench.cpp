@@ -24,9 +24,11 @@ namespace vx {
 namespace {
 
 constexpr const char* kNumber = "9999999999";
+// One of the numbers with the most generated lines (22,112 without a dictionary).
+constexpr const char* kBusyNumber = "2626262626";
 
-void SearchFromTheWindow(benchmark::State& state) {
-  Form1->Edit4->setText(kNumber);
+void SearchFromTheWindow(benchmark::State& state, const char* number) {
+  Form1->Edit4->setText(number);
   for (auto _ : state) {
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     // Lay out and paint what the click showed, as the event loop would next.
@@ -36,12 +38,12 @@ void SearchFromTheWindow(benchmark::State& state) {
   state.counters["lines"] = Form3->Lines().Count();
 }
 
-void SearchWithoutWindows(benchmark::State& state) {
+void SearchWithoutWindows(benchmark::State& state, const char* number) {
   const DictionaryIndex index(*Form1->DictionaryEntries);
   std::vector<AnsiString> lines;
   for (auto _ : state) {
     lines.clear();
-    SearchNumber(index, kNumber, [&lines](const AnsiString& line) { lines.push_back(line); });
+    SearchNumber(index, number, [&lines](const AnsiString& line) { lines.push_back(line); });
     benchmark::DoNotOptimize(lines.data());
   }
   state.counters["lines"] = static_cast<double>(lines.size());
@@ -66,8 +68,10 @@ void ChooseAResultLine(benchmark::State& state) {
   }
 }
 
-BENCHMARK(SearchWithoutWindows)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchFromTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchWithoutWindows, nines, kNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFromTheWindow, nines, kNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchWithoutWindows, busiest, kBusyNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFromTheWindow, busiest, kBusyNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChooseAResultLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
