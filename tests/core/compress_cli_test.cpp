@@ -1,0 +1,149 @@
+// Tests of "vorlandix-cli pack" and "unpack": round trips through files and
+// the standard streams, keys, usage errors, and outputs that a failed run
+// must leave alone.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "compress_test_util.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliResult RunTool(const std::vector<std::string>& argv, const std::string& input = "", bool terminal = false) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  cli::Streams io{in, out, err, terminal};
+  const int code = cli::RunCli(argv, io);
+  return {code, out.str(), err.str()};
+}
+
+class PackCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vx-pack-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream f(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
+  const std::string data = test::RandomBytes(3000, 1) + std::string(20000, 'w') + std::string("\0\x1A\r\n", 4);
+  Write("in", data);
+  const std::vector<std::vector<std::string>> optionSets = {
+      {}, {"--method", "non"}, {"--key", "0x7FFF0001"}, {"--method", "lh5", "--key", "-42"}};
+  for (const auto& options : optionSets) {
+    std::vector<std::string> pack = {"pack"};
+    pack.insert(pack.end(), options.begin(), options.end());
+    pack.insert(pack.end(), {Path("in"), Path("packed")});
+    ASSERT_EQ(RunTool(pack).code, 0);
+    // Only a keyless stored copy may equal the input.
+    if (options != std::vector<std::string>{"--method", "non"}) {
+      EXPECT_TRUE(Read("packed") != data);
+    }
+
+    std::vector<std::string> unpack = {"unpack"};
+    for (size_t i = 0; i + 1 < options.size(); i += 2)
+      if (options[i] == "--key") unpack.insert(unpack.end(), {"--key", options[i + 1]});
+    unpack.insert(unpack.end(), {Path("packed"), Path("out")});
+    const CliResult r = RunTool(unpack);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Read("out") == data);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"in", "out", "packed"}));
+  }
+}
+
+TEST_F(PackCommand, StandardStreamsCarryBinaryData) {
+  const std::string data = std::string("ZEXO\x1A", 5) + std::string(4000, '\0') + "end";
+  const CliResult packed = RunTool({"pack", "--key", "7", "-", "-"}, data);
+  ASSERT_EQ(packed.code, 0) << packed.err;
+  const CliResult unpacked = RunTool({"unpack", "--key", "7", "-", "-"}, packed.out);
+  ASSERT_EQ(unpacked.code, 0) << unpacked.err;
+  EXPECT_TRUE(unpacked.out == data);
+}
+
+TEST_F(PackCommand, FailedRunLeavesNoFileAndKeepsAnExistingOutput) {
+  Write("in", std::string(5000, 'k'));
+  ASSERT_EQ(RunTool({"pack", "--key", "99", Path("in"), Path("packed")}).code, 0);
+  Write("existing", "old contents");
+
+  const CliResult r = RunTool({"unpack", Path("packed"), Path("existing")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("File locked -- valid key required"), std::string::npos) << r.err;
+  EXPECT_EQ(Read("existing"), "old contents");
+
+  EXPECT_EQ(RunTool({"unpack", "--key", "98", Path("packed"), Path("fresh")}).code, 1);
+  const CliResult missing = RunTool({"pack", Path("nothing-here"), Path("fresh")});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"existing", "in", "packed"}));
+}
+
+TEST_F(PackCommand, WrongCallsAreUsageErrors) {
+  Write("in", "x");
+  const std::vector<std::vector<std::string>> calls = {
+      {"pack"},
+      {"pack", Path("in")},
+      {"pack", Path("in"), Path("a"), Path("b")},
+      {"pack", "--method", "rle", Path("in"), Path("a")},
+      {"pack", "--key", "0x100000000", Path("in"), Path("a")},
+      {"pack", "--key", "2147483648", Path("in"), Path("a")},
+      {"pack", "--key", "12x", Path("in"), Path("a")},
+      {"pack", "--key"},
+      {"unpack", "--method", "lh5", Path("in"), Path("a")},
+      {"unpack", "--verbose", Path("in"), Path("a")},
+  };
+  for (const auto& call : calls) EXPECT_EQ(RunTool(call).code, 2) << call.back();
+  EXPECT_EQ(Files(), std::vector<std::string>{"in"});
+  for (const char* key : {"-2147483648", "0xFFFFFFFF", "+5"})
+    EXPECT_EQ(RunTool({"pack", "--key", key, Path("in"), Path("a")}).code, 0) << key;
+}
+
+TEST_F(PackCommand, ProgressBarOnlyOnATerminal) {
+  Write("in", std::string(30000, 'p'));
+  const CliResult quiet = RunTool({"pack", Path("in"), Path("a")});
+  EXPECT_EQ(quiet.err, "");
+  const CliResult shown = RunTool({"pack", Path("in"), Path("b")}, "", true);
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_NE(shown.err.find("100%"), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.back(), '\n');
+  EXPECT_EQ(Read("a"), Read("b"));
+}
+
+}  // namespace
+}  // namespace vx
