@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
-#include <cstring>
 #include <optional>
 
 #include "dictionary/dictionary_store.h"
@@ -40,7 +39,6 @@ const char* const TForm1::kWebUrl = "https://vorlandix.example.org/";
 namespace {
 
 const char* const kMessageCaption = "Vorlandix";
-const char* const kDigits = "0123456789";
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 constexpr int kPickerLefts[10] = {18, 33, 48, 63, 78, 93, 108, 123, 139, 155};
@@ -355,9 +353,8 @@ void TForm1::Edit4KeyPress(QObject*, char16_t& Key) {
     Key = 0;
     Button2Click(Edit4);
   }
-  if (Key != kBackspace && !(Key < 128 && Key != 0 && std::strchr(kDigits, static_cast<char>(Key)))) {
-    Key = 0;
-  }
+  const bool digit = Key >= u'0' && Key <= u'9';
+  if (!digit && Key != kBackspace) Key = 0;
 }
 
 void TForm1::Edit4Change(QObject*) {
