@@ -17,6 +17,7 @@
 #include "dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
 #include "platform/qt_list_box.h"
+#include "platform/string_list.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -232,6 +233,14 @@ TEST_F(MainWindowTest, LinksGoToTheDesktopAndOnlyTheWebLinkShowsAHand) {
   EXPECT_EQ(Form1->lWeb->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Form1->Label8->cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(Form1->Label3->text().contains("Vorlandix project"));
+}
+
+TEST_F(MainWindowTest, TheDictionaryIsLoadedOnlyAtTheFirstShowing) {
+  EXPECT_EQ(Form1->LoadBuffer->Count(), 0);
+  SetDictionary({"ALL "});
+  Form1->hide();
+  Form1->show();
+  EXPECT_EQ(Form1->DictionaryEntries->Count(), 2);
 }
 
 TEST_F(MainWindowTest, DictionaryButtonShowsTheDictionaryWindow) {
