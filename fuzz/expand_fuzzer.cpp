@@ -1,0 +1,9 @@
+// expand_fuzzer.cpp - arbitrary bytes into ExpandStream, without and with a
+// key: no crash, no out-of-bounds access, no hang, only the packer's errors.
+#include "fuzz/fuzz_inputs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vx::fuzz::ExpandOnce(data, size, 0);
+  vx::fuzz::ExpandOnce(data, size, vx::fuzz::kFuzzKey);
+  return 0;
+}
