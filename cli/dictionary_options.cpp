@@ -1,7 +1,11 @@
 // dictionary_options.cpp - loading the dictionary that a command asked for.
 #include "cli/dictionary_options.h"
 
+#include <vector>
+
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_store.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
 
 namespace vx::cli {
@@ -12,10 +16,10 @@ bool explicitSourceSeen(const DictionarySource& source) { return source.kind != 
 
 bool ParseDictionaryOption(const Args& args, size_t& i, DictionarySource& source) {
   const std::string& option = args[i];
-  if (option != "--word-list") return false;
+  if (option != "--word-list" && option != "--packed") return false;
   if (i + 1 >= args.size()) throw UsageError("option '" + option + "' needs a FILE");
   if (explicitSourceSeen(source)) throw UsageError("more than one dictionary option given ('" + option + "')");
-  source.kind = DictionarySource::Kind::WordList;
+  source.kind = option == "--packed" ? DictionarySource::Kind::Packed : DictionarySource::Kind::WordList;
   source.fileName = args[++i];
   return true;
 }
@@ -25,13 +29,19 @@ void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictiona
     case DictionarySource::Kind::WordList:
       LoadWordListFile(source.fileName, dictionaryEntries);
       return;
-    case DictionarySource::Kind::Builtin:
-      // The program's own dictionary: empty until the packed dictionary is
-      // embedded. Load it here (and add the "--packed FILE" source above)
-      // once it is.
-      dictionaryEntries.SetSorted(false);
-      dictionaryEntries.Clear();
+    case DictionarySource::Kind::Packed: {
+      TFileStream file(source.fileName, TFileStream::Mode::OpenRead);
+      std::vector<unsigned char> packed(static_cast<size_t>(file.Size()));
+      file.ReadBuffer(packed.data(), static_cast<int64_t>(packed.size()));
+      TStringList loadBuffer;
+      LoadDictionary(packed, dictionaryEntries, loadBuffer);
       return;
+    }
+    case DictionarySource::Kind::Builtin: {
+      TStringList loadBuffer;
+      LoadDictionary(EmbeddedDictionary(), dictionaryEntries, loadBuffer);
+      return;
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 // dictionary_options.h - which dictionary a command works on.
 //
 // The commands that read the dictionary share their options: "--word-list
-// FILE" reads a word list in the dictionary text format; without an option
-// the program's own dictionary is used.
+// FILE" reads a word list in the dictionary text format, "--packed FILE" a
+// packed dictionary as the builder writes it; without an option the
+// dictionary embedded in the program is used.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,7 @@ class TStringList;
 namespace vx::cli {
 
 struct DictionarySource {
-  enum class Kind { Builtin, WordList };
+  enum class Kind { Builtin, WordList, Packed };
   Kind kind = Kind::Builtin;
   std::string fileName;
 };
@@ -28,7 +29,8 @@ struct DictionarySource {
 bool ParseDictionaryOption(const Args& args, size_t& i, DictionarySource& source);
 
 // Fills dictionaryEntries (header "Word" at index 0, then the sorted entries)
-// from source. Raises EFOpenError when a file cannot be read.
+// from source. Raises EFOpenError when a file cannot be read, and the
+// packer's exceptions for a damaged packed dictionary.
 void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictionaryEntries);
 
 }  // namespace vx::cli

@@ -6,6 +6,7 @@
 # names), no possessives, and every character on a key as the program itself
 # decides (the words are run through "vorlandix-cli word"; a word with a
 # character that has no key gets no digits and is left out).
+# The words are written in capitals, as the program shows and types them.
 # Output: Windows-1250, CR LF line ends, a header line first.
 #
 # Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli]
@@ -25,7 +26,8 @@ trap 'rm -rf "$tmp"' EXIT
 LC_ALL=C.UTF-8 grep -v "'" "$source_list" | LC_ALL=C.UTF-8 grep -v '^[[:upper:]]' >"$tmp/words"
 "$cli" word <"$tmp/words" >"$tmp/codes"
 paste "$tmp/codes" "$tmp/words" |
-  awk -F '\t' 'length($1) >= 2 && length($1) <= 10 && $1 ~ /^[2-9]+$/ { print $2 }' >"$tmp/kept"
+  awk -F '\t' 'length($1) >= 2 && length($1) <= 10 && $1 ~ /^[2-9]+$/ { print $2 }' |
+  LC_ALL=C.UTF-8 sed 's/.*/\U&/' >"$tmp/kept"
 
 {
   printf 'Word\r\n'

@@ -32,6 +32,21 @@ TEST_F(CliDictionary, ListsEntriesOfTheChosenLengthsWithTheirDigits) {
   EXPECT_EQ(two.out, "ab\t22\nx-ray\t\n");
 }
 
+TEST_F(CliDictionary, BuildsAPackedDictionaryThatTheOtherCommandsRead) {
+  const std::string packed = list_.string() + ".packed";
+  const auto build = RunTool({"build-dictionary", list_.string(), packed});
+  ASSERT_EQ(build.code, 0) << build.err;
+  const auto listed = RunTool({"dictionary", "--packed", packed, "--lengths", "3"});
+  EXPECT_EQ(listed.out, "čaj\t225\nice cream\t423 27326\nzoo\t966\n");
+  const auto searched = RunTool({"search", "--packed", packed, "966"});
+  EXPECT_EQ(searched.out.substr(0, 33), "966 = zoo (dictionary)  = zoo\n966");
+  std::filesystem::remove(packed);
+
+  const auto missing = RunTool({"build-dictionary", list_.string() + ".none", packed});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_FALSE(std::filesystem::exists(packed));
+}
+
 TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
   for (const Args& args : {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
                            Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"},

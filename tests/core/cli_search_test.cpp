@@ -52,7 +52,8 @@ class WordListFile {
 };
 
 TEST(CliSearch, EmptyDictionaryPrintsTheGeneratedLines) {
-  const CliResult run = Cli({"2255"});
+  const WordListFile headerOnly("Word\r\n");
+  const CliResult run = Cli({"--word-list", headerOnly.path(), "2255"});
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 24u);
@@ -61,8 +62,22 @@ TEST(CliSearch, EmptyDictionaryPrintsTheGeneratedLines) {
   EXPECT_EQ(run.err, "24 records\n");
 }
 
+TEST(CliSearch, BuiltInDictionaryLinesComeBeforeTheGeneratedOnes) {
+  const CliResult run = Cli({"2255"});
+  EXPECT_EQ(run.code, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  const auto all = std::find(lines.begin(), lines.end(), "2255 = ALL (dictionary)  = 2ALL");
+  const auto firstGenerated = std::find(lines.begin(), lines.end(), "2255 =  ABJK");
+  ASSERT_NE(all, lines.end());
+  ASSERT_NE(firstGenerated, lines.end());
+  EXPECT_LT(all, firstGenerated);
+  EXPECT_EQ(lines.end() - firstGenerated, 24);
+  EXPECT_EQ(run.err, std::to_string(lines.size()) + " records\n");
+}
+
 TEST(CliSearch, SeparatorsAreDroppedAndEachNumberGetsItsCount) {
-  const CliResult run = Cli({"(22) 5-5", "+1.0"});
+  const WordListFile headerOnly("Word\r\n");
+  const CliResult run = Cli({"--word-list", headerOnly.path(), "(22) 5-5", "+1.0"});
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 25u);
@@ -116,14 +131,15 @@ TEST(CliSearch, MissingWordListFails) {
 }
 
 TEST(CliSearch, ReadsNumbersFromStandardInput) {
-  const CliResult run = Cli({}, "2\r\n\n  \n78\n");
+  const WordListFile headerOnly("Word\r\n");
+  const CliResult run = Cli({"--word-list", headerOnly.path()}, "2\r\n\n  \n78\n");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2 =  A", "2 =  B", "2 =  C", "78 =  PT", "78 =  PU", "78 =  PV",
                                                       "78 =  QU", "78 =  RT", "78 =  RU", "78 =  RV", "78 =  ST",
                                                       "78 =  SU", "78 =  SV"}));
   EXPECT_EQ(run.err, "3 records\n10 records\n");
 
-  const CliResult bad = Cli({}, "2\nabc\n");
+  const CliResult bad = Cli({"--word-list", headerOnly.path()}, "2\nabc\n");
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find("bad number 'abc'"), std::string::npos);
 }

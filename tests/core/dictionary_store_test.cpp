@@ -1,0 +1,150 @@
+// Tests of the packed dictionary: the word scramble, the builder's padding,
+// loading (header skipped, duplicates, empty lines, NUL) and damage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "compress/stream_packer.h"
+#include "dictionary/dictionary_keys.h"
+#include "dictionary/dictionary_store.h"
+#include "platform/exceptions.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Scramble(std::string_view bytes) {
+  TBytesStream source({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+  TMemoryStream dest;
+  ScrambleWords(source, dest);
+  return dest.AsString();
+}
+
+class DictionaryFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vorlandix-dict-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Builds a packed dictionary from a word-list text and loads it back.
+  std::vector<AnsiString> BuildAndLoad(std::string_view wordList) {
+    WriteFile(dir_ / "engl2.txt", wordList);
+    BuildDictionaryFile((dir_ / "engl2.txt").string(), (dir_ / "engl2res.txt").string());
+    const std::string packed = ReadFile(dir_ / "engl2res.txt");
+    TStringList entries;
+    TStringList buffer;
+    LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
+    EXPECT_EQ(buffer.Count(), 0);
+    return entries.Items();
+  }
+
+  fs::path dir_;
+};
+
+TEST(ScrambleWords, XorsWholeGroupsWithTheKeysInTurnAndIsItsOwnInverse) {
+  const std::string text = "abcdefghijklmnopqrstuvwxyz";  // 6 groups and 2 bytes
+  const std::string once = Scramble(text);
+  ASSERT_EQ(once.size(), 24u);  // the last 26 mod 4 bytes are not written
+  const uint32_t keys[6] = {ScrambleKey1, ScrambleKey2, ScrambleKey2, ScrambleKey1, ScrambleKey2, ScrambleKey2};
+  for (int g = 0; g < 6; ++g) {
+    for (int k = 0; k < 4; ++k) {
+      const auto expected = static_cast<unsigned char>(text[4 * g + k] ^ (keys[g] >> (8 * k)));
+      EXPECT_EQ(static_cast<unsigned char>(once[4 * g + k]), expected) << g << ' ' << k;
+    }
+  }
+  EXPECT_EQ(Scramble(once), text.substr(0, 24));
+}
+
+TEST_F(DictionaryFiles, EveryRemainderLoadsEveryWordWhole) {
+  // Word lists whose joined text leaves each remainder after division by 4.
+  for (std::string last : {"ab", "abc", "abcd", "abcde"}) {
+    const std::string list = "Header\r\nzebra\r\n" + last;
+    SCOPED_TRACE(list);
+    const auto entries = BuildAndLoad(list);
+    EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", last + " ", "zebra "}));
+  }
+}
+
+TEST_F(DictionaryFiles, LoadingSortsSkipsTheHeaderAndKeepsTheFirstSpelling) {
+  const auto entries = BuildAndLoad("Word\nword\nApple\n\nice cream\nAPPLE\nbanana\n\nWORD\r\n");
+  EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", " ", "Apple ", "banana ", "ice cream ", "word "}));
+  EXPECT_EQ(BuildAndLoad("only a header\r\n"), (std::vector<AnsiString>{"Word"}));
+  // A NUL ends the text: the lines after it are not loaded.
+  EXPECT_EQ(BuildAndLoad(std::string("h\nfig\npe\0ar\nplum\n", 20)), (std::vector<AnsiString>{"Word", "fig ", "pe "}));
+}
+
+TEST_F(DictionaryFiles, PackedFileIsAnLh5StreamUnderTheDictionaryKey) {
+  std::string list = "Word\r\n";
+  for (int i = 0; i < 300; ++i) list += "word" + std::to_string(i % 37) + "\r\n";
+  BuildAndLoad(list);
+  const std::string packed = ReadFile(dir_ / "engl2res.txt");
+  ASSERT_GT(packed.size(), 21u);
+  EXPECT_EQ(packed.substr(0, 8), std::string("ZEXO\x1A" "LH5"));
+  EXPECT_EQ(static_cast<unsigned char>(packed[17]), 2);  // locked
+  EXPECT_LT(packed.size(), list.size());
+}
+
+TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
+  std::string list = "Word\r\n";
+  for (int i = 0; i < 200; ++i) list += "entry" + std::to_string(i) + "\r\n";
+  BuildAndLoad(list);
+  std::string packed = ReadFile(dir_ / "engl2res.txt");
+  packed[packed.size() / 2] ^= 0x5A;
+  TStringList entries;
+  TStringList buffer;
+  buffer.Add("stale");
+  EXPECT_THROW(LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries,
+                              buffer),
+               Exception);
+  EXPECT_EQ(entries.Count(), 0);
+  EXPECT_EQ(buffer.Count(), 0);
+}
+
+TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {
+  const fs::path out = dir_ / "engl2res.txt";
+  WriteFile(out, "previous");
+  try {
+    BuildDictionaryFile((dir_ / "missing.txt").string(), out.string());
+    FAIL() << "no error";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir_ / "missing.txt").string());
+  }
+  EXPECT_EQ(ReadFile(out), "previous");
+
+  WriteFile(dir_ / "engl2.txt", "Word\r\nfig\r\n");
+  EXPECT_THROW(BuildDictionaryFile((dir_ / "engl2.txt").string(), (dir_ / "no-dir" / "x.txt").string()),
+               EStreamError);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);  // no leftovers
+}
+
+TEST(EmbeddedDictionary, HoldsTheEnglishWordList) {
+  TStringList entries;
+  TStringList buffer;
+  LoadDictionary(EmbeddedDictionary(), entries, buffer);
+  ASSERT_GT(entries.Count(), 50000);
+  EXPECT_EQ(entries[0], "Word");
+  EXPECT_GE(entries.IndexOf("all "), 1);
+  EXPECT_GE(entries.IndexOf("hello "), 1);
+}
+
+}  // namespace
+}  // namespace vx
