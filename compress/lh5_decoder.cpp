@@ -110,6 +110,60 @@ class Decoder {
   void Run(int32_t size, Trace&& trace) {
     Refill();
     std::memset(t_.Window, ' ', sizeof t_.Window);
+    // Without a cipher and with a budget that cannot run out (always so when
+    // expanding), produced bytes go straight into the output buffer through
+    // locals; otherwise through WriteOutputByte.
+    if (!state_.CipherOutput && state_.OutputBudget - size >= kMaxMatch) {
+      DirectOutput out(state_);
+      Loop(size, trace, out);
+      out.Finish();
+    } else {
+      ByteOutput out{state_};
+      Loop(size, trace, out);
+    }
+  }
+
+ private:
+  struct ByteOutput {
+    TPackerState& state;
+    void Put(uint8_t byte) { WriteOutputByte(state, byte); }
+  };
+
+  class DirectOutput {
+   public:
+    explicit DirectOutput(TPackerState& state)
+        : state_(state), buffer_(state.OutputBuffer.get()), pos_(state.OutputPos) {}
+    void Put(uint8_t byte) {
+      if (pos_ == kIoBufferSize) Flush();
+      buffer_[pos_++] = byte;
+      sum_ += byte;
+    }
+    // Hands the counts back to the pass's state.
+    void Finish() {
+      const int32_t written = written_ + pos_ - state_.OutputPos;
+      state_.OutputPos = pos_;
+      state_.OutputSum += sum_;
+      state_.OutputCount += written;
+      state_.OutputBudget -= written;
+    }
+
+   private:
+    void Flush() {
+      written_ += pos_ - state_.OutputPos;
+      state_.OutputPos = pos_;
+      FlushOutputBuffer(state_);
+      pos_ = 0;
+    }
+    TPackerState& state_;
+    unsigned char* buffer_;
+    int32_t pos_;
+    int32_t written_ = 0;
+    uint32_t sum_ = 0;
+  };
+
+  template <class Trace, class Output>
+  void Loop(int32_t size, Trace& trace, Output& out) {
+    uint8_t* const window = t_.Window;
     uint32_t r = 0;
     int64_t produced = 0;
     while (produced < size) {
@@ -119,8 +173,8 @@ class Decoder {
       const unsigned c = DecodeChar();
       if (c < 256) {
         trace(c, 0u);
-        t_.Window[r] = static_cast<uint8_t>(c);
-        WriteOutputByte(state_, static_cast<uint8_t>(c));
+        window[r] = static_cast<uint8_t>(c);
+        out.Put(static_cast<uint8_t>(c));
         r = (r + 1) & kWindowMask;
         ++produced;
       } else {
@@ -132,9 +186,9 @@ class Decoder {
         produced += length;
         uint32_t from = (r - position - 1) & kWindowMask;
         for (int64_t k = 0; k < length; ++k) {
-          const uint8_t byte = t_.Window[from];
-          t_.Window[r] = byte;
-          WriteOutputByte(state_, byte);
+          const uint8_t byte = window[from];
+          window[r] = byte;
+          out.Put(byte);
           from = (from + 1) & kWindowMask;
           r = (r + 1) & kWindowMask;
         }
@@ -142,7 +196,6 @@ class Decoder {
     }
   }
 
- private:
   // --- bit reader -----------------------------------------------------------
   void Refill() {
     while (count_ <= 56) {
