@@ -143,7 +143,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       FilteredEntries(std::make_unique<TStringList>()),
       DictionaryEntries(std::make_unique<TStringList>()),
-      LoadBuffer(std::make_unique<TStringList>()) {
+      LoadBuffer(std::make_unique<TStringList>()),
+      PackedDictionary(EmbeddedDictionary()) {
   setObjectName("Form1");
   setWindowTitle("Vorlandix ver. 1.0");
   // A dialog frame: fixed size, no minimise or maximise button.
@@ -295,7 +296,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormShow() {
   HourglassCursor hourglass;
-  LoadDictionary(EmbeddedDictionary(), *DictionaryEntries, *LoadBuffer);
+  LoadDictionary(PackedDictionary, *DictionaryEntries, *LoadBuffer);
 }
 
 void TForm1::Button1Click(QObject*) {

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "platform/ansi_string.h"
 
@@ -84,6 +85,10 @@ class TForm1 : public QWidget {
   std::unique_ptr<TStringList> FilteredEntries;
   std::unique_ptr<TStringList> DictionaryEntries;
   std::unique_ptr<TStringList> LoadBuffer;
+
+  // The packed dictionary that the first showing loads: the one embedded in
+  // the program, unless a test hands in another before the window is shown.
+  std::span<const unsigned char> PackedDictionary;
 
   // Picker of column 1 to 10.
   QListWidget* Picker(int column) const { return pickers_[column - 1]; }

@@ -1,13 +1,263 @@
-// dictionary_window.cpp - the dictionary window.
 #include "dictionary/dictionary_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app/main_window.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_filter.h"
+#include "keypad/keypad_code.h"
+#include "platform/qt_application.h"
+#include "platform/qt_cursor.h"
+#include "platform/qt_text.h"
+#include "platform/string_list.h"
 
 namespace vx {
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+// --- DictionaryGridModel ---------------------------------------------------
+
+void DictionaryGridModel::Reset(const TStringList* list) {
+  beginResetModel();
+  list_ = list;
+  digits_.assign(static_cast<size_t>(rowCount()), std::nullopt);
+  computed_ = 0;
+  endResetModel();
+}
+
+int DictionaryGridModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid() || list_ == nullptr) return 0;
+  return std::max(0, list_->Count() - 1);
+}
+
+int DictionaryGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
+  if (list_ == nullptr || gridRow < 1 || gridRow >= list_->Count()) return {};
+  const AnsiString& entry = (*list_)[gridRow];
+  if (column == 0) return entry;
+  auto& digits = digits_[static_cast<size_t>(gridRow - 1)];
+  if (!digits) {
+    digits = WordToNumber(entry);
+    ++computed_;
+  }
+  return *digits;
+}
+
+QVariant DictionaryGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return ToQString(CellText(index.column(), index.row() + 1));
+}
+
+QVariant DictionaryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  return section == 0 ? QStringLiteral("Word") : QStringLiteral("Tel. number");
+}
+
+// --- TDictionaryGrid -------------------------------------------------------
+
+TDictionaryGrid::TDictionaryGrid(QWidget* parent) : QTableView(parent) {}
+
+int TDictionaryGrid::Row() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TDictionaryGrid::SetRow(int gridRow) {
+  if (model() == nullptr || gridRow < 1 || gridRow > model()->rowCount()) return;
+  const int column = std::max(0, currentIndex().column());
+  const QModelIndex target = model()->index(gridRow - 1, column);
+  setCurrentIndex(target);  // reports a click through currentChanged when the row changes
+  scrollTo(target);
+}
+
+void TDictionaryGrid::mousePressEvent(QMouseEvent* event) {
+  mouseDown_ = event->button() == Qt::LeftButton;
+  QTableView::mousePressEvent(event);
+}
+
+void TDictionaryGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  const bool wasDown = mouseDown_;
+  mouseDown_ = false;
+  if (wasDown && event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    emit GridClicked();
+}
+
+void TDictionaryGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  // A mouse press reports its click when the button is released.
+  if (!quiet_ && !mouseDown_ && current.isValid() && current.row() != previous.row()) emit GridClicked();
+}
+
+// --- TForm2 ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kCheckBoxLeft[11] = {0, 0, 8, 48, 88, 128, 168, 200, 232, 264, 296};
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form2");
   setWindowTitle("Dictionary");
+  setFont(PixelFont("MS Sans Serif", 11));
+  resize(441, 344);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  Panel1->setFont(PixelFont("Arial", 12));
+  StringGrid1 = new TDictionaryGrid(Panel1);
+  StringGrid1->setObjectName("StringGrid1");
+  Model = new DictionaryGridModel(StringGrid1);
+  StringGrid1->setModel(Model);
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+  StringGrid1->horizontalHeader()->setDefaultSectionSize(200);
+  StringGrid1->horizontalHeader()->setHighlightSections(false);
+  StringGrid1->setShowGrid(true);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setTabKeyNavigation(false);
+
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFrameShape(QFrame::StyledPanel);
+  Panel2->setFont(PixelFont("Arial", 12));
+  Label1 = new QLabel("lengths of words", Panel2);
+  Label1->setObjectName("Label1");
+  Label1->move(8, 4);
+  for (int length = 2; length <= 10; ++length) {
+    auto* box = new QCheckBox(QString::number(length), Panel2);
+    box->setObjectName(QString("CheckBox%1").arg(length));
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setChecked(length >= 6);
+    box->move(kCheckBoxLeft[length], 24);
+    box->adjustSize();
+    connect(box, &QCheckBox::clicked, this, ReportExceptions([this, box] { CheckBox3Click(box); }));
+    CheckBoxes[static_cast<size_t>(length)] = box;
+  }
+  Panel3 = new QFrame(Panel2);
+  Panel3->setObjectName("Panel3");
+  Button1 = new QPushButton("Cancel", Panel3);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(12, 14, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, ReportExceptions([this] { Button1Click(Button1); }));
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, ReportExceptions([this] { Timer1Timer(Timer1); }));
+  Timer1->start();
+
+  connect(StringGrid1, &TDictionaryGrid::GridClicked, this, [this] { StringGrid1Click(StringGrid1); });
+
+  // Key preview: the window sees each typed character before the focused control.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  installEventFilter(this);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
 }
+
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  RunReportingExceptions([this] { FormShow(); });
+  StringGrid1->setFocus();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int panel2Height = 53;
+  Panel2->setGeometry(0, height() - panel2Height, width(), panel2Height);
+  Panel3->setGeometry(width() - 100, 0, 100, panel2Height);
+  Panel1->setGeometry(0, 0, width(), height() - panel2Height);
+  StringGrid1->setGeometry(Panel1->rect().adjusted(5, 5, -5, -5));
+  FormResize();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key press goes to the focused control first and then, when ignored,
+    // to its parents: only that first delivery is reported.
+    QWidget* focus = QApplication::focusWidget();
+    const bool first = watched == focus || (watched == this && (focus == nullptr || !isAncestorOf(focus)));
+    if (first && !key->text().isEmpty() && key->key() != Qt::Key_Escape) {
+      for (char c : FromQString(key->text())) RunReportingExceptions([this, c] { FormKeyPress(c); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::FormShow() {
+  CheckBox3Click(this);
+  TypeAheadBuffer.clear();
+}
+
+void TForm2::CheckBox3Click(QObject*) {
+  HourglassCursor hourglass;
+  WordLengths lengths{};
+  for (int length = 2; length <= 10; ++length)
+    lengths[static_cast<size_t>(length)] = CheckBoxes[static_cast<size_t>(length)]->isChecked();
+  Model->Reset(nullptr);
+  FilterEntries(*Form1->DictionaryEntries, lengths, *Form1->FilteredEntries);
+  StringGrid1->quiet_ = true;
+  Model->Reset(Form1->FilteredEntries.get());
+  if (Model->rowCount() > 0) StringGrid1->setCurrentIndex(Model->index(0, 0));
+  StringGrid1->quiet_ = false;
+  StringGrid1->viewport()->update();
+  TypeAheadBuffer.clear();
+}
+
+void TForm2::FormKeyPress(char Key) {
+  Timer1->stop();
+  TypeAheadBuffer += static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(Key)));
+  const int match = TypeAheadMatch(*Form1->FilteredEntries, TypeAheadBuffer);
+  if (match > 0) StringGrid1->SetRow(match);
+  Timer1->start();
+}
+
+void TForm2::Timer1Timer(QObject*) { TypeAheadBuffer.clear(); }
+
+void TForm2::StringGrid1Click(QObject*) {
+  const int row = StringGrid1->Row();
+  if (row <= 0) return;
+  try {
+    AnsiString word = Model->CellText(0, row);
+    const int space = Pos(" ", word);
+    if (space > 0) Delete(word, space, static_cast<int>(word.size()));
+    SetEditText(*Form1->Edit1, word);
+    Form1->Button1Click(this);
+  } catch (...) {
+    // A click never shows an error.
+  }
+}
+
+void TForm2::FormResize() {
+  const int half = StringGrid1->width() / 2 - 10;
+  StringGrid1->setColumnWidth(0, half);
+  StringGrid1->setColumnWidth(1, half);
+}
+
+void TForm2::Button1Click(QObject*) { close(); }
 
 }  // namespace vx

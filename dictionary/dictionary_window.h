@@ -1,15 +1,113 @@
-// dictionary_window.h - the dictionary window (for now an empty window that
-// exists hidden from start-up, so the main window's Dictionary button has
-// something to show).
+// dictionary_window.h - the dictionary window: the words of the ticked
+// lengths with their keypad digits, a type-ahead search, and a chosen word
+// converted at once in the main window.
+//
+// The grid is a view over DictionaryGridModel, which shows FilteredEntries;
+// the digits column is computed when the view first asks for a cell and kept
+// until the next rebuild. Grid rows count as the window's design does: row 0
+// is the header ("Word", "Tel. number"), shown by the view's header, and
+// grid row r is model row r - 1.
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/ansi_string.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace vx {
+
+class TStringList;
+
+// FilteredEntries as a table: column 0 the entry, column 1 its digits.
+class DictionaryGridModel : public QAbstractTableModel {
+ public:
+  explicit DictionaryGridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // Shows entries 1.. of list (which must outlive the model or the next Reset).
+  void Reset(const TStringList* list);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Text of a cell by grid row (1 = first entry); "" outside the list.
+  AnsiString CellText(int column, int gridRow) const;
+  // How many digits cells have been computed since the last Reset.
+  int ComputedDigitCells() const { return computed_; }
+
+ private:
+  const TStringList* list_ = nullptr;
+  mutable std::vector<std::optional<AnsiString>> digits_;
+  mutable int computed_ = 0;
+};
+
+// The grid: a table view that reports a click as the window's design expects,
+// on a mouse release over a cell, and whenever the keyboard or the program
+// moves the current row.
+class TDictionaryGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TDictionaryGrid(QWidget* parent = nullptr);
+  // The current grid row (1 = first entry); 0 when there is none.
+  int Row() const;
+  // Moves the current cell to grid row r and scrolls it into view; a move to
+  // another row reports a click.
+  void SetRow(int gridRow);
+
+ signals:
+  void GridClicked();
+
+ protected:
+  void keyboardSearch(const QString&) override {}  // the window does its own
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  bool mouseDown_ = false;
+  bool quiet_ = false;
+  friend class TForm2;
+};
 
 class TForm2 : public QWidget {
  public:
   explicit TForm2(QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  TDictionaryGrid* StringGrid1;
+  QFrame* Panel2;
+  QLabel* Label1;
+  std::array<QCheckBox*, 11> CheckBoxes{};  // [2] … [10]: CheckBox2 … CheckBox10
+  QFrame* Panel3;
+  QPushButton* Button1;
+  QTimer* Timer1;
+  DictionaryGridModel* Model;
+
+  AnsiString TypeAheadBuffer;
+
+  void FormShow();
+  void FormKeyPress(char Key);
+  void FormResize();
+  void CheckBox3Click(QObject* Sender = nullptr);
+  void StringGrid1Click(QObject* Sender = nullptr);
+  void Timer1Timer(QObject* Sender = nullptr);
+  void Button1Click(QObject* Sender = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern TForm2* Form2;
