@@ -1,0 +1,66 @@
+// dictionary_bench.cpp - loading the embedded dictionary beside the floor it
+// is measured against: the same plain text read, split into lines and sorted
+// by bytes. The load also expands, unscrambles and sorts case-blind.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+
+namespace vx {
+namespace {
+
+// The word list as the loader sees it once unpacked.
+const std::string& PlainText() {
+  static const std::string text = [] {
+    TStringList entries;
+    TStringList buffer;
+    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    std::string joined = "Word\r\n";
+    for (int i = 1; i < entries.Count(); ++i) joined += entries[i].substr(0, entries[i].size() - 1) + "\r\n";
+    return joined;
+  }();
+  return text;
+}
+
+void LoadEmbeddedDictionary(benchmark::State& state) {
+  for (auto _ : state) {
+    TStringList entries;
+    TStringList buffer;
+    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    benchmark::DoNotOptimize(entries.Count());
+  }
+  state.counters["entries"] = 0;
+  TStringList entries;
+  TStringList buffer;
+  LoadDictionary(EmbeddedDictionary(), entries, buffer);
+  state.counters["entries"] = entries.Count();
+  state.counters["packed_bytes"] = static_cast<double>(EmbeddedDictionary().size());
+}
+
+void ReadSplitAndSortPlainText(benchmark::State& state) {
+  const std::string& text = PlainText();
+  for (auto _ : state) {
+    TBytesStream stream({reinterpret_cast<const unsigned char*>(text.data()), text.size()});
+    std::string copy(static_cast<size_t>(stream.Size()), '\0');
+    stream.ReadBuffer(copy.data(), stream.Size());
+    std::vector<AnsiString> lines = SplitLines(copy);
+    std::sort(lines.begin(), lines.end());
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+
+BENCHMARK(ReadSplitAndSortPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEmbeddedDictionary)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vx
+
+BENCHMARK_MAIN();

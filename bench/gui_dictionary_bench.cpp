@@ -1,0 +1,71 @@
+// gui_dictionary_bench.cpp - opening the dictionary window with every length
+// ticked, up to the first screen of the grid painted, on the offscreen
+// platform, beside the plain rebuild of the list without a window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "dictionary/dictionary_filter.h"
+#include "dictionary/dictionary_window.h"
+#include "platform/qt_application.h"
+#include "platform/string_list.h"
+#include "results/results_window.h"
+
+namespace vx {
+namespace {
+
+void TickEveryLength() {
+  for (int n = 2; n <= 10; ++n) Form2->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+}
+
+void OpenDictionaryWindow(benchmark::State& state) {
+  TickEveryLength();
+  for (auto _ : state) {
+    Form1->Button3->click();
+    QApplication::processEvents();  // lays out and paints the first screen
+    state.PauseTiming();
+    Form2->hide();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = Form2->Model->rowCount();
+  state.counters["digit_cells_computed"] = Form2->Model->ComputedDigitCells();
+}
+
+void FilterWithoutWindow(benchmark::State& state) {
+  WordLengths every{};
+  for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
+  TStringList filtered;
+  for (auto _ : state) {
+    FilterEntries(*Form1->DictionaryEntries, every, filtered);
+    benchmark::DoNotOptimize(filtered.Count());
+  }
+}
+
+BENCHMARK(FilterWithoutWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDictionaryWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vx
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  vx::TApplication app(argc, argv);
+  vx::TApplication::setApplicationName("Vorlandix");
+  vx::Form1 = new vx::TForm1;
+  vx::Form2 = new vx::TForm2;
+  vx::Form3 = new vx::TForm3;
+  vx::Form1->show();  // loads the built-in dictionary
+  std::fprintf(stderr, "dictionary entries: %d\n", vx::Form1->DictionaryEntries->Count());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete vx::Form3;
+  delete vx::Form2;
+  delete vx::Form1;
+  return 0;
+}
