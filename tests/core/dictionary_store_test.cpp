@@ -89,7 +89,8 @@ TEST_F(DictionaryFiles, LoadingSortsSkipsTheHeaderAndKeepsTheFirstSpelling) {
   EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", " ", "Apple ", "banana ", "ice cream ", "word "}));
   EXPECT_EQ(BuildAndLoad("only a header\r\n"), (std::vector<AnsiString>{"Word"}));
   // A NUL ends the text: the lines after it are not loaded.
-  EXPECT_EQ(BuildAndLoad(std::string("h\nfig\npe\0ar\nplum\n", 20)), (std::vector<AnsiString>{"Word", "fig ", "pe "}));
+  const std::string withNul("h\nfig\npe\0ar\nplum\n", 17);
+  EXPECT_EQ(BuildAndLoad(withNul), (std::vector<AnsiString>{"Word", "fig ", "pe "}));
 }
 
 TEST_F(DictionaryFiles, PackedFileIsAnLh5StreamUnderTheDictionaryKey) {
