@@ -3,6 +3,8 @@
 // platform, beside the plain rebuild of the list without a window.
 #include <benchmark/benchmark.h>
 
+#include "support/gui_bench_main.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -52,20 +54,4 @@ BENCHMARK(OpenDictionaryWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace vx
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  vx::TApplication app(argc, argv);
-  vx::TApplication::setApplicationName("Vorlandix");
-  vx::Form1 = new vx::TForm1;
-  vx::Form2 = new vx::TForm2;
-  vx::Form3 = new vx::TForm3;
-  vx::Form1->show();  // loads the built-in dictionary
-  std::fprintf(stderr, "dictionary entries: %d\n", vx::Form1->DictionaryEntries->Count());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete vx::Form3;
-  delete vx::Form2;
-  delete vx::Form1;
-  return 0;
-}
+int main(int argc, char** argv) { return vx::RunWindowBenchmarks(argc, argv); }

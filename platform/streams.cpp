@@ -33,14 +33,29 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
   return total;
 }
 
+namespace {
+
+// Read and Seek of the streams that keep their bytes in memory.
+int64_t ReadFromBytes(const unsigned char* bytes, int64_t size, int64_t& position, void* buffer, int64_t count) {
+  if (count <= 0 || position >= size) return 0;
+  const int64_t n = std::min(count, size - position);
+  std::memcpy(buffer, bytes + position, static_cast<size_t>(n));
+  position += n;
+  return n;
+}
+
+int64_t SeekInBytes(int64_t size, int64_t& position, int64_t offset, TStream::Origin origin) {
+  const int64_t base = origin == TStream::Origin::Beginning ? 0 : origin == TStream::Origin::Current ? position : size;
+  position = std::max<int64_t>(0, base + offset);
+  return position;
+}
+
+}  // namespace
+
 // --- TMemoryStream ---------------------------------------------------------
 
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
-  if (count <= 0 || position_ >= Size()) return 0;
-  const int64_t n = std::min(count, Size() - position_);
-  std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
-  position_ += n;
-  return n;
+  return ReadFromBytes(data_.data(), Size(), position_, buffer, count);
 }
 
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
@@ -51,11 +66,7 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   return count;
 }
 
-int64_t TMemoryStream::Seek(int64_t offset, Origin origin) {
-  const int64_t base = origin == Origin::Beginning ? 0 : origin == Origin::Current ? position_ : Size();
-  position_ = std::max<int64_t>(0, base + offset);
-  return position_;
-}
+int64_t TMemoryStream::Seek(int64_t offset, Origin origin) { return SeekInBytes(Size(), position_, offset, origin); }
 
 void TMemoryStream::SetSize(int64_t newSize) {
   if (newSize < 0) newSize = 0;
@@ -72,20 +83,12 @@ void TMemoryStream::Clear() {
 // --- TBytesStream ----------------------------------------------------------
 
 int64_t TBytesStream::Read(void* buffer, int64_t count) {
-  if (count <= 0 || position_ >= Size()) return 0;
-  const int64_t n = std::min(count, Size() - position_);
-  std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
-  position_ += n;
-  return n;
+  return ReadFromBytes(bytes_.data(), Size(), position_, buffer, count);
 }
 
 int64_t TBytesStream::Write(const void*, int64_t) { throw EWriteError("Stream write error"); }
 
-int64_t TBytesStream::Seek(int64_t offset, Origin origin) {
-  const int64_t base = origin == Origin::Beginning ? 0 : origin == Origin::Current ? position_ : Size();
-  position_ = std::max<int64_t>(0, base + offset);
-  return position_;
-}
+int64_t TBytesStream::Seek(int64_t offset, Origin origin) { return SeekInBytes(Size(), position_, offset, origin); }
 
 void TBytesStream::SetSize(int64_t) { throw EStreamError("Can't write to a read-only stream"); }
 

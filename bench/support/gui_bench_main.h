@@ -1,0 +1,41 @@
+// gui_bench_main.h - the main of a benchmark that drives the real windows:
+// the application and the three windows made as at start-up, on the
+// offscreen platform unless another is asked for, the built-in dictionary
+// loaded by the main window's first showing.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "dictionary/dictionary_window.h"
+#include "platform/qt_application.h"
+#include "platform/string_list.h"
+#include "results/results_window.h"
+
+namespace vx {
+
+inline int RunWindowBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  TApplication app(argc, argv);
+  TApplication::setApplicationName("Vorlandix");
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  Form1->show();
+  std::fprintf(stderr, "dictionary entries: %d\n", Form1->DictionaryEntries->Count());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+  return 0;
+}
+
+}  // namespace vx
