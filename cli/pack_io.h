@@ -3,10 +3,6 @@
 // only on success, and the progress bar on a terminal.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -19,6 +15,7 @@
 #include "cli/commands.h"
 #include "compress/packer_state.h"
 #include "platform/exceptions.h"
+#include "platform/replacement_file.h"
 #include "platform/streams.h"
 
 namespace vx::cli::packio {
@@ -90,54 +87,37 @@ inline std::unique_ptr<TStream> OpenInput(const std::string& name, Streams& io) 
 }
 
 // The output: standard output for "-" (written only once the work is done),
-// else a temporary file in OUT's folder that replaces OUT on Commit. Without
-// a Commit the temporary file is removed and OUT is never touched.
+// else a replacement file beside OUT that replaces OUT on Commit. Without a
+// Commit OUT is never touched.
 class Output {
  public:
-  Output(const std::string& name, Streams& io) : name_(name), io_(io) {
+  Output(const std::string& name, Streams& io) : io_(io) {
     if (name == "-") {
-      stream_ = std::make_unique<TMemoryStream>();
-      return;
+      memory_ = std::make_unique<TMemoryStream>();
+    } else {
+      file_ = std::make_unique<TReplacementFile>(name);
     }
-    std::string pattern = name + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) throw EFCreateError("Cannot create file " + name);
-    tempName_ = pattern;
-    // mkstemp makes the file private; give it the mode a new file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    close(fd);
-    stream_ = std::make_unique<TFileStream>(tempName_, TFileStream::Mode::Create);
-  }
-  ~Output() {
-    stream_.reset();
-    if (!tempName_.empty()) std::remove(tempName_.c_str());
   }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  TStream& Stream() { return *stream_; }
+  TStream& Stream() { return file_ ? file_->Stream() : *memory_; }
 
   void Commit() {
-    if (tempName_.empty()) {
-      const std::string data = static_cast<TMemoryStream&>(*stream_).AsString();
-      io_.out.write(data.data(), static_cast<std::streamsize>(data.size()));
-      io_.out.flush();
-      if (!io_.out) throw EWriteError("Cannot write to standard output");
+    if (file_) {
+      file_->Commit();
       return;
     }
-    static_cast<TFileStream&>(*stream_).Flush();
-    stream_.reset();
-    if (std::rename(tempName_.c_str(), name_.c_str()) != 0) throw EFCreateError("Cannot create file " + name_);
-    tempName_.clear();
+    const std::string data = memory_->AsString();
+    io_.out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    io_.out.flush();
+    if (!io_.out) throw EWriteError("Cannot write to standard output");
   }
 
  private:
-  std::string name_;
   Streams& io_;
-  std::string tempName_;
-  std::unique_ptr<TStream> stream_;
+  std::unique_ptr<TMemoryStream> memory_;
+  std::unique_ptr<TReplacementFile> file_;
 };
 
 // "\r[#########...........]  45%" on standard error, redrawn when the figure changes.
