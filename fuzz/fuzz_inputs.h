@@ -16,14 +16,18 @@ inline constexpr int32_t kFuzzKey = 0x5EED1234;
 // gigabytes, which would only measure the machine's memory.
 inline constexpr int32_t kMaxDeclaredSize = 1 << 22;
 
+// Whether a header at the start of data declares more than kMaxDeclaredSize.
+inline bool DeclaresTooMuch(const uint8_t* data, size_t size) {
+  if (size < 21) return false;
+  const auto declared = static_cast<int32_t>(uint32_t{data[8]} | uint32_t{data[9]} << 8 |
+                                             uint32_t{data[10]} << 16 | uint32_t{data[11]} << 24);
+  return declared > kMaxDeclaredSize;
+}
+
 // Expands data with the given key. Errors of the packer are expected
 // results; anything else escapes and is a finding.
 inline void ExpandOnce(const uint8_t* data, size_t size, int32_t key) {
-  if (size >= 21) {
-    const auto declared = static_cast<int32_t>(uint32_t{data[8]} | uint32_t{data[9]} << 8 |
-                                               uint32_t{data[10]} << 16 | uint32_t{data[11]} << 24);
-    if (declared > kMaxDeclaredSize) return;
-  }
+  if (DeclaresTooMuch(data, size)) return;
   TBytesStream source({data, size});
   TMemoryStream dest;
   TStreamPacker packer;

@@ -1,0 +1,60 @@
+// dictionary_inputs.h - what the dictionary fuzz target and its corpus
+// replay test share: one input taken as a word list and as a packed
+// dictionary.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_filter.h"
+#include "dictionary/dictionary_store.h"
+#include "fuzz/fuzz_inputs.h"
+#include "platform/ansi_string.h"
+#include "platform/exceptions.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+
+namespace vx::fuzz {
+
+// The header entry, then entries that each end in a space, in strictly
+// rising case-blind order; and the window's filter and search run on them.
+inline bool WellFormedEntries(const TStringList& entries) {
+  if (entries.Count() == 0 || entries[0] != kHeaderEntry) return false;
+  for (int i = 1; i < entries.Count(); ++i) {
+    if (entries[i].empty() || entries[i].back() != ' ') return false;
+    if (i > 1 && AnsiCompareText(entries[i - 1], entries[i]) >= 0) return false;
+  }
+  WordLengths every{};
+  for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
+  TStringList filtered;
+  FilterEntries(entries, every, filtered);
+  if (filtered.Count() > 1) (void)TypeAheadMatch(filtered, Copy(filtered[1], 1, 3));
+  return true;
+}
+
+// A word list always gives well-formed entries; a packed dictionary gives
+// them or raises one of the program's exceptions and leaves no entries.
+// Returns false on a finding.
+inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
+  {
+    TBytesStream text({data, size});
+    TStringList loadBuffer;
+    loadBuffer.LoadFromStream(text);
+    TStringList entries;
+    FillDictionaryEntries(entries, loadBuffer);
+    if (!WellFormedEntries(entries)) return false;
+  }
+  if (DeclaresTooMuch(data, size)) return true;
+  TStringList entries;
+  TStringList loadBuffer;
+  try {
+    LoadDictionary({data, size}, entries, loadBuffer);
+    if (!WellFormedEntries(entries)) return false;
+  } catch (const Exception&) {
+    if (entries.Count() != 0) return false;
+  }
+  return loadBuffer.Count() == 0;
+}
+
+}  // namespace vx::fuzz
