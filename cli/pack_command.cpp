@@ -9,21 +9,9 @@ namespace vx::cli {
 int RunPackCommand(const Args& args, Streams& io) {
   const packio::Options options = packio::ParseOptions(args, true);
   const CompressionMethod method = options.method == "non" ? CompressionMethod::NON : CompressionMethod::LH5;
-  const std::unique_ptr<TStream> input = packio::OpenInput(options.in, io);
-  packio::Output output(options.out, io);
-  packio::ProgressBar bar(io, "packing");
-  TStreamPacker packer;
-  packer.Key = options.key;
-  packer.OnShowProgress = bar.Handler();
-  try {
-    packer.CompressStream(output.Stream(), *input, method);
-  } catch (...) {
-    bar.Finish();
-    throw;
-  }
-  bar.Finish();
-  output.Commit();
-  return 0;
+  return packio::RunPass(options, io, "packing", [method](TStreamPacker& packer, TStream& out, TStream& in) {
+    packer.CompressStream(out, in, method);
+  });
 }
 
 }  // namespace vx::cli

@@ -14,6 +14,7 @@
 
 #include "cli/commands.h"
 #include "compress/packer_state.h"
+#include "compress/stream_packer.h"
 #include "platform/exceptions.h"
 #include "platform/replacement_file.h"
 #include "platform/streams.h"
@@ -124,6 +125,9 @@ class Output {
 class ProgressBar {
  public:
   ProgressBar(Streams& io, const char* label) : io_(io), label_(label) {}
+  ~ProgressBar() { Finish(); }
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
 
   TShowProgressEvent Handler() {
     if (!io_.errIsTerminal) return nullptr;
@@ -154,5 +158,23 @@ class ProgressBar {
   bool drawn_ = false;
   int32_t last_ = -1;
 };
+
+// The one pass of "pack" or "unpack": input and output opened, a packer with
+// the key and the progress bar, the work, and the output committed only when
+// the work succeeded.
+template <typename Work>
+int RunPass(const Options& options, Streams& io, const char* label, Work work) {
+  const std::unique_ptr<TStream> input = OpenInput(options.in, io);
+  Output output(options.out, io);
+  {
+    ProgressBar bar(io, label);
+    TStreamPacker packer;
+    packer.Key = options.key;
+    packer.OnShowProgress = bar.Handler();
+    work(packer, output.Stream(), *input);
+  }
+  output.Commit();
+  return 0;
+}
 
 }  // namespace vx::cli::packio

@@ -8,21 +8,9 @@ namespace vx::cli {
 
 int RunUnpackCommand(const Args& args, Streams& io) {
   const packio::Options options = packio::ParseOptions(args, false);
-  const std::unique_ptr<TStream> input = packio::OpenInput(options.in, io);
-  packio::Output output(options.out, io);
-  packio::ProgressBar bar(io, "unpacking");
-  TStreamPacker packer;
-  packer.Key = options.key;
-  packer.OnShowProgress = bar.Handler();
-  try {
-    packer.ExpandStream(output.Stream(), *input);
-  } catch (...) {
-    bar.Finish();
-    throw;
-  }
-  bar.Finish();
-  output.Commit();
-  return 0;
+  return packio::RunPass(options, io, "unpacking", [](TStreamPacker& packer, TStream& out, TStream& in) {
+    packer.ExpandStream(out, in);
+  });
 }
 
 }  // namespace vx::cli
