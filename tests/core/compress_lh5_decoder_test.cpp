@@ -15,12 +15,7 @@ namespace vx {
 namespace {
 
 using test::BitWriter;
-
-struct Item {
-  unsigned symbol;
-  unsigned position;
-  bool operator==(const Item&) const = default;
-};
+using test::Item;
 
 std::string Decode(const BitWriter& bits, int32_t size, std::vector<Item>* items = nullptr) {
   test::PassFixture pass(bits.Bytes());

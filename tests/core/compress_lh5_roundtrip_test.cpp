@@ -18,12 +18,7 @@ namespace vx {
 namespace {
 
 using test::BitWriter;
-
-struct Item {
-  unsigned symbol;
-  unsigned position;
-  bool operator==(const Item&) const = default;
-};
+using test::Item;
 
 // The encoder's body for data, without the container's budget.
 std::string EncodeBody(const std::string& data) {

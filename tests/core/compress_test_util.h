@@ -16,6 +16,14 @@
 
 namespace vx::test {
 
+// One item of an LH5 stream: a literal byte, or a match symbol with its
+// position value.
+struct Item {
+  unsigned symbol;
+  unsigned position;
+  bool operator==(const Item&) const = default;
+};
+
 inline TMemoryStream StreamOf(const std::string& bytes) {
   TMemoryStream s;
   s.Write(bytes.data(), static_cast<int64_t>(bytes.size()));
