@@ -205,64 +205,53 @@ int UsedLengths(const uint8_t* lengths, int n) {
   return n;
 }
 
-}  // namespace
-
-void Lh5BlockWriter::CountLengthTableFreq() {
-  std::fill(lengthTableFreq_, lengthTableFreq_ + kLengthTableSymbols, uint16_t{0});
-  const int n = UsedLengths(charLengths_, kCharSymbols);
+// Walks the first n character lengths as the length-table symbols that send
+// them: a length k as symbol k + 2, a run of r zeros as symbol 0 r times
+// (r <= 2), symbol 1 with 4 bits r - 3 (r <= 18), symbols 0 and 1 with 4 bits
+// 15 (r = 19), or symbol 2 with 9 bits r - 20. emit(symbol, extraBits, extra)
+// gets each symbol with the bits that follow it (none when extraBits is 0).
+// Counting the symbols and writing them walk the same way.
+template <typename Emit>
+void ForEachLengthTableSymbol(const uint8_t* lengths, int n, Emit emit) {
   for (int i = 0; i < n;) {
-    const int k = charLengths_[i++];
+    const int k = lengths[i++];
     if (k != 0) {
-      lengthTableFreq_[k + 2]++;
+      emit(k + 2, 0, 0u);
       continue;
     }
     int run = 1;
-    while (i < n && charLengths_[i] == 0) {
+    while (i < n && lengths[i] == 0) {
       ++i;
       ++run;
     }
     if (run <= 2) {
-      lengthTableFreq_[0] = static_cast<uint16_t>(lengthTableFreq_[0] + run);
+      for (int z = 0; z < run; ++z) emit(0, 0, 0u);
     } else if (run <= 18) {
-      lengthTableFreq_[1]++;
+      emit(1, 4, static_cast<unsigned>(run - 3));
     } else if (run == 19) {
-      lengthTableFreq_[0]++;
-      lengthTableFreq_[1]++;
+      emit(0, 0, 0u);
+      emit(1, 4, 15u);
     } else {
-      lengthTableFreq_[2]++;
+      emit(2, kCharCountBits, static_cast<unsigned>(run - 20));
     }
   }
+}
+
+}  // namespace
+
+void Lh5BlockWriter::CountLengthTableFreq() {
+  std::fill(lengthTableFreq_, lengthTableFreq_ + kLengthTableSymbols, uint16_t{0});
+  ForEachLengthTableSymbol(charLengths_, UsedLengths(charLengths_, kCharSymbols),
+                           [this](int t, int, unsigned) { lengthTableFreq_[t]++; });
 }
 
 void Lh5BlockWriter::WriteCharLengths() {
   const int n = UsedLengths(charLengths_, kCharSymbols);
   PutBits(kCharCountBits, static_cast<unsigned>(n));
-  auto putSymbol = [this](int t) { PutCode(smallLengths_[t], smallCode_[t]); };
-  for (int i = 0; i < n;) {
-    const int k = charLengths_[i++];
-    if (k != 0) {
-      putSymbol(k + 2);
-      continue;
-    }
-    int run = 1;
-    while (i < n && charLengths_[i] == 0) {
-      ++i;
-      ++run;
-    }
-    if (run <= 2) {
-      for (int z = 0; z < run; ++z) putSymbol(0);
-    } else if (run <= 18) {
-      putSymbol(1);
-      PutBits(4, static_cast<unsigned>(run - 3));
-    } else if (run == 19) {
-      putSymbol(0);
-      putSymbol(1);
-      PutBits(4, 15);
-    } else {
-      putSymbol(2);
-      PutBits(kCharCountBits, static_cast<unsigned>(run - 20));
-    }
-  }
+  ForEachLengthTableSymbol(charLengths_, n, [this](int t, int extraBits, unsigned extra) {
+    PutCode(smallLengths_[t], smallCode_[t]);
+    if (extraBits > 0) PutBits(extraBits, extra);
+  });
 }
 
 void Lh5BlockWriter::WriteSmallLengths(int symbols, int countBits, int zeroRunIndex) {
