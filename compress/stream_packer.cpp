@@ -49,15 +49,6 @@ void WriteHeader(TStream& dest, const TPackedHeader& header) {
   dest.WriteBuffer(bytes.data(), kHeaderSize);
 }
 
-// Peeks at the first bytes of source without moving it.
-bool BeginsWithMagic(TStream& source) {
-  const int64_t at = source.Position();
-  unsigned char head[5];
-  const int64_t n = source.Read(head, sizeof head);
-  source.SetPosition(at);
-  return n == 5 && HasMagic(head);
-}
-
 // The most that an expansion grows a memory destination before the output
 // is there to fill it.
 constexpr int64_t kMaxGrowthAhead = int64_t{1} << 20;
@@ -68,6 +59,14 @@ bool ValidMethod(CompressionMethod m) {
 }
 
 }  // namespace
+
+bool BeginsWithMagic(TStream& source) {
+  const int64_t at = source.Position();
+  unsigned char head[5];
+  const int64_t n = source.Read(head, sizeof head);
+  source.SetPosition(at);
+  return n == 5 && HasMagic(head);
+}
 
 // --- the byte routines -------------------------------------------------------
 
@@ -160,7 +159,8 @@ void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMe
 
   // A keyless stored copy goes out without a header. One that begins with the
   // magic would read back as a header, so it is stored behind a "NON" header.
-  const bool storedNeedsHeader = KeyInForce() || (sourceSize >= kHeaderSize && BeginsWithMagic(Source));
+  const bool storedNeedsHeader =
+      KeyInForce() || (sourceSize >= kHeaderSize && (HeaderOnStoredCopy || BeginsWithMagic(Source)));
 
   AnsiString identifier = MethodIds[static_cast<int>(Method)];
   TPackedHeader header = FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
