@@ -1,14 +1,16 @@
 // commands.h - the subcommands of vorlandix-cli.
 //
-// Each command takes the arguments after its name and the three standard
-// streams, and returns the process exit code: 0 done, 1 the work failed,
-// 2 a wrong call (raise UsageError for that; main prints it with the usage).
+// Each command takes its parsed arguments and the three standard streams,
+// and returns the process exit code: 0 done, 1 the work failed, 2 a wrong
+// call (raise UsageError for that; it is printed with a pointer to --help).
 // Terminal text is UTF-8; the core sees Windows-1250.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx::cli {
@@ -20,6 +22,9 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;  // progress bars only go to a terminal
+  bool outIsTerminal = false;  // packed data does not go to one unasked
+  // The system's error number of a failed write to out; 0 when unknown.
+  std::function<int()> outError;
 };
 
 class UsageError : public std::runtime_error {
@@ -27,12 +32,26 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-int RunWordCommand(const Args& args, Streams& io);
-int RunSearchCommand(const Args& args, Streams& io);
-int RunPackCommand(const Args& args, Streams& io);
-int RunUnpackCommand(const Args& args, Streams& io);
-int RunDictionaryCommand(const Args& args, Streams& io);
-int RunBuildDictionaryCommand(const Args& args, Streams& io);
+// Standard output could not be written (a full disk, a closed pipe).
+class OutputError : public std::runtime_error {
+ public:
+  OutputError() : std::runtime_error("cannot write to standard output") {}
+};
+
+// Raises OutputError once a write to io.out has failed.
+void CheckOutput(Streams& io);
+
+// An argument for a message: quoted, and cut to a readable length.
+std::string Quoted(std::string_view argument);
+
+// The commands, each declared with its options in its own file.
+struct CommandSpec;
+extern const CommandSpec kWordCommand;
+extern const CommandSpec kSearchCommand;
+extern const CommandSpec kDictionaryCommand;
+extern const CommandSpec kBuildDictionaryCommand;
+extern const CommandSpec kPackCommand;
+extern const CommandSpec kUnpackCommand;
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "dictionary/dictionary_filter.h"
@@ -27,29 +28,19 @@ WordLengths ParseLengths(const std::string& text) {
     for (char c : item) ok = ok && c >= '0' && c <= '9';
     if (ok) value = std::stoi(item);
     if (!ok || value < 2 || value > 10)
-      throw UsageError("bad --lengths '" + text + "': give word lengths from 2 to 10, such as 2,3,10");
+      throw UsageError("bad --lengths " + Quoted(text) + ": give word lengths from 2 to 10, such as 2,3,10");
     lengths[static_cast<size_t>(value)] = true;
     start = comma + 1;
   }
   return lengths;
 }
 
-}  // namespace
-
-int RunDictionaryCommand(const Args& args, Streams& io) {
-  DictionarySource source;
+int Run(const ParsedArgs& args, Streams& io) {
+  const DictionarySource source = DictionarySourceOf(args);
+  if (!args.Operands().empty()) throw UsageError("unexpected argument " + Quoted(args.Operands()[0]));
   WordLengths lengths{};
   for (int n = 2; n <= 10; ++n) lengths[static_cast<size_t>(n)] = true;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (ParseDictionaryOption(args, i, source)) continue;
-    if (args[i] == "--lengths") {
-      if (i + 1 >= args.size()) throw UsageError("option '--lengths' needs a list such as 2,3,10");
-      lengths = ParseLengths(args[++i]);
-      continue;
-    }
-    throw UsageError(args[i].rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
-                                                : "unexpected argument '" + args[i] + "'");
-  }
+  if (const std::string* list = args.Value("lengths")) lengths = ParseLengths(*list);
 
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
@@ -59,8 +50,21 @@ int RunDictionaryCommand(const Args& args, Streams& io) {
     const AnsiString& entry = filtered[i];
     io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
            << WordToNumber(entry) << '\n';
+    if (i % 1024 == 0) CheckOutput(io);
   }
   return 0;
 }
+
+}  // namespace
+
+const CommandSpec kDictionaryCommand = {
+    "dictionary",
+    "",
+    "List the dictionary: each word, a tab, its keypad digits.",
+    "",
+    {kWordListOption, kPackedOption, {"lengths", 0, "LIST", "only words of these lengths, such as 2,3,10 (2 to 10)"}},
+    "  vorlandix-cli dictionary --lengths 2,3\n",
+    Run,
+};
 
 }  // namespace vx::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "keypad/number_search.h"
@@ -28,11 +29,11 @@ std::string NumberDigits(std::string_view typed) {
     if (c >= '0' && c <= '9') {
       digits.push_back(c);
     } else if (kSeparators.find(c) == std::string_view::npos) {
-      throw UsageError("bad number '" + std::string(typed) + "'");
+      throw UsageError("bad number " + Quoted(typed));
     }
   }
-  if (digits.empty()) throw UsageError("bad number '" + std::string(typed) + "': no digits");
-  if (digits.size() > kMaxDigits) throw UsageError("bad number '" + std::string(typed) + "': more than ten digits");
+  if (digits.empty()) throw UsageError("bad number " + Quoted(typed) + ": no digits");
+  if (digits.size() > kMaxDigits) throw UsageError("bad number " + Quoted(typed) + ": more than ten digits");
   return digits;
 }
 
@@ -43,25 +44,14 @@ void PrintSearch(const DictionaryIndex& index, const std::string& digits, Stream
     ++count;
   });
   io.out.flush();
+  CheckOutput(io);
   io.err << count << " records\n";
 }
 
-}  // namespace
-
-int RunSearchCommand(const Args& args, Streams& io) {
-  DictionarySource source;
+int Run(const ParsedArgs& args, Streams& io) {
+  const DictionarySource source = DictionarySourceOf(args);
   std::vector<std::string> numbers;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.rfind("--", 0) == 0) {
-      if (!ParseDictionaryOption(args, i, source)) throw UsageError("unknown option '" + arg + "'");
-    } else {
-      numbers.push_back(NumberDigits(arg));
-    }
-  }
+  for (const std::string& operand : args.Operands()) numbers.push_back(NumberDigits(operand));
 
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
@@ -72,14 +62,41 @@ int RunSearchCommand(const Args& args, Streams& io) {
     return 0;
   }
   // No number given: one number a line from standard input; blank lines are
-  // skipped, as is the CR of a CR LF line end.
+  // skipped, as is the CR of a CR LF line end. A bad line is reported with
+  // its number and the run goes on; it fails at the end.
   std::string line;
+  size_t lineNumber = 0;
+  bool anyBad = false;
   while (std::getline(io.in, line)) {
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(' ') == std::string::npos) continue;
-    PrintSearch(index, NumberDigits(line), io);
+    std::string digits;
+    try {
+      digits = NumberDigits(line);
+    } catch (const UsageError& e) {
+      io.err << "vorlandix-cli search: line " << lineNumber << ": " << e.what() << "\n";
+      anyBad = true;
+      continue;
+    }
+    PrintSearch(index, digits, io);
   }
-  return 0;
+  return anyBad ? 1 : 0;
 }
+
+}  // namespace
+
+const CommandSpec kSearchCommand = {
+    "search",
+    "[NUMBER...]",
+    "List the dictionary words and the pronounceable letter combinations of each number.",
+    "Without a NUMBER, one number a line is read from standard input. A number has\n"
+    "up to ten digits and may be written with the separators space - . ( ) +.\n"
+    "The count of lines of each number goes to standard error.",
+    {kWordListOption, kPackedOption},
+    "  vorlandix-cli search 2255\n"
+    "  vorlandix-cli search --word-list words.txt '(22) 55'\n",
+    Run,
+};
 
 }  // namespace vx::cli
