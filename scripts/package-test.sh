@@ -42,7 +42,8 @@ for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
   ./usr/share/metainfo/org.vorlandix.Vorlandix.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/vorlandix.svg \
   ./usr/share/icons/hicolor/48x48/apps/vorlandix.png \
-  ./usr/share/man/man1/vorlandix.1 \
+  ./usr/share/man/man1/vorlandix.1 ./usr/share/man/man1/vorlandix-cli.1 \
+  ./usr/share/bash-completion/completions/vorlandix-cli \
   ./usr/share/doc/vorlandix/LICENSE ./usr/share/doc/vorlandix/engl2.copyright; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
@@ -61,12 +62,9 @@ dpkg-query -W -f='${Package} ${Version} ${Status}\n' vorlandix
 
 echo "== the programs from /usr/bin"
 [ "$(/usr/bin/vorlandix-cli word HELLO)" = 43556 ] || fail "vorlandix-cli word HELLO"
-if cli_version=$(/usr/bin/vorlandix-cli --version 2>/dev/null); then
-  echo "vorlandix-cli --version: $cli_version"
-  grep -q "$version" <<<"$cli_version" || fail "vorlandix-cli --version does not say $version"
-else
-  echo "note: this vorlandix-cli has no --version yet"
-fi
+cli_version=$(/usr/bin/vorlandix-cli --version)
+echo "vorlandix-cli --version: $cli_version"
+[ "$cli_version" = "vorlandix-cli $version" ] || fail "vorlandix-cli --version"
 gui_version=$(env -u DISPLAY /usr/bin/vorlandix --version)
 echo "vorlandix --version: $gui_version"
 [ "$gui_version" = "vorlandix $version" ] || fail "vorlandix --version"
