@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
+#include "dictionary/dictionary_grid_accessible.h"
 #include "keypad/keypad_code.h"
 #include "platform/qt_accessibility.h"
 #include "platform/qt_application.h"
@@ -107,9 +108,11 @@ namespace {
 
 constexpr int kCheckBoxLeft[11] = {0, 0, 8, 48, 88, 128, 168, 200, 232, 264, 296};
 
-// Names for screen readers: the grid, and each length box by the length it
+// Names for screen readers: the grid (presented row by row, see
+// dictionary_grid_accessible.h), and each length box by the length it
 // stands for under its "lengths of words" label.
 void AddAccessibility(TForm2& form) {
+  PresentGridRows(*form.StringGrid1);
   form.StringGrid1->setAccessibleName("Dictionary words");
   form.StringGrid1->setAccessibleDescription("Words of the ticked lengths and their telephone number digits");
   for (int length = 2; length <= 10; ++length) {

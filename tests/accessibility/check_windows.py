@@ -139,7 +139,7 @@ else:
     headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
     took = time.monotonic() - timer
     print(f"dictionary grid {grid.name!r}: {table.nRows} rows, columns {headers}, "
-          f"{grid.childCount} cells made on request")
+          f"{grid.childCount} children listed")
     for r in rows:
         print("  ", r)
     print(f"finding the grid and reading its first 5 rows: {time.monotonic() - started:.3f} s "
@@ -150,6 +150,13 @@ else:
         fail("the grid's first rows are empty")
     if headers != ["Word", "Tel. number"]:
         fail(f"grid headers {headers}")
+    # A tool that walks every child, ignoring that the grid manages its
+    # descendants, must still come to an end at once.
+    if grid.childCount > 1000:
+        fail(f"the grid lists {grid.childCount} children")
+    timer = time.monotonic()
+    walked = sum(1 for _ in grid)
+    print(f"walking all the grid's children: {walked} in {time.monotonic() - timer:.3f} s")
 press(named(dictionary_controls, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
 
 # The results window after a search for 2255, typed into the number field.

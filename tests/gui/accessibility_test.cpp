@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_window.h"
+#include "platform/string_list.h"
 #include "platform/qt_list_box.h"
 #include "results/result_lines.h"
 #include "results/results_window.h"
@@ -105,6 +107,48 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
   EXPECT_EQ(Form1->Button1->text(), "Convert");
   EXPECT_EQ(Form1->Button2->text(), "Convert");
   EXPECT_EQ(Form2->CheckBoxes[6]->text(), "6");
+}
+
+TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryCell) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 600; ++i) {
+    words.push_back(std::string("ABC") + char('A' + i / 26 % 26) + char('A' + i % 26) + "X ");
+  }
+  TStringList& list = *Form1->DictionaryEntries;
+  list.Clear();
+  list.Add(AnsiString(kHeaderEntry));
+  for (const std::string& word : words) list.Add(word);
+  QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+
+  QAccessibleInterface* grid = Accessible(Form2->StringGrid1);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->role(), QAccessible::Table);
+  EXPECT_EQ(grid->text(QAccessible::Name), "Dictionary words");
+  QAccessibleTableInterface* table = grid->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 600);
+  EXPECT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "ABCAAX ");
+  EXPECT_EQ(table->cellAt(599, 0)->text(QAccessible::Name), QString::fromStdString(words[599]));
+  EXPECT_EQ(table->cellAt(599, 1)->text(QAccessible::Name), "222929");  // ABCXBX
+  EXPECT_EQ(table->columnDescription(1), "Tel. number");
+  // Children: the header row and a screenful of rows, not every cell.
+  EXPECT_LT(grid->childCount(), 3 * 40);
+  EXPECT_EQ(grid->child(1)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(grid->child(1)->text(QAccessible::Name), "Word");
+  for (int i = 0; i < grid->childCount(); ++i) EXPECT_EQ(grid->indexOfChild(grid->child(i)), i);
+  // The current cell is the focus, also far below the listed children, and
+  // found again by its index as the view's focus events give it.
+  Form2->StringGrid1->SetRow(400);
+  QAccessibleInterface* focus = grid->focusChild();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->text(QAccessible::Name), QString::fromStdString(words[399]));
+  EXPECT_EQ(grid->child(grid->indexOfChild(focus)), focus);
+  EXPECT_EQ(focus->tableCellInterface()->rowIndex(), 399);
+  // Refilling the grid drops the cells made so far.
+  Form2->CheckBoxes[6]->click();
+  EXPECT_EQ(table->rowCount(), 0);
 }
 
 TEST_F(AccessibilityTest, TheResultCountIsTheListsDescription) {
