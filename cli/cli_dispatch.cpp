@@ -20,6 +20,15 @@ constexpr const char* kUsage =
     "                              standard error\n"
     "  dictionary [--word-list FILE | --packed FILE] [--lengths 2,3,...]\n"
     "                              list the dictionary: word, tab, keypad digits\n"
+    "  phrases [--limit K] [--max-words N] [--word-list FILE | --packed FILE]\n"
+    "          [--common FILE] [NUMBER...]\n"
+    "                              the K best (default 20) ways to spell each whole\n"
+    "                              number (1 to 15 digits) with words and kept digits:\n"
+    "                              NUMBER, tab, SPELLING, tab, SCORE, best first\n"
+    "  rank [--range FIRST-LAST] [--top K] [--jobs N] [--word-list FILE | --packed FILE]\n"
+    "       [--common FILE]        the K best-spelling numbers (default 100) of the\n"
+    "                              range, or of the numbers on standard input, in the\n"
+    "                              same line format; N threads (default: the cores)\n"
     "  build-dictionary [IN [OUT]] pack a word list into a dictionary file\n"
     "                              (default engl2.txt and engl2res.txt)\n"
     "  pack [--method non|lh5] [--key K] IN OUT\n"
@@ -37,6 +46,8 @@ constexpr Command kCommands[] = {
     {"search", RunSearchCommand},
     {"dictionary", RunDictionaryCommand},
     {"build-dictionary", RunBuildDictionaryCommand},
+    {"phrases", RunPhrasesCommand},
+    {"rank", RunRankCommand},
     {"pack", RunPackCommand},
     {"unpack", RunUnpackCommand},
 };

@@ -33,6 +33,8 @@ int RunPackCommand(const Args& args, Streams& io);
 int RunUnpackCommand(const Args& args, Streams& io);
 int RunDictionaryCommand(const Args& args, Streams& io);
 int RunBuildDictionaryCommand(const Args& args, Streams& io);
+int RunPhrasesCommand(const Args& args, Streams& io);
+int RunRankCommand(const Args& args, Streams& io);
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

@@ -14,6 +14,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
+  # the common words that phrases/common-words.txt is made from (scripts/make-common-words.sh)
+  wamerican-small
   # running the windows without a display, and screenshots
   xvfb xauth x11-apps imagemagick xdotool
   # the SVG plug-in that draws the program's icon

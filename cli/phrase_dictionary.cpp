@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// phrase_dictionary.cpp - loading the dictionary and marks for the phrases.
+#include "cli/phrase_dictionary.h"
+
+#include <charconv>
+
+#include "dictionary/dictionary_entries.h"
+#include "phrases/embedded_common_words.h"
+#include "platform/string_list.h"
+
+namespace vx::cli {
+
+bool ParsePhraseDictionaryOption(const Args& args, size_t& i, PhraseDictionary& dictionary) {
+  if (args[i] != "--common") return ParseDictionaryOption(args, i, dictionary.source);
+  if (i + 1 >= args.size()) throw UsageError("option '--common' needs a FILE");
+  if (!dictionary.commonFile.empty()) throw UsageError("option '--common' given twice");
+  dictionary.commonFile = args[++i];
+  if (dictionary.commonFile.empty()) throw UsageError("option '--common' needs a FILE");
+  return true;
+}
+
+size_t ParseCount(const std::string& option, const std::string& value, size_t max) {
+  size_t count = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (value.empty() || ec != std::errc() || end != value.data() + value.size() || count < 1 || count > max) {
+    throw UsageError("invalid value '" + value + "' for '" + option + "': expected a whole number from 1 to " +
+                     std::to_string(max));
+  }
+  return count;
+}
+
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
+  TStringList entries;
+  LoadDictionaryEntries(dictionary.source, entries);
+  if (!dictionary.commonFile.empty()) {
+    TStringList commonEntries;
+    LoadWordListFile(dictionary.commonFile, commonEntries);
+    const CommonWords common = CommonWordsFromEntries(commonEntries);
+    return std::make_unique<PhraseIndex>(entries, &common);
+  }
+  const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
+  return std::make_unique<PhraseIndex>(entries, builtin ? &EmbeddedCommonWords() : nullptr);
+}
+
+}  // namespace vx::cli
