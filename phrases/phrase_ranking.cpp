@@ -150,13 +150,15 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
   jobs = static_cast<size_t>(std::min<uint64_t>(jobs, chunks));
   std::atomic<uint64_t> nextChunk{0};
   std::atomic<uint64_t> chunksDone{0};
+  // Each thread fills a collector of its own (apart in memory from the
+  // others') and hands it over at its end.
   std::vector<TopNumbers> collectors(jobs, TopNumbers(top));
 
   RunThreads(
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
-        TopNumbers& collector = collectors[t];
+        TopNumbers collector(top);
         std::string digits;
         for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
           const uint64_t begin = chunk * kChunk;
@@ -168,6 +170,7 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
           }
           chunksDone.fetch_add(1);
         }
+        collectors[t] = std::move(collector);
       },
       [&] { return static_cast<double>(chunksDone.load()) / static_cast<double>(chunks); }, progress);
 
@@ -187,10 +190,12 @@ void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbe
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
+        TopNumbers part = collector.Empty();
         for (size_t begin; (begin = next.fetch_add(kChunk)) < numbers.size();) {
           const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));
-          for (size_t i = begin; i < end; ++i) collectors[t].Offer(numbers[i], speller);
+          for (size_t i = begin; i < end; ++i) part.Offer(numbers[i], speller);
         }
+        collectors[t] = std::move(part);
       },
       [] { return 0.0; }, nullptr);
   for (TopNumbers& part : collectors) collector.Merge(std::move(part));
