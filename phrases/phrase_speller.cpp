@@ -67,86 +67,89 @@ bool PhraseSpeller::Better(const Record& a, const Record& b) const {
   return CompareText(a, b) < 0;
 }
 
-void PhraseSpeller::CollectWordOptions(size_t start, size_t layer, bool limited) {
-  options_.clear();
+// The lists of a number: for each position and word budget, the spellings of
+// the rest that start with a word (even index) and all of them (odd index).
+// A list is started, and its spellings made, only when a parent asks.
+void PhraseSpeller::Start(size_t listIndex) {
+  const size_t position = listIndex / 2 / layers_;
+  const size_t layer = listIndex / 2 % layers_;
+  const bool wordFirst = listIndex % 2 == 0;
   const size_t n = digits_.size();
-  index_.ForEachCodeAt(digits_, start, [&](const PhraseIndex::Code& code) {
-    const size_t end = start + code.length;
-    Option option{code.text, code.length, code.count, code.commonCount, WordScore(code.length, false, end == n),
-                  ListSpan{}, end == n};
-    if (!option.end) {
-      option.rest = best_[StateIndex(end, limited ? layer - 1 : layer)];
-      if (option.rest.count == 0) return;
+  // The list's vectors keep their room from number to number.
+  std::vector<Option>& options = lists_[listIndex].options;
+  options.clear();
+  if (wordFirst) {
+    if (!limited_ || layer > 0) {
+      index_.ForEachCodeAt(digits_, position, [&](const PhraseIndex::Code& code) {
+        const size_t end = position + code.length;
+        const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, limited_ ? layer - 1 : layer));
+        options.push_back({code.text, code.length, code.count, code.commonCount,
+                           WordScore(code.length, false, end == n), rest, false});
+      });
     }
-    options_.push_back(option);
-  });
-}
-
-void PhraseSpeller::CollectDigitOptions(size_t start, size_t layer) {
-  options_.clear();
-  const size_t n = digits_.size();
-  for (size_t end = start + 1; end <= n; ++end) {
-    Option option{digits_.data() + start, static_cast<uint32_t>(end - start), 1, 0, kGroupScore, ListSpan{}, end == n};
-    if (!option.end) {
-      option.rest = startsWithWord_[StateIndex(end, layer)];
-      if (option.rest.count == 0) continue;
+  } else {
+    options.push_back({nullptr, 0, 1, 0, 0, static_cast<int32_t>(WordFirst(position, layer)), true});
+    for (size_t end = position + 1; end <= n; ++end) {
+      const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer));
+      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), 1, 0, kGroupScore, rest,
+                         false});
     }
-    options_.push_back(option);
   }
+  List& list = lists_[listIndex];
+  list.started = true;
+  list.heap.clear();
+  list.made.clear();
+  for (uint32_t o = 0; o < list.options.size(); ++o) Push(lists_[listIndex], o, 0, 0);
 }
 
-PhraseSpeller::ListSpan PhraseSpeller::MergeOptions(size_t limit) {
-  ListSpan list{static_cast<uint32_t>(records_.size()), 0};
-  if (options_.empty()) return list;
-  heap_.clear();
-  auto worse = [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); };
-  auto push = [&](uint32_t o, uint32_t word, uint32_t restIndex) {
-    const Option& option = options_[o];
-    Record record{option.baseScore + (word < option.commonCount ? kCommonLetterScore * static_cast<int>(option.length) : 0),
-                  -1, option.text + static_cast<size_t>(word) * option.length, option.length};
-    if (!option.end) {
-      record.next = static_cast<int32_t>(option.rest.first + restIndex);
-      record.score += records_[static_cast<size_t>(record.next)].score;
-    }
-    heap_.push_back({record, o, word, restIndex});
-    std::push_heap(heap_.begin(), heap_.end(), worse);
-  };
-  for (uint32_t o = 0; o < options_.size(); ++o) push(o, 0, 0);
-  while (!heap_.empty() && list.count < limit) {
-    std::pop_heap(heap_.begin(), heap_.end(), worse);
-    const Candidate top = heap_.back();
-    heap_.pop_back();
+// Puts (word, restIndex) of an option on the list's heap; false when the
+// rest has no spelling of that rank.
+bool PhraseSpeller::Push(List& list, uint32_t o, uint32_t word, uint32_t restIndex) {
+  const Option option = list.options[o];
+  Record record{0, -1, nullptr, 0};
+  if (option.rest < 0 && restIndex > 0) return false;  // a group that ends the number has one rest: none
+  if (option.rest >= 0) {
+    // Asking the rest may start other lists, never this one: it lies further on.
+    const int32_t next = Get(static_cast<size_t>(option.rest), restIndex);
+    if (next < 0) return false;
+    record = records_[static_cast<size_t>(next)];
+    if (!option.whole) record.next = next;
+  }
+  if (!option.whole) {
+    record.score = (option.rest >= 0 ? record.score : 0) + option.baseScore +
+                   (word < option.commonCount ? kCommonLetterScore * static_cast<int>(option.length) : 0);
+    record.text = option.text + static_cast<size_t>(word) * option.length;
+    record.length = option.length;
+  }
+  list.heap.push_back({record, o, word, restIndex});
+  std::push_heap(list.heap.begin(), list.heap.end(),
+                 [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); });
+  return true;
+}
+
+int32_t PhraseSpeller::Get(size_t listIndex, size_t rank) {
+  if (rank >= limit_) return -1;
+  if (!lists_[listIndex].started) Start(listIndex);
+  // lists_ never grows during a spelling, so the reference stays good while
+  // Push asks lists further on.
+  List& list = lists_[listIndex];
+  while (list.made.size() <= rank) {
+    if (list.heap.empty()) return -1;
+    std::pop_heap(list.heap.begin(), list.heap.end(),
+                  [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); });
+    const Candidate top = list.heap.back();
+    list.heap.pop_back();
+    list.made.push_back(static_cast<uint32_t>(records_.size()));
     records_.push_back(top.record);
-    ++list.count;
     // Each (word, rest) pair enters once: the next rest of the same word,
     // and from the first rest only, the next word.
-    const Option& option = options_[top.option];
-    if (!option.end && top.restIndex + 1 < option.rest.count) push(top.option, top.word, top.restIndex + 1);
-    if (top.restIndex == 0 && top.word + 1 < std::min<size_t>(option.wordCount, limit)) push(top.option, top.word + 1, 0);
-  }
-  return list;
-}
-
-PhraseSpeller::ListSpan PhraseSpeller::MergeTwo(ListSpan a, ListSpan b, size_t limit) {
-  if (b.count == 0) return a;
-  if (a.count == 0) return b;
-  ListSpan list{static_cast<uint32_t>(records_.size()), 0};
-  uint32_t ia = 0;
-  uint32_t ib = 0;
-  while (list.count < limit && (ia < a.count || ib < b.count)) {
-    bool takeA;
-    if (ia == a.count) {
-      takeA = false;
-    } else if (ib == b.count) {
-      takeA = true;
-    } else {
-      takeA = Better(records_[a.first + ia], records_[b.first + ib]);
+    const Option& option = list.options[top.option];
+    Push(list, top.option, top.word, top.restIndex + 1);
+    if (top.restIndex == 0 && top.word + 1 < std::min<size_t>(option.wordCount, limit_)) {
+      Push(list, top.option, top.word + 1, 0);
     }
-    const Record record = takeA ? records_[a.first + ia++] : records_[b.first + ib++];
-    records_.push_back(record);
-    ++list.count;
   }
-  return list;
+  return static_cast<int32_t>(list.made[rank]);
 }
 
 void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords, std::vector<Spelling>& out) {
@@ -154,36 +157,23 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   if (digits.empty() || limit == 0) return;
   digits_.assign(digits);
   const size_t n = digits_.size();
+  limit_ = limit;
   // Without a tighter bound one layer does; with one, layer b holds the
   // spellings of at most b words.
-  const bool limited = maxWords < n;
-  layers_ = limited ? maxWords + 1 : 1;
-  const size_t states = (n + 1) * layers_;
-  startsWithWord_.assign(states, ListSpan{});
-  startsWithDigits_.assign(states, ListSpan{});
-  best_.assign(states, ListSpan{});
+  limited_ = maxWords < n;
+  layers_ = limited_ ? maxWords + 1 : 1;
+  const size_t lists = 2 * (n + 1) * layers_;
+  if (lists_.size() < lists) lists_.resize(lists);
+  for (size_t i = 0; i < lists; ++i) lists_[i].started = false;
   records_.clear();
 
-  for (size_t i = n; i-- > 0;) {
-    for (size_t layer = 0; layer < layers_; ++layer) {
-      const size_t state = StateIndex(i, layer);
-      if (!limited || layer > 0) {
-        CollectWordOptions(i, layer, limited);
-        startsWithWord_[state] = MergeOptions(limit);
-      }
-      CollectDigitOptions(i, layer);
-      startsWithDigits_[state] = MergeOptions(limit);
-      best_[state] = MergeTwo(startsWithWord_[state], startsWithDigits_[state], limit);
-    }
-  }
-
-  const ListSpan answer = best_[StateIndex(0, layers_ - 1)];
-  out.resize(answer.count);
-  for (uint32_t k = 0; k < answer.count; ++k) {
-    const Record* r = &records_[answer.first + k];
-    Spelling& spelling = out[k];
+  const size_t root = AnyFirst(0, layers_ - 1);
+  for (size_t rank = 0; rank < limit; ++rank) {
+    const int32_t first = Get(root, rank);
+    if (first < 0) break;
+    const Record* r = &records_[static_cast<size_t>(first)];
+    Spelling& spelling = out.emplace_back();
     spelling.score = r->score;
-    spelling.text.clear();
     for (;;) {
       spelling.text.append(r->text, r->length);
       if (r->next < 0) break;

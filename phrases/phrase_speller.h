@@ -97,19 +97,19 @@ class PhraseSpeller {
     const char* text;
     uint32_t length;
   };
-  struct ListSpan {
-    uint32_t first = 0;
-    uint32_t count = 0;
-  };
-  // A group found at a position while the lists are merged.
+  // A way to start the rest of the number at a position: a word code or a
+  // run of kept digits, followed by the spellings of another list (`rest`),
+  // or by nothing (`rest` < 0: the group ends the number). A `whole` option
+  // stands for another list as it is (the word-first spellings inside the
+  // list of all spellings).
   struct Option {
-    const char* text;     // the first word, or the kept digits
-    uint32_t length;      // group length
-    uint32_t wordCount;   // words of the code (1 for kept digits)
+    const char* text;  // the first word, or the kept digits
+    uint32_t length;
+    uint32_t wordCount;  // words of the code (1 for kept digits)
     uint32_t commonCount;
-    int baseScore;        // score of a rare word (or of the kept digits), end bonus included
-    ListSpan rest;        // the spellings after the group; count 0 with end: none needed
-    bool end;             // the group ends the number
+    int baseScore;  // score of a rare word (or of the kept digits), end bonus included
+    int32_t rest;
+    bool whole;
   };
   struct Candidate {
     Record record;
@@ -117,24 +117,32 @@ class PhraseSpeller {
     uint32_t word;
     uint32_t restIndex;
   };
+  // The spellings of the rest of the number from one position, in order,
+  // made one at a time as a parent asks for them: the ones made so far
+  // (indices into records_) and the heap of the next candidates.
+  struct List {
+    bool started = false;
+    std::vector<Option> options;
+    std::vector<Candidate> heap;
+    std::vector<uint32_t> made;
+  };
 
   int CompareText(const Record& a, const Record& b) const;
   bool Better(const Record& a, const Record& b) const;
-  ListSpan MergeOptions(size_t limit);
-  ListSpan MergeTwo(ListSpan a, ListSpan b, size_t limit);
-  void CollectWordOptions(size_t start, size_t layer, bool limited);
-  void CollectDigitOptions(size_t start, size_t layer);
-  size_t StateIndex(size_t position, size_t layer) const { return position * layers_ + layer; }
+  // Index in records_ of spelling `rank` (0 = best) of list `list`, or -1.
+  int32_t Get(size_t list, size_t rank);
+  void Start(size_t list);
+  bool Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
+  size_t WordFirst(size_t position, size_t layer) const { return 2 * (position * layers_ + layer); }
+  size_t AnyFirst(size_t position, size_t layer) const { return WordFirst(position, layer) + 1; }
 
   const PhraseIndex& index_;
   std::string digits_;
+  size_t limit_ = 0;
   size_t layers_ = 1;
+  bool limited_ = false;
   std::vector<Record> records_;
-  std::vector<ListSpan> startsWithWord_;
-  std::vector<ListSpan> startsWithDigits_;
-  std::vector<ListSpan> best_;
-  std::vector<Option> options_;
-  std::vector<Candidate> heap_;
+  std::vector<List> lists_;
 };
 
 }  // namespace vx
