@@ -1,5 +1,6 @@
-// stream_packer.cpp - the packed stream container: header, passes, checks,
-// the key cipher and the buffered byte I/O of a pass.
+// stream_packer.cpp - the packed stream container: header, passes, checks
+// and fallbacks. The byte routines of a pass are packer_state's; the LH5
+// codec sits beneath, as a block codec sits under its frame layer.
 #include "compress/stream_packer.h"
 
 #include <algorithm>
@@ -49,14 +50,9 @@ void WriteHeader(TStream& dest, const TPackedHeader& header) {
   dest.WriteBuffer(bytes.data(), kHeaderSize);
 }
 
-// Peeks at the first bytes of source without moving it.
-bool BeginsWithMagic(TStream& source) {
-  const int64_t at = source.Position();
-  unsigned char head[5];
-  const int64_t n = source.Read(head, sizeof head);
-  source.SetPosition(at);
-  return n == 5 && HasMagic(head);
-}
+// The most that an expansion grows a memory destination before the output
+// is there to fill it.
+constexpr int64_t kMaxGrowthAhead = int64_t{1} << 20;
 
 bool ValidMethod(CompressionMethod m) {
   const auto n = static_cast<int32_t>(m);
@@ -65,70 +61,13 @@ bool ValidMethod(CompressionMethod m) {
 
 }  // namespace
 
-// --- the byte routines -------------------------------------------------------
-
-void TPackerState::BeginPass(TStream& source, TStream& dest, int32_t inputSize, int32_t outputBudget) {
-  Source = &source;
-  Dest = &dest;
-  InputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
-  OutputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
-  InputPos = InputEnd = 0;
-  InputRemaining = std::max<int32_t>(inputSize, 0);
-  BytesRead = 0;
-  EndOfInput = false;
-  OutputPos = 0;
-  InputSum = OutputSum = 0;
-  OutputCount = 0;
-  OutputBudget = outputBudget;
-  CipherInput = CipherOutput = false;
-  KeyIndex = 0;
+bool BeginsWithMagic(TStream& source) {
+  const int64_t at = source.Position();
+  unsigned char head[5];
+  const int64_t n = source.Read(head, sizeof head);
+  source.SetPosition(at);
+  return n == 5 && HasMagic(head);
 }
-
-void TPackerState::FlushOutput() {
-  if (OutputPos > 0) Dest->WriteBuffer(OutputBuffer.get(), OutputPos);
-  OutputPos = 0;
-}
-
-void TPackerState::EndPass() {
-  InputBuffer.reset();
-  OutputBuffer.reset();
-  InputPos = InputEnd = OutputPos = 0;
-  Source = Dest = nullptr;
-}
-
-void TPackerState::SetKey(int32_t key) {
-  const auto k = static_cast<uint32_t>(key);
-  for (int i = 0; i < 4; ++i) KeyBytes[i] = static_cast<uint8_t>(k >> (8 * i));
-  KeyIndex = 0;
-}
-
-bool RefillInput(TPackerState& state) {
-  state.EndOfInput = true;
-  if (state.InputRemaining <= 0) return false;
-  const int32_t request = std::min(kIoBufferSize, state.InputRemaining);
-  const int64_t got = state.Source->Read(state.InputBuffer.get(), request);
-  if (got <= 0) return false;
-  const auto n = static_cast<int32_t>(got);
-  state.InputRemaining -= n;
-  state.InputPos = 0;
-  state.InputEnd = n;
-  if (state.OnShowProgress) {
-    state.BytesRead += n;
-    int32_t percent = PercentOf(state.BytesRead, int64_t{state.BytesRead} + state.InputRemaining);
-    state.OnShowProgress(percent);
-    if (percent == -1) throw EPackerCancelled();
-  }
-  // Windows gave up the time slice here; a Linux thread has nothing to gain from it.
-  state.EndOfInput = false;
-  return true;
-}
-
-void FlushOutputBuffer(TPackerState& state) {
-  state.Dest->WriteBuffer(state.OutputBuffer.get(), state.OutputPos);
-  state.OutputPos = 0;
-}
-
-void RaiseUnableToCompress() { throw EUnableToCompress(); }
 
 // --- TStreamPacker -----------------------------------------------------------
 
@@ -156,7 +95,8 @@ void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMe
 
   // A keyless stored copy goes out without a header. One that begins with the
   // magic would read back as a header, so it is stored behind a "NON" header.
-  const bool storedNeedsHeader = KeyInForce() || (sourceSize >= kHeaderSize && BeginsWithMagic(Source));
+  const bool storedNeedsHeader =
+      KeyInForce() || (sourceSize >= kHeaderSize && (HeaderOnStoredCopy || BeginsWithMagic(Source)));
 
   AnsiString identifier = MethodIds[static_cast<int>(Method)];
   TPackedHeader header = FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
@@ -249,15 +189,26 @@ void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
   const CompressionMethod method = FindMethod(identifier);
   const auto compressedSize = static_cast<int32_t>(remaining - kHeaderSize);
 
-  // A memory destination is grown once to hold the output. The growth is
-  // undone on the way out where the pass did not fill it, so a forged size
-  // never leaves stray zeros behind nor shrinks what the stream held.
+  // Our own codecs know exactly how long a body is for its size: a stored
+  // body is the data itself, and an LH5 body of a size of 0 or less is empty.
+  // Anything else is damage, found here before a byte is written.
+  if (method == CompressionMethod::NON && compressedSize != header.OriginalSize) {
+    if (compressedSize < header.OriginalSize) throw ETruncatedData();
+    throw EExcessData();
+  }
+  if (method == CompressionMethod::LH5 && header.OriginalSize <= 0 && compressedSize > 0) throw EExcessData();
+
+  // A memory destination is grown ahead to hold the output. The size in the
+  // header is not trusted for memory: the growth ahead is at most one step,
+  // and the stream grows on as the output comes. The growth is undone on the
+  // way out where the pass did not fill it, so a forged size never leaves
+  // stray zeros behind nor shrinks what the stream held.
   auto* memory = dynamic_cast<TMemoryStream*>(&Dest);
   int64_t sizeBefore = 0;
   bool grown = false;
   if (memory != nullptr && header.OriginalSize > 0) {
     int64_t growth = header.OriginalSize;
-    if (method == CompressionMethod::NON) growth = std::min<int64_t>(growth, compressedSize);
+    if (method != CompressionMethod::CUS) growth = std::min<int64_t>(growth, kMaxGrowthAhead);
     sizeBefore = memory->Size();
     const int64_t position = memory->Position();
     memory->SetSize(sizeBefore + growth);
@@ -301,7 +252,14 @@ void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compresse
       RunCodec(Direction::Expand, Dest, Source, compressedSize, uncompressedSize, method, computed,
                lock == kLockEnciphered);
     } catch (const ELZHBadDecodeTable&) {
-      // A wrong key turns the code tables into noise.
+      // A wrong key turns the code tables into noise, and noise ends
+      // anywhere: too early, too late, or in a table no encoder writes.
+      if (lock > 0) throw EInvalidKey();
+      throw;
+    } catch (const ETruncatedData&) {
+      if (lock > 0) throw EInvalidKey();
+      throw;
+    } catch (const EExcessData&) {
       if (lock > 0) throw EInvalidKey();
       throw;
     }

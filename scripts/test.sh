@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --all
 dir=$(bash scripts/build.sh "$@" | tail -n 1)
 
 export QT_QPA_PLATFORM=offscreen
