@@ -23,8 +23,8 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
   size_t count = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), count);
   if (value.empty() || ec != std::errc() || end != value.data() + value.size() || count < 1 || count > max) {
-    throw UsageError("invalid value '" + value + "' for '" + option + "': expected a whole number from 1 to " +
-                     std::to_string(max));
+    throw UsageError("invalid value " + Quoted(value) + " for " + Quoted(option) +
+                     ": expected a whole number from 1 to " + std::to_string(max));
   }
   return count;
 }

@@ -31,7 +31,7 @@ struct PhrasesOptions {
 std::string Digits(const std::string& typed) {
   std::string digits;
   std::string why;
-  if (!PhraseNumberDigits(typed, digits, why)) throw UsageError(why);
+  if (!PhraseNumberDigits(typed, digits, why)) throw UsageError("bad number " + Quoted(typed) + ": " + why);
   return digits;
 }
 
@@ -41,7 +41,7 @@ PhrasesOptions ParsePhrasesOptions(const Args& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option '" + arg + "' needs a value");
+      if (i + 1 >= args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
       return args[++i];
     };
     if (!optionsEnded && arg == "--") {
@@ -51,7 +51,7 @@ PhrasesOptions ParsePhrasesOptions(const Args& args) {
     } else if (!optionsEnded && arg == "--max-words") {
       options.maxWords = ParseCount(arg, value(), kMaxPhraseDigits);
     } else if (!optionsEnded && arg.rfind("--", 0) == 0) {
-      if (!ParsePhraseDictionaryOption(args, i, options.dictionary)) throw UsageError("unknown option '" + arg + "'");
+      if (!ParsePhraseDictionaryOption(args, i, options.dictionary)) throw UsageError("unknown option " + Quoted(arg));
     } else {
       options.numbers.push_back(Digits(arg));
     }
@@ -75,7 +75,10 @@ int RunPhrasesCommand(const Args& args, Streams& io) {
   PhraseSpeller speller(*index);
   std::vector<Spelling> spellings;
   if (!options.numbers.empty()) {
-    for (const std::string& digits : options.numbers) PrintSpellings(speller, options, digits, spellings, io);
+    for (const std::string& digits : options.numbers) {
+      PrintSpellings(speller, options, digits, spellings, io);
+      CheckOutput(io);
+    }
     return 0;
   }
   // One number a line; blank lines are skipped, as is the CR of CR LF.
@@ -84,6 +87,7 @@ int RunPhrasesCommand(const Args& args, Streams& io) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(' ') == std::string::npos) continue;
     PrintSpellings(speller, options, Digits(line), spellings, io);
+    CheckOutput(io);  // a reader that went away ends the run
   }
   return 0;
 }

@@ -41,22 +41,25 @@ RankOptions ParseRankOptions(const Args& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option '" + arg + "' needs a value");
+      if (i + 1 >= args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
       return args[++i];
     };
     if (arg == "--range") {
       std::string why;
       if (options.hasRange) throw UsageError("option '--range' given twice");
-      if (!NumberRange::Parse(value(), options.range, why, kMaxRangeCount)) throw UsageError(why);
+      const std::string& text = value();
+      if (!NumberRange::Parse(text, options.range, why, kMaxRangeCount)) {
+        throw UsageError("bad range " + Quoted(text) + ": " + why);
+      }
       options.hasRange = true;
     } else if (arg == "--top") {
       options.top = ParseCount(arg, value(), kMaxTop);
     } else if (arg == "--jobs") {
       options.jobs = ParseCount(arg, value(), kMaxJobs);
     } else if (arg.rfind("--", 0) == 0) {
-      if (!ParsePhraseDictionaryOption(args, i, options.dictionary)) throw UsageError("unknown option '" + arg + "'");
+      if (!ParsePhraseDictionaryOption(args, i, options.dictionary)) throw UsageError("unknown option " + Quoted(arg));
     } else {
-      throw UsageError("unexpected argument '" + arg + "' (numbers come from --range or standard input)");
+      throw UsageError("unexpected argument " + Quoted(arg) + " (numbers come from --range or standard input)");
     }
   }
   return options;
@@ -112,7 +115,7 @@ int RunRankCommand(const Args& args, Streams& io) {
     while (std::getline(io.in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.find_first_not_of(' ') == std::string::npos) continue;
-      if (!PhraseNumberDigits(line, digits, why)) throw UsageError(why);
+      if (!PhraseNumberDigits(line, digits, why)) throw UsageError("bad number " + Quoted(line) + ": " + why);
       batch.push_back(digits);
       if (batch.size() == kInputBatch) rankBatch();
     }

@@ -114,25 +114,25 @@ bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& 
   const std::string_view first = dash == std::string_view::npos ? text : text.substr(0, dash);
   const std::string_view last = dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
   if (!allDigits(first) || !allDigits(last)) {
-    why = "bad range '" + std::string(text) + "': expected FIRST-LAST, two numbers of digits";
+    why = "expected FIRST-LAST, two numbers of digits";
     return false;
   }
   if (first.size() != last.size()) {
-    why = "bad range '" + std::string(text) + "': FIRST and LAST must have the same number of digits";
+    why = "FIRST and LAST must have the same number of digits";
     return false;
   }
   if (first.size() > kMaxPhraseDigits) {
-    why = "bad range '" + std::string(text) + "': more than " + std::to_string(kMaxPhraseDigits) + " digits";
+    why = "more than " + std::to_string(kMaxPhraseDigits) + " digits";
     return false;
   }
   if (first > last) {
-    why = "bad range '" + std::string(text) + "': FIRST is greater than LAST";
+    why = "FIRST is greater than LAST";
     return false;
   }
   range.first = first;
   range.last = last;
   if (range.Count() > maxCount) {
-    why = "bad range '" + std::string(text) + "': more than " + std::to_string(maxCount) + " numbers";
+    why = "more than " + std::to_string(maxCount) + " numbers";
     return false;
   }
   return true;

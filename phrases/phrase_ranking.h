@@ -56,7 +56,8 @@ struct NumberRange {
   std::string first;
   std::string last;
   // Parses "FIRST-LAST" (digits only, same length, 1 to 15 digits, first <=
-  // last, at most maxCount numbers); false with why otherwise.
+  // last, at most maxCount numbers); false with why set to the reason
+  // otherwise.
   static bool Parse(std::string_view text, NumberRange& range, std::string& why, uint64_t maxCount);
   uint64_t Count() const;
 };

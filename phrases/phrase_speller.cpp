@@ -24,16 +24,16 @@ bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string
     if (c >= '0' && c <= '9') {
       digits.push_back(c);
     } else if (kSeparators.find(c) == std::string_view::npos) {
-      why = "bad number '" + std::string(typed) + "'";
+      why = "a character other than a digit or one of the separators space - . ( ) +";
       return false;
     }
   }
   if (digits.empty()) {
-    why = "bad number '" + std::string(typed) + "': no digits";
+    why = "no digits";
     return false;
   }
   if (digits.size() > maxDigits) {
-    why = "bad number '" + std::string(typed) + "': more than " + std::to_string(maxDigits) + " digits";
+    why = "more than " + std::to_string(maxDigits) + " digits";
     return false;
   }
   return true;

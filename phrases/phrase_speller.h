@@ -55,8 +55,8 @@ struct Spelling {
 };
 
 // The digits of a number as typed, the separators space - . ( ) + dropped.
-// Returns false, with why set, for any other character, no digit or more than
-// maxDigits digits.
+// Returns false, with why set to the reason, for any other character, no
+// digit or more than maxDigits digits.
 bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why,
                         size_t maxDigits = kMaxPhraseDigits);
 
