@@ -10,13 +10,17 @@
 
 namespace vx::cli {
 
-bool ParsePhraseDictionaryOption(const Args& args, size_t& i, PhraseDictionary& dictionary) {
-  if (args[i] != "--common") return ParseDictionaryOption(args, i, dictionary.source);
-  if (i + 1 >= args.size()) throw UsageError("option '--common' needs a FILE");
-  if (!dictionary.commonFile.empty()) throw UsageError("option '--common' given twice");
-  dictionary.commonFile = args[++i];
-  if (dictionary.commonFile.empty()) throw UsageError("option '--common' needs a FILE");
-  return true;
+const OptionSpec kCommonOption = {
+    "common", 0, "FILE", "the common words, a word list (without it, only the built-in dictionary has them)"};
+
+PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args) {
+  PhraseDictionary dictionary;
+  dictionary.source = DictionarySourceOf(args);
+  if (const std::string* file = args.Value("common")) {
+    if (file->empty()) throw UsageError("option '--common' needs a FILE");
+    dictionary.commonFile = *file;
+  }
+  return dictionary;
 }
 
 size_t ParseCount(const std::string& option, const std::string& value, size_t max) {

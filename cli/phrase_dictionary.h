@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "phrases/phrase_index.h"
@@ -22,9 +23,12 @@ struct PhraseDictionary {
   std::string commonFile;  // empty: the embedded marks for the embedded dictionary, else none
 };
 
-// When args[i] is --word-list, --packed or --common, takes it and its value,
-// leaves i on the value and returns true.
-bool ParsePhraseDictionaryOption(const Args& args, size_t& i, PhraseDictionary& dictionary);
+// "--common FILE", for a command's option table beside kWordListOption and
+// kPackedOption.
+extern const OptionSpec kCommonOption;
+
+// The dictionary and marks that the parsed options name.
+PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args);
 
 // A count option's value: a whole number from 1 to max; UsageError otherwise.
 size_t ParseCount(const std::string& option, const std::string& value, size_t max);

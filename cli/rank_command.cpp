@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/phrase_dictionary.h"
 #include "phrases/phrase_ranking.h"
@@ -36,31 +37,21 @@ struct RankOptions {
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
-RankOptions ParseRankOptions(const Args& args) {
+RankOptions ParseRankOptions(const ParsedArgs& args) {
   RankOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
-      return args[++i];
-    };
-    if (arg == "--range") {
-      std::string why;
-      if (options.hasRange) throw UsageError("option '--range' given twice");
-      const std::string& text = value();
-      if (!NumberRange::Parse(text, options.range, why, kMaxRangeCount)) {
-        throw UsageError("bad range " + Quoted(text) + ": " + why);
-      }
-      options.hasRange = true;
-    } else if (arg == "--top") {
-      options.top = ParseCount(arg, value(), kMaxTop);
-    } else if (arg == "--jobs") {
-      options.jobs = ParseCount(arg, value(), kMaxJobs);
-    } else if (arg.rfind("--", 0) == 0) {
-      if (!ParsePhraseDictionaryOption(args, i, options.dictionary)) throw UsageError("unknown option " + Quoted(arg));
-    } else {
-      throw UsageError("unexpected argument " + Quoted(arg) + " (numbers come from --range or standard input)");
+  options.dictionary = PhraseDictionaryOf(args);
+  if (const std::string* text = args.Value("range")) {
+    std::string why;
+    if (!NumberRange::Parse(*text, options.range, why, kMaxRangeCount)) {
+      throw UsageError("bad range " + Quoted(*text) + ": " + why);
     }
+    options.hasRange = true;
+  }
+  if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxTop);
+  if (const std::string* jobs = args.Value("jobs")) options.jobs = ParseCount("--jobs", *jobs, kMaxJobs);
+  if (!args.Operands().empty()) {
+    throw UsageError("unexpected argument " + Quoted(args.Operands().front()) +
+                     " (numbers come from --range or standard input)");
   }
   return options;
 }
@@ -93,12 +84,11 @@ class RankProgressBar {
   int last_ = -1;
 };
 
-}  // namespace
-
-int RunRankCommand(const Args& args, Streams& io) {
+int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
   const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary);
   std::vector<RankedNumber> best;
+  bool anyBad = false;
   if (options.hasRange) {
     RankProgressBar bar(io);
     best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler());
@@ -112,10 +102,18 @@ int RunRankCommand(const Args& args, Streams& io) {
       RankNumbers(*index, batch, options.jobs, collector);
       batch.clear();
     };
+    // A bad line is reported with its number and left out; the run fails at
+    // the end, after printing what the good lines gave.
+    size_t lineNumber = 0;
     while (std::getline(io.in, line)) {
+      ++lineNumber;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.find_first_not_of(' ') == std::string::npos) continue;
-      if (!PhraseNumberDigits(line, digits, why)) throw UsageError("bad number " + Quoted(line) + ": " + why);
+      if (!PhraseNumberDigits(line, digits, why)) {
+        io.err << "vorlandix-cli rank: line " << lineNumber << ": bad number " << Quoted(line) << ": " << why << "\n";
+        anyBad = true;
+        continue;
+      }
       batch.push_back(digits);
       if (batch.size() == kInputBatch) rankBatch();
     }
@@ -125,7 +123,30 @@ int RunRankCommand(const Args& args, Streams& io) {
   for (const RankedNumber& ranked : best) {
     io.out << ranked.number << '\t' << Cp1250ToUtf8(ranked.spelling) << '\t' << ranked.score << '\n';
   }
-  return 0;
+  return anyBad ? 1 : 0;
 }
+
+}  // namespace
+
+const CommandSpec kRankCommand = {
+    "rank",
+    "",
+    "Find the numbers of a range (or of standard input) that spell best.",
+    "Scores every number by its best spelling (as 'phrases' does) and prints the K\n"
+    "best numbers, best first, as NUMBER, tab, SPELLING, tab, SCORE. FIRST and LAST\n"
+    "have the same number of digits (1 to 15; leading zeros count) and span at most\n"
+    "10^9 numbers; without --range, one number a line is read from standard input.\n"
+    "The output is the same for any number of jobs. A progress bar goes to standard\n"
+    "error when it is a terminal.",
+    {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
+     {"top", 0, "K", "print the K best numbers (default 100)"},
+     {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
+     kWordListOption,
+     kPackedOption,
+     kCommonOption},
+    "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
+    "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n",
+    Run,
+};
 
 }  // namespace vx::cli

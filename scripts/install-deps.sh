@@ -31,6 +31,8 @@ more_packages=(
   scdoc dpkg-dev file desktop-file-utils appstream
   # the screen-reader check of the windows (AT-SPI)
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+  # the test of the command-line tool's bash completion
+  bash-completion
 )
 
 case "${1:---all}" in

@@ -83,7 +83,11 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
     EXPECT_EQ(run.code, 2) << call[1] << " " << (call.size() > 2 ? call[2] : "");
     EXPECT_NE(run.err, "");
   }
-  EXPECT_EQ(RunTool({"rank"}, "2255\n22x\n").code, 2);
+  // A bad line of standard input is reported and left out; the run fails at its end.
+  const cli::testing::CliRun badLine = RunTool({"rank"}, "2255\n22x\n");
+  EXPECT_EQ(badLine.code, 1);
+  EXPECT_EQ(badLine.out.substr(0, 5), "2255\t");
+  EXPECT_NE(badLine.err.find("line 2"), std::string::npos);
   EXPECT_EQ(RunTool({"phrases", "--word-list", "/nonexistent/words.txt", "2"}).code, 1);
 }
 
