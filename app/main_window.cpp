@@ -20,6 +20,7 @@
 #include "dictionary/dictionary_window.h"
 #include "keypad/keypad_code.h"
 #include "keypad/number_search.h"
+#include "platform/qt_accessibility.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_list_box.h"
@@ -138,6 +139,41 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
   return key.text().at(0).unicode();
 }
 
+// What a screen reader says for each control, and what the keyboard and the
+// clipboard reach besides what the window was designed with: the links as
+// tab stops after the number panel, and the composed word by Ctrl+C or the
+// number panel's context menu (Edit3 itself stays greyed and out of reach).
+void AddAccessibility(TForm1& form) {
+  form.Panel1->setAccessibleName("Word to telephone number panel");
+  form.Panel2->setAccessibleName("Telephone number to word panel");
+  form.Panel3->setAccessibleName("Credits panel");
+  form.Panel4->setAccessibleName("Description panel");
+  form.Edit1->setAccessibleName("Word");
+  form.Edit1->setAccessibleDescription("Up to ten letters; Enter converts the word");
+  form.Button1->setAccessibleName("Convert word");
+  form.Edit2->setAccessibleName("Telephone number digits");
+  form.Edit2->setAccessibleDescription("The keypad digits of the word");
+  form.Button3->setAccessibleName("Dictionary");
+  form.Edit4->setAccessibleName("Telephone number");
+  form.Edit4->setAccessibleDescription("Up to ten digits; Enter converts the number");
+  form.Button2->setAccessibleName("Convert number");
+  form.Edit3->setAccessibleName("Composed word");
+  form.Edit3->setAccessibleDescription("The letters picked under the number; Ctrl+C copies it");
+  form.Button4->setAccessibleName("Search");
+  for (int k = 1; k <= 10; ++k) {
+    form.Picker(k)->setAccessibleName(QString("Letter picker %1").arg(k));
+    form.Picker(k)->setAccessibleDescription(QString("Letter for digit %1 of the number").arg(k));
+  }
+  form.Button5->setAccessibleName("Build dictionary file");
+  MakeKeyboardLink(*form.Label8, QString("Mail to ") + TForm1::kMailAddress,
+                   [&form] { RunReportingExceptions([&form] { form.Label8Click(form.Label8); }); });
+  MakeKeyboardLink(*form.lWeb, QString("Web site ") + TForm1::kWebAddress,
+                   [&form] { RunReportingExceptions([&form] { form.lWebClick(form.lWeb); }); });
+  QWidget::setTabOrder(form.Button4, form.Label8);
+  QWidget::setTabOrder(form.Label8, form.lWeb);
+  AddCopyMenu(*form.Panel2, [&form] { return form.Edit3->text(); });
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -242,6 +278,7 @@ TForm1::TForm1(QWidget* parent)
   for (QListWidget* picker : pickers_) {
     ConnectUserSelection(*picker, this, [this, picker] { ListBox1Click(picker); });
   }
+  AddAccessibility(*this);
 }
 
 TForm1::~TForm1() {
