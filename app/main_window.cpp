@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "app/main_menu.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
 #include "keypad/keypad_code.h"
@@ -254,6 +255,8 @@ TForm1::TForm1(QWidget* parent)
                         QRect(56, 16, 499, 39), windowFont);
   Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, windowFont);
   Button5->hide();
+
+  AddMainMenu(*this);  // the menu bar above the panels (app/main_menu.h)
 
   // Tab order: word panel, then number panel, as the window was designed.
   QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,

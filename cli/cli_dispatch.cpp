@@ -14,7 +14,8 @@ namespace vx::cli {
 namespace {
 
 const CommandSpec* const kCommands[] = {
-    &kWordCommand, &kSearchCommand, &kDictionaryCommand, &kBuildDictionaryCommand, &kPackCommand, &kUnpackCommand,
+    &kWordCommand,  &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
+    &kRankCommand,  &kBuildDictionaryCommand, &kPackCommand, &kUnpackCommand,
 };
 
 void PrintUsage(std::ostream& out) {

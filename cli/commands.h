@@ -52,6 +52,8 @@ extern const CommandSpec kDictionaryCommand;
 extern const CommandSpec kBuildDictionaryCommand;
 extern const CommandSpec kPackCommand;
 extern const CommandSpec kUnpackCommand;
+extern const CommandSpec kPhrasesCommand;
+extern const CommandSpec kRankCommand;
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

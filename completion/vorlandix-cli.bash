@@ -5,7 +5,7 @@ _vorlandix_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="word search dictionary build-dictionary pack unpack help"
+  local commands="word search dictionary phrases rank build-dictionary pack unpack help"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
     return
@@ -16,6 +16,8 @@ _vorlandix_cli() {
     word) options="--help" ;;
     search) options="--word-list --packed --help" ;;
     dictionary) options="--word-list --packed --lengths --help" ;;
+    phrases) options="--limit --max-words --word-list --packed --common --help" ;;
+    rank) options="--range --top --jobs --word-list --packed --common --help" ;;
     build-dictionary) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
@@ -26,7 +28,7 @@ _vorlandix_cli() {
   esac
 
   case $prev in
-    --word-list | --packed)
+    --word-list | --packed | --common)
       _filedir
       return
       ;;
@@ -34,7 +36,7 @@ _vorlandix_cli() {
       COMPREPLY=($(compgen -W "lh5 non" -- "$cur"))
       return
       ;;
-    --key | --lengths)
+    --key | --lengths | --limit | --max-words | --range | --top | --jobs)
       return
       ;;
   esac

@@ -23,6 +23,8 @@ more_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
+  # the common words that phrases/common-words.txt is made from (scripts/make-common-words.sh)
+  wamerican-small
   # running the windows without a display, and screenshots under a window manager
   xvfb xauth x11-apps imagemagick xdotool openbox
   # manual pages, the Debian package and the checks of its desktop files
