@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -32,9 +33,10 @@ namespace {
 
 QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
+// A view's headers and a menu bar's overflow button are parts of them.
 bool InsideAView(QWidget* widget) {
   for (QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
-    if (qobject_cast<QAbstractItemView*>(above)) return true;
+    if (qobject_cast<QAbstractItemView*>(above) || qobject_cast<QMenuBar*>(above)) return true;
   }
   return false;
 }
