@@ -47,7 +47,7 @@ constexpr int kRootBase = kWindowSize;                          // root of byte 
 constexpr int kNodeEntries = kWindowSize + 256;                 // internal nodes and roots
 constexpr int kLinkEntries = 2 * kWindowSize;                   // internal nodes and leaves
 constexpr int kHashBase = 2 * kWindowSize;                      // hash heads start here
-constexpr int kHashBits = 15;
+constexpr int kHashBits = 14;
 constexpr int kNextEntries = kHashBase + (1 << kHashBits);
 constexpr uint16_t kPercolate = 0x8000;                         // position still owed to the parent
 
@@ -109,36 +109,36 @@ class MatchFinder {
       level_[kRootBase + b] = 1;
       newest_[kRootBase + b] = 0;
     }
-    std::memset(parent_ + kWindowSize, 0, kWindowSize * sizeof parent_[0]);
+    for (int leaf = kWindowSize; leaf < 2 * kWindowSize; ++leaf) links_[leaf].parent = 0;
     freeNode_ = 1;
-    for (int i = 1; i < kWindowSize - 1; ++i) next_[i] = static_cast<uint16_t>(i + 1);
-    next_[kWindowSize - 1] = 0;
-    std::memset(next_ + kHashBase, 0, (kNextEntries - kHashBase) * sizeof next_[0]);
+    for (int i = 1; i < kWindowSize - 1; ++i) links_[i].next = static_cast<uint16_t>(i + 1);
+    links_[kWindowSize - 1].next = 0;
+    for (int head = kHashBase; head < kNextEntries; ++head) links_[head].next = 0;
   }
 
   int FindChild(int parent, int c) {
-    int child = next_[Hash(parent, c)];
-    parent_[0] = static_cast<uint16_t>(parent);  // stops the walk at the chain's end
-    while (parent_[child] != parent) child = next_[child];
+    int child = links_[Hash(parent, c)].next;
+    links_[0].parent = static_cast<uint16_t>(parent);  // stops the walk at the chain's end
+    while (links_[child].parent != parent) child = links_[child].next;
     return child;
   }
 
   void AddChild(int parent, int c, int child) {
     const int head = Hash(parent, c);
-    const int first = next_[head];
-    next_[head] = static_cast<uint16_t>(child);
-    next_[child] = static_cast<uint16_t>(first);
+    const int first = links_[head].next;
+    links_[head].next = static_cast<uint16_t>(child);
+    links_[child].next = static_cast<uint16_t>(first);
     prev_[first] = static_cast<uint16_t>(child);
     prev_[child] = static_cast<uint16_t>(head);
-    parent_[child] = static_cast<uint16_t>(parent);
+    links_[child].parent = static_cast<uint16_t>(parent);
     children_[parent]++;
   }
 
   // Takes node out of its chain; its neighbours close the gap.
   void UnlinkFromChain(int node) {
     const int before = prev_[node];
-    const int after = next_[node];
-    next_[before] = static_cast<uint16_t>(after);
+    const int after = links_[node].next;
+    links_[before].next = static_cast<uint16_t>(after);
     prev_[after] = static_cast<uint16_t>(before);
   }
 
@@ -146,18 +146,18 @@ class MatchFinder {
   void ReplaceInChain(int old, int replacement) {
     const int before = prev_[old];
     prev_[replacement] = static_cast<uint16_t>(before);
-    next_[before] = static_cast<uint16_t>(replacement);
-    const int after = next_[old];
-    next_[replacement] = static_cast<uint16_t>(after);
+    links_[before].next = static_cast<uint16_t>(replacement);
+    const int after = links_[old].next;
+    links_[replacement].next = static_cast<uint16_t>(after);
     prev_[after] = static_cast<uint16_t>(replacement);
-    parent_[replacement] = parent_[old];
+    links_[replacement].parent = links_[old].parent;
   }
 
   // The edge to old is cut at matchLen_: a new node stands for the common
   // prefix, with old and the current position as its two children.
   void SplitNode(int old) {
     const int node = freeNode_;
-    freeNode_ = next_[node];
+    freeNode_ = links_[node].next;
     children_[node] = 0;
     ReplaceInChain(old, node);
     level_[node] = static_cast<uint8_t>(matchLen_);
@@ -174,16 +174,16 @@ class MatchFinder {
       // source and climb to the edge the shortened match ends on.
       --matchLen_;
       child = (matchPos_ + 1) | kWindowSize;
-      while ((parent = parent_[child]) == 0) child = next_[child];  // a retired leaf points at its replacement
+      while ((parent = links_[child].parent) == 0) child = links_[child].next;  // a retired leaf points at its replacement
       while (level_[parent] >= matchLen_) {
         child = parent;
-        parent = parent_[parent];
+        parent = links_[parent].parent;
       }
       // The ancestors that still owe their position upward get the newest one.
       int ancestor = parent;
       while (newest_[ancestor] & kPercolate) {
         newest_[ancestor] = static_cast<uint16_t>(currentPos_);
-        ancestor = parent_[ancestor];
+        ancestor = links_[ancestor].parent;
       }
       if (ancestor < kWindowSize) newest_[ancestor] = static_cast<uint16_t>(currentPos_ | kPercolate);
     } else {
@@ -230,16 +230,16 @@ class MatchFinder {
     // A full 256-byte match: the new position replaces leaf child in the
     // trie, and the retired leaf points at it for walks that start there.
     ReplaceInChain(child, currentPos_);
-    parent_[child] = 0;
-    next_[child] = static_cast<uint16_t>(currentPos_);
+    links_[child].parent = 0;
+    links_[child].next = static_cast<uint16_t>(currentPos_);
   }
 
   // Removes the leaf currentPos_, whose text has just left the window.
   void DeleteNode() {
-    if (parent_[currentPos_] == 0) return;
+    if (links_[currentPos_].parent == 0) return;
     UnlinkFromChain(currentPos_);
-    const int node = parent_[currentPos_];
-    parent_[currentPos_] = 0;
+    const int node = links_[currentPos_].parent;
+    links_[currentPos_].parent = 0;
     if (node >= kWindowSize || --children_[node] > 1) return;
 
     // node has one child left and goes. Its newest position is handed to the
@@ -248,14 +248,14 @@ class MatchFinder {
     int nodeNewest = newest_[node] & ~kPercolate;
     if (nodeNewest >= currentPos_) nodeNewest -= kWindowSize;
     int newest = nodeNewest;
-    int ancestor = parent_[node];
+    int ancestor = links_[node].parent;
     int owed;
     while ((owed = newest_[ancestor]) & kPercolate) {
       owed &= ~kPercolate;
       if (owed >= currentPos_) owed -= kWindowSize;
       if (owed > newest) newest = owed;
       newest_[ancestor] = static_cast<uint16_t>(newest | kWindowSize);
-      ancestor = parent_[ancestor];
+      ancestor = links_[ancestor].parent;
     }
     if (ancestor < kWindowSize) {
       if (owed >= currentPos_) owed -= kWindowSize;
@@ -266,8 +266,8 @@ class MatchFinder {
     const int child = FindChild(node, text_[nodeNewest + level_[node]]);
     UnlinkFromChain(child);
     ReplaceInChain(node, child);
-    parent_[node] = 0;
-    next_[node] = static_cast<uint16_t>(freeNode_);
+    links_[node].parent = 0;
+    links_[node].next = static_cast<uint16_t>(freeNode_);
     freeNode_ = node;
   }
 
@@ -301,9 +301,17 @@ class MatchFinder {
   uint8_t level_[kNodeEntries] = {};
   uint8_t children_[kNodeEntries] = {};
   uint16_t newest_[kNodeEntries] = {};  // newest position through the node
-  uint16_t parent_[kLinkEntries] = {};
   uint16_t prev_[kLinkEntries] = {};
-  uint16_t next_[kNextEntries] = {};
+  // parent: of internal nodes and leaves, 0 when not in the trie. next:
+  // entries 1..8191 the free list or the next entry in a chain; leaves the
+  // next entry in a chain, or for a retired leaf its replacement; from
+  // kHashBase on the chain heads. Side by side, so that a chain walk reads
+  // one place per step.
+  struct Link {
+    uint16_t parent;
+    uint16_t next;
+  };
+  Link links_[kNextEntries] = {};
 };
 
 }  // namespace
