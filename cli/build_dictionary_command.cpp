@@ -10,9 +10,9 @@ namespace vx::cli {
 
 int RunBuildDictionaryCommand(const Args& args, Streams& io) {
   for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option '" + arg + "'");
+    if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + Quoted(arg));
   }
-  if (args.size() > 2) throw UsageError("unexpected argument '" + args[2] + "'");
+  if (args.size() > 2) throw UsageError("unexpected argument " + Quoted(args[2]));
   const std::string input = args.size() > 0 ? args[0] : "engl2.txt";
   const std::string output = args.size() > 1 ? args[1] : "engl2res.txt";
   BuildDictionaryFile(input, output);

@@ -1,7 +1,9 @@
 // cli_dispatch.cpp - dispatch of vorlandix-cli's subcommands.
+#include <cerrno>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "platform/exceptions.h"
 
 namespace vx::cli {
 
@@ -22,9 +24,14 @@ constexpr const char* kUsage =
     "                              list the dictionary: word, tab, keypad digits\n"
     "  build-dictionary [IN [OUT]] pack a word list into a dictionary file\n"
     "                              (default engl2.txt and engl2res.txt)\n"
-    "  pack [--method non|lh5] [--key K] IN OUT\n"
-    "  unpack [--key K] IN OUT     pack or unpack a file (\"-\" for standard input or\n"
-    "                              output); K is a signed 32-bit number, decimal or 0x hex\n"
+    "  pack [-f] [--method non|lh5] [--key K] IN OUT\n"
+    "  unpack [-f] [--key K] IN OUT\n"
+    "                              pack or unpack a file (\"-\" for standard input or\n"
+    "                              output); an existing OUT is only replaced with -f\n"
+    "                              (--force), and pack writes to a terminal only with -f.\n"
+    "                              K is a signed 32-bit number, decimal or 0x hex. A key\n"
+    "                              hides the data, it does not protect it: the checksum\n"
+    "                              cannot tell every wrong key from the right one\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -43,6 +50,19 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
+void CheckOutput(Streams& io) {
+  if (!io.out) throw OutputError();
+}
+
+std::string Quoted(std::string_view argument) {
+  constexpr size_t kMostShown = 60;
+  if (argument.size() <= kMostShown) return "'" + std::string(argument) + "'";
+  size_t cut = kMostShown;
+  // Never inside a UTF-8 sequence.
+  while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(argument.substr(0, cut)) + "...' (" + std::to_string(argument.size()) + " bytes)";
+}
+
 int RunCli(const Args& argv, Streams& io) {
   if (argv.empty()) {
     io.err << kUsage;
@@ -50,24 +70,36 @@ int RunCli(const Args& argv, Streams& io) {
   }
   if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
     io.out << kUsage;
-    return 0;
+    io.out.flush();
+    return io.out ? 0 : 1;
   }
   for (const Command& command : kCommands) {
     if (argv[0] != command.name) continue;
     try {
-      return command.run(Args(argv.begin() + 1, argv.end()), io);
+      const int code = command.run(Args(argv.begin() + 1, argv.end()), io);
+      io.out.flush();
+      CheckOutput(io);
+      return code;
     } catch (const UsageError& e) {
       io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n"
              << "Try 'vorlandix-cli --help'.\n";
       return 2;
+    } catch (const OutputError& e) {
+      const int error = io.outError ? io.outError() : 0;
+      // A reader that went away (such as head) is no failure to report.
+      if (error != EPIPE) {
+        io.err << "vorlandix-cli " << command.name << ": " << e.what();
+        if (error != 0) io.err << ": " << SystemErrorText(error);
+        io.err << "\n";
+      }
+      return 1;
     } catch (const std::exception& e) {
       io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n";
       return 1;
     }
   }
-  io.err << "vorlandix-cli: unknown command '" << argv[0] << "'\n\n" << kUsage;
+  io.err << "vorlandix-cli: unknown command " << Quoted(argv[0]) << "\n\n" << kUsage;
   return 2;
 }
 
 }  // namespace vx::cli
-

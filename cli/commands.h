@@ -6,9 +6,11 @@
 // Terminal text is UTF-8; the core sees Windows-1250.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx::cli {
@@ -20,12 +22,27 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;  // progress bars only go to a terminal
+  bool outIsTerminal = false;  // packed data does not go to one unasked
+  // The system's error number of a failed write to out; 0 when unknown.
+  std::function<int()> outError;
 };
 
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Standard output could not be written (a full disk, a closed pipe).
+class OutputError : public std::runtime_error {
+ public:
+  OutputError() : std::runtime_error("cannot write to standard output") {}
+};
+
+// Raises OutputError once a write to io.out has failed.
+void CheckOutput(Streams& io);
+
+// An argument for a message: quoted, and cut to a readable length.
+std::string Quoted(std::string_view argument);
 
 int RunWordCommand(const Args& args, Streams& io);
 int RunSearchCommand(const Args& args, Streams& io);

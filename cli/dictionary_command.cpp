@@ -27,7 +27,7 @@ WordLengths ParseLengths(const std::string& text) {
     for (char c : item) ok = ok && c >= '0' && c <= '9';
     if (ok) value = std::stoi(item);
     if (!ok || value < 2 || value > 10)
-      throw UsageError("bad --lengths '" + text + "': give word lengths from 2 to 10, such as 2,3,10");
+      throw UsageError("bad --lengths " + Quoted(text) + ": give word lengths from 2 to 10, such as 2,3,10");
     lengths[static_cast<size_t>(value)] = true;
     start = comma + 1;
   }
@@ -47,8 +47,8 @@ int RunDictionaryCommand(const Args& args, Streams& io) {
       lengths = ParseLengths(args[++i]);
       continue;
     }
-    throw UsageError(args[i].rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
-                                                : "unexpected argument '" + args[i] + "'");
+    throw UsageError(args[i].rfind("-", 0) == 0 ? "unknown option " + Quoted(args[i])
+                                                : "unexpected argument " + Quoted(args[i]));
   }
 
   TStringList dictionaryEntries;
@@ -59,6 +59,7 @@ int RunDictionaryCommand(const Args& args, Streams& io) {
     const AnsiString& entry = filtered[i];
     io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
            << WordToNumber(entry) << '\n';
+    if (i % 1024 == 0) CheckOutput(io);
   }
   return 0;
 }

@@ -28,11 +28,11 @@ std::string NumberDigits(std::string_view typed) {
     if (c >= '0' && c <= '9') {
       digits.push_back(c);
     } else if (kSeparators.find(c) == std::string_view::npos) {
-      throw UsageError("bad number '" + std::string(typed) + "'");
+      throw UsageError("bad number " + Quoted(typed));
     }
   }
-  if (digits.empty()) throw UsageError("bad number '" + std::string(typed) + "': no digits");
-  if (digits.size() > kMaxDigits) throw UsageError("bad number '" + std::string(typed) + "': more than ten digits");
+  if (digits.empty()) throw UsageError("bad number " + Quoted(typed) + ": no digits");
+  if (digits.size() > kMaxDigits) throw UsageError("bad number " + Quoted(typed) + ": more than ten digits");
   return digits;
 }
 
@@ -43,6 +43,7 @@ void PrintSearch(const DictionaryIndex& index, const std::string& digits, Stream
     ++count;
   });
   io.out.flush();
+  CheckOutput(io);
   io.err << count << " records\n";
 }
 
@@ -57,7 +58,7 @@ int RunSearchCommand(const Args& args, Streams& io) {
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && arg.rfind("--", 0) == 0) {
-      if (!ParseDictionaryOption(args, i, source)) throw UsageError("unknown option '" + arg + "'");
+      if (!ParseDictionaryOption(args, i, source)) throw UsageError("unknown option " + Quoted(arg));
     } else {
       numbers.push_back(NumberDigits(arg));
     }
@@ -72,14 +73,26 @@ int RunSearchCommand(const Args& args, Streams& io) {
     return 0;
   }
   // No number given: one number a line from standard input; blank lines are
-  // skipped, as is the CR of a CR LF line end.
+  // skipped, as is the CR of a CR LF line end. A bad line is reported with
+  // its number and the run goes on; it fails at the end.
   std::string line;
+  size_t lineNumber = 0;
+  bool anyBad = false;
   while (std::getline(io.in, line)) {
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(' ') == std::string::npos) continue;
-    PrintSearch(index, NumberDigits(line), io);
+    std::string digits;
+    try {
+      digits = NumberDigits(line);
+    } catch (const UsageError& e) {
+      io.err << "vorlandix-cli search: line " << lineNumber << ": " << e.what() << "\n";
+      anyBad = true;
+      continue;
+    }
+    PrintSearch(index, digits, io);
   }
-  return 0;
+  return anyBad ? 1 : 0;
 }
 
 }  // namespace vx::cli

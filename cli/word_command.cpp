@@ -10,7 +10,7 @@ namespace vx::cli {
 
 int RunWordCommand(const Args& args, Streams& io) {
   for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-' && arg != "-") throw UsageError("unknown option '" + arg + "'");
+    if (arg.size() > 1 && arg[0] == '-' && arg != "-") throw UsageError("unknown option " + Quoted(arg));
   }
   auto print = [&](const std::string& utf8Word) {
     io.out << Cp1250ToUtf8(WordToNumber(Utf8ToCp1250(utf8Word))) << '\n';
@@ -20,7 +20,10 @@ int RunWordCommand(const Args& args, Streams& io) {
     return 0;
   }
   std::string line;
-  while (std::getline(io.in, line)) print(line);
+  while (std::getline(io.in, line)) {
+    print(line);
+    CheckOutput(io);
+  }
   return 0;
 }
 

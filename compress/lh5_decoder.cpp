@@ -3,8 +3,14 @@
 // Bits are taken most significant first into a 64-bit reservoir that holds
 // at least 48 bits before each item, enough for the longest character code
 // (16 bits) plus the longest position (16-bit code and 12 extra bits), so
-// the per-item path has no refill test of its own. Past the end of the body
-// the reservoir fills with zero bits.
+// the per-item path has no refill test of its own.
+//
+// End of the body: past its last byte the reservoir fills with zero bits so
+// that the look-ahead can always peek, but those bits are counted, and using
+// one of them raises ETruncatedData. Zero bits would otherwise decode into
+// plausible output whose byte sum the checksum cannot tell from nothing. Once
+// the last byte is produced, at most the 7 zero bits that complete the
+// body's last byte may be left over; anything more raises EExcessData.
 //
 // Decode tables: a code of at most b bits (12 for the character code, 8 for
 // the two small codes) is found with one lookup of the top b bits; every
@@ -180,9 +186,10 @@ class Decoder {
       } else {
         const unsigned position = DecodePosition();
         trace(c, position);
-        // Never more than the header promised: a match that runs past the
-        // size is cut there.
-        const int64_t length = std::min<int64_t>(c - (256 - kMinMatch), size - produced);
+        // No encoder writes a match that runs past the size the header
+        // states: such a stream has lost bytes from its size.
+        const int64_t length = c - (256 - kMinMatch);
+        if (length > size - produced) throw EExcessData();
         produced += length;
         uint32_t from = (r - position - 1) & kWindowMask;
         for (int64_t k = 0; k < length; ++k) {
@@ -194,12 +201,25 @@ class Decoder {
         }
       }
     }
+    CheckEndOfBody();
+  }
+
+  // What is left once the last byte is produced: the zero bits that complete
+  // the body's last byte, and nothing else.
+  void CheckEndOfBody() {
+    const int unused = count_ - padBits_;
+    if (unused >= 8 || (unused > 0 && Peek(unused) != 0)) throw EExcessData();
+    if (!state_.EndOfInput) {
+      ReadInputByte(state_);
+      if (!state_.EndOfInput) throw EExcessData();
+    }
   }
 
   // --- bit reader -----------------------------------------------------------
   void Refill() {
     while (count_ <= 56) {
       const uint8_t byte = state_.EndOfInput ? 0 : ReadInputByte(state_);
+      if (state_.EndOfInput) padBits_ += 8;
       bits_ |= static_cast<uint64_t>(byte) << (56 - count_);
       count_ += 8;
     }
@@ -211,6 +231,8 @@ class Decoder {
   void Consume(int n) {
     bits_ <<= n;
     count_ -= n;
+    // The zero bits past the body sit at the bottom of the reservoir.
+    if (count_ < padBits_) throw ETruncatedData();
   }
   unsigned GetBits(int n) {
     Ensure(n);
@@ -322,6 +344,7 @@ class Decoder {
   DecoderTables& t_;
   uint64_t bits_ = 0;  // next bits of the stream, the next one on top
   int count_ = 0;      // valid bits in bits_
+  int padBits_ = 0;    // of those, zero bits from past the end of the body
   uint16_t blockRemaining_ = 0;
 };
 

@@ -10,8 +10,10 @@
 namespace vx {
 
 // Decodes one LH5 body from the pass's input until size bytes have been
-// produced; a body that ends early reads on as zero bits. Code tables that
-// are not a complete code, and other malformed tables, raise ELZHBadDecodeTable.
+// produced. A body that ends before that raises ETruncatedData, one that goes
+// on after it (beyond the zero bits completing its last byte) EExcessData.
+// Code tables that are not a complete code, and other malformed tables,
+// raise ELZHBadDecodeTable.
 void DecodeLH5(TPackerState& state, int32_t size);
 
 // The same, telling each decoded item: a literal byte (symbol < 256, position

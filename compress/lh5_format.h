@@ -2,6 +2,8 @@
 // match finder and block writer.
 #pragma once
 
+#include <cstdint>
+
 namespace vx::lh5 {
 
 inline constexpr int kWindowSize = 8192;  // positions are 13-bit
@@ -22,5 +24,15 @@ inline constexpr int kTreeNodes = 2 * kCharSymbols - 1;  // leaves and internal 
 
 // Symbol of the character code for a match of length len.
 inline constexpr int MatchSymbol(int len) { return len + 256 - kMinMatch; }
+
+// The most bytes that a body of bodyBytes bytes can expand to. The shortest
+// block header is 52 bits (16-bit count, both small codes and the character
+// code in their single-symbol forms), after which each of at most 65536
+// symbols may read no bits at all and copy a 256-byte match.
+inline constexpr int64_t kShortestBlockHeaderBits = 16 + 2 * kLengthTableCountBits + 2 * kCharCountBits +
+                                                    2 * kPositionCountBits;
+inline constexpr int64_t MostOutputOf(int64_t bodyBytes) {
+  return bodyBytes * 8 / kShortestBlockHeaderBits * 65536 * kMaxMatch;
+}
 
 }  // namespace vx::lh5

@@ -47,6 +47,23 @@ class ELZHBadDecodeTable : public Exception {
   ELZHBadDecodeTable() : Exception("Bad decode table in archive!") {}
 };
 
+// The LH5 reader needed bits beyond the end of the stored body: the body was
+// cut short, or its header claims more bytes than the body holds. Zero bits
+// read past the end would add nothing to the byte-sum checksum, so this is the
+// only test that sees such damage.
+class ETruncatedData : public Exception {
+ public:
+  ETruncatedData() : Exception("Packed data ends too early -- data is damaged") {}
+};
+
+// The body goes on after the last byte its header asks for (more than the
+// few zero bits that complete the last byte), or a stored body is longer
+// than its header says.
+class EExcessData : public Exception {
+ public:
+  EExcessData() : Exception("Packed data goes on past its stated size -- data is damaged") {}
+};
+
 // Raised when a progress handler answers -1: the call stops where it is and
 // the destination holds an incomplete result, so it must not look like success.
 class EPackerCancelled : public Exception {

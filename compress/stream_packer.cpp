@@ -49,14 +49,9 @@ void WriteHeader(TStream& dest, const TPackedHeader& header) {
   dest.WriteBuffer(bytes.data(), kHeaderSize);
 }
 
-// Peeks at the first bytes of source without moving it.
-bool BeginsWithMagic(TStream& source) {
-  const int64_t at = source.Position();
-  unsigned char head[5];
-  const int64_t n = source.Read(head, sizeof head);
-  source.SetPosition(at);
-  return n == 5 && HasMagic(head);
-}
+// The most that an expansion grows a memory destination before the output
+// is there to fill it.
+constexpr int64_t kMaxGrowthAhead = int64_t{1} << 20;
 
 bool ValidMethod(CompressionMethod m) {
   const auto n = static_cast<int32_t>(m);
@@ -64,6 +59,14 @@ bool ValidMethod(CompressionMethod m) {
 }
 
 }  // namespace
+
+bool BeginsWithMagic(TStream& source) {
+  const int64_t at = source.Position();
+  unsigned char head[5];
+  const int64_t n = source.Read(head, sizeof head);
+  source.SetPosition(at);
+  return n == 5 && HasMagic(head);
+}
 
 // --- the byte routines -------------------------------------------------------
 
@@ -156,7 +159,8 @@ void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMe
 
   // A keyless stored copy goes out without a header. One that begins with the
   // magic would read back as a header, so it is stored behind a "NON" header.
-  const bool storedNeedsHeader = KeyInForce() || (sourceSize >= kHeaderSize && BeginsWithMagic(Source));
+  const bool storedNeedsHeader =
+      KeyInForce() || (sourceSize >= kHeaderSize && (HeaderOnStoredCopy || BeginsWithMagic(Source)));
 
   AnsiString identifier = MethodIds[static_cast<int>(Method)];
   TPackedHeader header = FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
@@ -249,15 +253,26 @@ void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
   const CompressionMethod method = FindMethod(identifier);
   const auto compressedSize = static_cast<int32_t>(remaining - kHeaderSize);
 
-  // A memory destination is grown once to hold the output. The growth is
-  // undone on the way out where the pass did not fill it, so a forged size
-  // never leaves stray zeros behind nor shrinks what the stream held.
+  // Our own codecs know exactly how long a body is for its size: a stored
+  // body is the data itself, and an LH5 body of a size of 0 or less is empty.
+  // Anything else is damage, found here before a byte is written.
+  if (method == CompressionMethod::NON && compressedSize != header.OriginalSize) {
+    if (compressedSize < header.OriginalSize) throw ETruncatedData();
+    throw EExcessData();
+  }
+  if (method == CompressionMethod::LH5 && header.OriginalSize <= 0 && compressedSize > 0) throw EExcessData();
+
+  // A memory destination is grown ahead to hold the output. The size in the
+  // header is not trusted for memory: the growth ahead is at most one step,
+  // and the stream grows on as the output comes. The growth is undone on the
+  // way out where the pass did not fill it, so a forged size never leaves
+  // stray zeros behind nor shrinks what the stream held.
   auto* memory = dynamic_cast<TMemoryStream*>(&Dest);
   int64_t sizeBefore = 0;
   bool grown = false;
   if (memory != nullptr && header.OriginalSize > 0) {
     int64_t growth = header.OriginalSize;
-    if (method == CompressionMethod::NON) growth = std::min<int64_t>(growth, compressedSize);
+    if (method != CompressionMethod::CUS) growth = std::min<int64_t>(growth, kMaxGrowthAhead);
     sizeBefore = memory->Size();
     const int64_t position = memory->Position();
     memory->SetSize(sizeBefore + growth);
@@ -301,7 +316,14 @@ void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compresse
       RunCodec(Direction::Expand, Dest, Source, compressedSize, uncompressedSize, method, computed,
                lock == kLockEnciphered);
     } catch (const ELZHBadDecodeTable&) {
-      // A wrong key turns the code tables into noise.
+      // A wrong key turns the code tables into noise, and noise ends
+      // anywhere: too early, too late, or in a table no encoder writes.
+      if (lock > 0) throw EInvalidKey();
+      throw;
+    } catch (const ETruncatedData&) {
+      if (lock > 0) throw EInvalidKey();
+      throw;
+    } catch (const EExcessData&) {
       if (lock > 0) throw EInvalidKey();
       throw;
     }

@@ -33,6 +33,10 @@ using TExpandEvent = std::function<void(TStream& dest, TStream& source, int32_t 
 using TRecognizeEvent = std::function<void(const AnsiString& CompressID, bool& recognized)>;
 using TFilenameCheckEvent = std::function<void(AnsiString& filepath, TCProcessMode mode)>;
 
+// Whether source, from its position, begins with the packed stream magic;
+// source does not move.
+bool BeginsWithMagic(TStream& source);
+
 class TStreamPacker {
  public:
   TStreamPacker() = default;
@@ -47,6 +51,12 @@ class TStreamPacker {
   TFilenameCheckEvent OnCheckFile;  // kept for callers; no stream operation fires it
   TRecognizeEvent OnRecognize;
   TShowProgressEvent OnShowProgress;  // set -1 to cancel: the call raises EPackerCancelled
+
+  // A stored copy of a source of 21 bytes or more without a key normally
+  // goes out bare, the source bytes alone. Set, it goes behind a "NON"
+  // header, so that every packed stream of that size begins with the magic
+  // and a reader can tell packed data from anything else.
+  bool HeaderOnStoredCopy = false;
 
   // Settings kept for callers; no stream operation reads them.
   bool MakeDirectories = false;

@@ -3,7 +3,8 @@
 #include "fuzz/fuzz_inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  vx::fuzz::ExpandOnce(data, size, 0);
-  vx::fuzz::ExpandOnce(data, size, vx::fuzz::kFuzzKey);
+  // Never more output than the body can justify.
+  if (!vx::fuzz::ExpandOnce(data, size, 0) || !vx::fuzz::ExpandOnce(data, size, vx::fuzz::kFuzzKey))
+    __builtin_trap();
   return 0;
 }

@@ -2,40 +2,79 @@
 // how one input is fed to the packer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "compress/lh5_format.h"
+#include "compress/packer_format.h"
 #include "compress/stream_packer.h"
 
 namespace vx::fuzz {
 
 // The key of the keyed runs; any non-zero value serves.
 inline constexpr int32_t kFuzzKey = 0x5EED1234;
-// Larger declared sizes are skipped: the format lets a few bytes claim
-// gigabytes, which would only measure the machine's memory.
-inline constexpr int32_t kMaxDeclaredSize = 1 << 22;
+// Output past this many bytes is cut off: a few honest bytes may expand to
+// gigabytes (blocks of symbols that read no bits), which would only measure
+// the machine's memory.
+inline constexpr int64_t kMaxOutput = int64_t{1} << 22;
 
-// Whether a header at the start of data declares more than kMaxDeclaredSize.
+// A destination that keeps nothing and stops the pass past kMaxOutput bytes.
+class CappedSink : public TStream {
+ public:
+  struct Full {};
+  int64_t Read(void*, int64_t) override { return 0; }
+  int64_t Write(const void*, int64_t count) override {
+    position_ += count;
+    size_ = std::max(size_, position_);
+    if (size_ > kMaxOutput) throw Full{};
+    return count;
+  }
+  int64_t Seek(int64_t offset, Origin origin) override {
+    position_ = std::max<int64_t>(0, (origin == Origin::Beginning ? 0 : origin == Origin::Current ? position_ : size_) + offset);
+    return position_;
+  }
+  int64_t Size() const override { return size_; }
+  void SetSize(int64_t newSize) override { size_ = std::max<int64_t>(0, newSize); }
+
+ private:
+  int64_t position_ = 0;
+  int64_t size_ = 0;
+};
+
+// Whether a header at the start of data declares more than kMaxOutput bytes,
+// which a caller expanding into memory skips.
 inline bool DeclaresTooMuch(const uint8_t* data, size_t size) {
-  if (size < 21) return false;
-  const auto declared = static_cast<int32_t>(uint32_t{data[8]} | uint32_t{data[9]} << 8 |
-                                             uint32_t{data[10]} << 16 | uint32_t{data[11]} << 24);
-  return declared > kMaxDeclaredSize;
+  if (size < static_cast<size_t>(kHeaderSize)) return false;
+  THeaderBytes bytes;
+  std::copy_n(data, kHeaderSize, bytes.begin());
+  return DecodeHeader(bytes).OriginalSize > kMaxOutput;
 }
 
 // Expands data with the given key. Errors of the packer are expected
-// results; anything else escapes and is a finding.
-inline void ExpandOnce(const uint8_t* data, size_t size, int32_t key) {
-  if (DeclaresTooMuch(data, size)) return;
+// results; anything else escapes and is a finding. Returns false when the
+// expansion gave more bytes than its body can justify.
+inline bool ExpandOnce(const uint8_t* data, size_t size, int32_t key) {
   TBytesStream source({data, size});
-  TMemoryStream dest;
+  CappedSink dest;
   TStreamPacker packer;
   packer.Key = key;
   try {
     packer.ExpandStream(dest, source);
   } catch (const Exception&) {
+  } catch (const CappedSink::Full&) {
+    return true;
   }
+  if (size <= static_cast<size_t>(kHeaderSize)) return dest.Size() <= static_cast<int64_t>(size);
+  THeaderBytes bytes;
+  std::copy_n(data, kHeaderSize, bytes.begin());
+  if (!HasMagic(bytes.data())) return dest.Size() == static_cast<int64_t>(size);
+  const int64_t body = static_cast<int64_t>(size) - kHeaderSize;
+  const std::string method = DecodeHeader(bytes).Identifier();
+  if (method == "NON") return dest.Size() <= body;
+  if (method == "LH5") return dest.Size() <= lh5::MostOutputOf(body);
+  return true;
 }
 
 // Packs data (the first byte chooses method and key) and expands it again;

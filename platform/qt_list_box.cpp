@@ -42,7 +42,7 @@ void SetItemIndex(QAbstractItemView& view, int index) {
 
 AnsiString ItemText(const QAbstractItemView& view, int index) {
   if (index < 0 || index >= ItemCount(view)) {
-    throw EStringListError("List index out of bounds (" + IntToStr(index) + ")");
+    throw EStringListError::IndexOutOfBounds(index);
   }
   return FromQString(view.model()->index(index, 0, view.rootIndex()).data(Qt::DisplayRole).toString());
 }

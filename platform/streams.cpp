@@ -1,20 +1,25 @@
 #include "platform/streams.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/exceptions.h"
 
 namespace vx {
 
 void TStream::ReadBuffer(void* buffer, int64_t count) {
-  if (count != 0 && Read(buffer, count) != count) throw EReadError("Stream read error");
+  if (count != 0 && Read(buffer, count) != count) throw EReadError::ShortRead();
 }
 
 void TStream::WriteBuffer(const void* buffer, int64_t count) {
-  if (count != 0 && Write(buffer, count) != count) throw EWriteError("Stream write error");
+  if (count != 0 && Write(buffer, count) != count) throw EWriteError::ShortWrite();
 }
 
 int64_t TStream::CopyFrom(TStream& source, int64_t count) {
@@ -86,7 +91,7 @@ int64_t TBytesStream::Read(void* buffer, int64_t count) {
   return ReadFromBytes(bytes_.data(), Size(), position_, buffer, count);
 }
 
-int64_t TBytesStream::Write(const void*, int64_t) { throw EWriteError("Stream write error"); }
+int64_t TBytesStream::Write(const void*, int64_t) { throw EWriteError::ShortWrite(); }
 
 int64_t TBytesStream::Seek(int64_t offset, Origin origin) { return SeekInBytes(Size(), position_, offset, origin); }
 
@@ -94,51 +99,129 @@ void TBytesStream::SetSize(int64_t) { throw EStreamError("Can't write to a read-
 
 // --- TFileStream -----------------------------------------------------------
 
-TFileStream::TFileStream(const std::string& fileName, Mode mode) : name_(fileName) {
-  file_ = std::fopen(fileName.c_str(), mode == Mode::OpenRead ? "rb" : "w+b");
-  if (file_ == nullptr) {
-    if (mode == Mode::OpenRead) throw EFOpenError("Cannot open file " + fileName);
-    throw EFCreateError("Cannot create file " + fileName);
-  }
+namespace {
+
+// The temporary folder: $TMPDIR when it names one, else /tmp.
+std::string TemporaryFolder() {
+  const char* dir = std::getenv("TMPDIR");
+  struct stat st {};
+  if (dir != nullptr && *dir != '\0' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode)) return dir;
+  return "/tmp";
 }
 
+}  // namespace
+
+TFileStream::TFileStream(const std::string& fileName, Mode mode) : name_(fileName) {
+  if (mode == Mode::Create) {
+    fd_ = open(fileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw EFCreateError::CannotCreate(fileName, errno);
+    return;
+  }
+  // A FIFO's open waits for its writer, as every reader of one does.
+  fd_ = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) throw EFOpenError::CannotOpen(fileName, errno);
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) {
+    const int error = errno;
+    Close();
+    throw EFOpenError::CannotOpen(fileName, error);
+  }
+  if (S_ISDIR(st.st_mode) || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    Close();
+    throw EFOpenError::CannotOpen(fileName, S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR)
+                                                                : std::string("Not a regular file or a pipe"));
+  }
+  if (!S_ISREG(st.st_mode) || st.st_size == 0) SpoolToTemporary();
+}
+
+TFileStream::TFileStream(int descriptor, std::string name) : fd_(descriptor), name_(std::move(name)) {}
+
 TFileStream::~TFileStream() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (fd_ >= 0) close(fd_);
+}
+
+std::unique_ptr<TFileStream> TFileStream::Temporary(const std::string& name) {
+  const std::string folder = TemporaryFolder();
+  int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A file system without unnamed files: make one and drop its name at once.
+    std::string pattern = folder + "/vorlandix.XXXXXX";
+    fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) throw EFCreateError::CannotCreate(pattern, errno);
+    unlink(pattern.c_str());
+  }
+  return std::make_unique<TFileStream>(fd, name);
+}
+
+void TFileStream::SpoolToTemporary() {
+  std::unique_ptr<TFileStream> spool = Temporary(name_);
+  std::vector<unsigned char> chunk(1 << 16);
+  for (;;) {
+    const int64_t n = Read(chunk.data(), static_cast<int64_t>(chunk.size()));
+    if (n == 0) break;
+    spool->WriteBuffer(chunk.data(), n);
+  }
+  close(fd_);
+  fd_ = spool->fd_;
+  spool->fd_ = -1;
+  lseek(fd_, 0, SEEK_SET);
 }
 
 int64_t TFileStream::Read(void* buffer, int64_t count) {
-  if (count <= 0) return 0;
-  return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+  int64_t done = 0;
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  while (done < count) {
+    const ssize_t n = read(fd_, bytes + done, static_cast<size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw EReadError::CannotRead(name_, errno);
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
 }
 
 int64_t TFileStream::Write(const void* buffer, int64_t count) {
-  if (count <= 0) return 0;
-  return static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+  int64_t done = 0;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  while (done < count) {
+    const ssize_t n = write(fd_, bytes + done, static_cast<size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw EWriteError::CannotWrite(name_, n < 0 ? errno : ENOSPC);
+    done += n;
+  }
+  return done;
 }
 
 int64_t TFileStream::Seek(int64_t offset, Origin origin) {
   const int whence = origin == Origin::Beginning ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
-  if (fseeko(file_, static_cast<off_t>(offset), whence) != 0) return ftello(file_);
-  return ftello(file_);
+  const off_t at = lseek(fd_, static_cast<off_t>(offset), whence);
+  if (at < 0) return lseek(fd_, 0, SEEK_CUR);
+  return at;
 }
 
 int64_t TFileStream::Size() const {
-  const off_t here = ftello(file_);
-  fseeko(file_, 0, SEEK_END);
-  const off_t end = ftello(file_);
-  fseeko(file_, here, SEEK_SET);
-  return end;
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return 0;
+  return st.st_size;
 }
 
 void TFileStream::SetSize(int64_t newSize) {
-  std::fflush(file_);
-  if (ftruncate(fileno(file_), static_cast<off_t>(std::max<int64_t>(0, newSize))) != 0)
-    throw EWriteError("Stream write error");
-  if (ftello(file_) > newSize) fseeko(file_, static_cast<off_t>(newSize), SEEK_SET);
+  newSize = std::max<int64_t>(0, newSize);
+  if (ftruncate(fd_, static_cast<off_t>(newSize)) != 0) throw EWriteError::CannotWrite(name_, errno);
+  if (lseek(fd_, 0, SEEK_CUR) > newSize) lseek(fd_, static_cast<off_t>(newSize), SEEK_SET);
 }
 
 void TFileStream::Flush() {
-  if (std::fflush(file_) != 0) throw EWriteError("Stream write error");
+  // Pipes, terminals and some devices cannot be synced and need not be.
+  if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+    throw EWriteError::CannotWrite(name_, errno);
+}
+
+void TFileStream::Close() {
+  if (fd_ < 0) return;
+  const int result = close(fd_);
+  fd_ = -1;
+  if (result != 0 && errno != EINTR) throw EWriteError::CannotWrite(name_, errno);
 }
 
 }  // namespace vx

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,27 +69,50 @@ class TBytesStream : public TStream {
   int64_t position_ = 0;
 };
 
-// A file on disk.
+// A file on disk, read and written through its descriptor.
+//
+// OpenRead takes a regular file in place. What cannot be taken in place -- a
+// pipe, a FIFO, a file that says it is empty but may not be (such as those
+// under /proc) -- is read to its end into an anonymous temporary file first,
+// so that every input has a size and can be read again. A folder, a device
+// or a socket is refused before anything is read.
 class TFileStream : public TStream {
  public:
   enum class Mode { OpenRead, Create };
-  // OpenRead raises EFOpenError "Cannot open file %s"; Create makes or
-  // empties the file and raises EFCreateError "Cannot create file %s".
+  // OpenRead raises EFOpenError "Cannot open file %s: <reason>"; Create
+  // makes or empties the file and raises EFCreateError "Cannot create file
+  // %s: <reason>".
   TFileStream(const std::string& fileName, Mode mode);
+  // Takes over an open descriptor; name is what messages call the file.
+  TFileStream(int descriptor, std::string name);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
 
+  // An empty read-write file that no name leads to; it goes with the stream.
+  // Raises EFCreateError.
+  static std::unique_ptr<TFileStream> Temporary(const std::string& name);
+
+  // A failed read or write raises EReadError / EWriteError naming the file
+  // and the reason; a read at the end returns less than asked.
   int64_t Read(void* buffer, int64_t count) override;
   int64_t Write(const void* buffer, int64_t count) override;
   int64_t Seek(int64_t offset, Origin origin) override;
   int64_t Size() const override;
   void SetSize(int64_t newSize) override;
-  // Writes buffered bytes through to the file; raises EWriteError on failure.
+  // Writes the file's data through to the disk; raises EWriteError.
   void Flush();
+  // Closes the descriptor, raising EWriteError when the system reports an
+  // error that it kept for the close.
+  void Close();
+
+  int Descriptor() const { return fd_; }
+  const std::string& Name() const { return name_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  void SpoolToTemporary();
+
+  int fd_ = -1;
   std::string name_;
 };
 

@@ -11,11 +11,11 @@ namespace vx {
 
 void TStringList::CheckIndex(int index, int limit) const {
   if (index < 0 || index >= limit)
-    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    throw EStringListError::IndexOutOfBounds(index);
 }
 
 void TStringList::RefuseWhenSorted() const {
-  if (sorted_) throw EStringListError("Operation not allowed on sorted string list");
+  if (sorted_) throw EStringListError::SortedListOperation();
 }
 
 const AnsiString& TStringList::Get(int index) const {

@@ -10,7 +10,7 @@ namespace vx {
 
 const AnsiString& TResultLines::Get(int index) const {
   if (index < 0 || index >= Count()) {
-    throw EStringListError("List index out of bounds (" + IntToStr(index) + ")");
+    throw EStringListError::IndexOutOfBounds(index);
   }
   return lines_[static_cast<size_t>(index)];
 }

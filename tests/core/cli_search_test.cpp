@@ -10,25 +10,17 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "support/cli_runner.h"
 
 namespace vx::cli {
 namespace {
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
-CliResult Cli(const Args& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  Streams io{in, out, err};
+CliRun Cli(const Args& args, const std::string& input = "") {
   Args argv{"search"};
   argv.insert(argv.end(), args.begin(), args.end());
-  const int code = RunCli(argv, io);
-  return {code, out.str(), err.str()};
+  return testing::RunTool(argv, input);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -53,7 +45,7 @@ class WordListFile {
 
 TEST(CliSearch, EmptyDictionaryPrintsTheGeneratedLines) {
   const WordListFile headerOnly("Word\r\n");
-  const CliResult run = Cli({"--word-list", headerOnly.path(), "2255"});
+  const CliRun run = Cli({"--word-list", headerOnly.path(), "2255"});
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 24u);
@@ -63,7 +55,7 @@ TEST(CliSearch, EmptyDictionaryPrintsTheGeneratedLines) {
 }
 
 TEST(CliSearch, BuiltInDictionaryLinesComeBeforeTheGeneratedOnes) {
-  const CliResult run = Cli({"2255"});
+  const CliRun run = Cli({"2255"});
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> lines = Lines(run.out);
   const auto all = std::find(lines.begin(), lines.end(), "2255 = ALL (dictionary)  = 2ALL");
@@ -77,7 +69,7 @@ TEST(CliSearch, BuiltInDictionaryLinesComeBeforeTheGeneratedOnes) {
 
 TEST(CliSearch, SeparatorsAreDroppedAndEachNumberGetsItsCount) {
   const WordListFile headerOnly("Word\r\n");
-  const CliResult run = Cli({"--word-list", headerOnly.path(), "(22) 5-5", "+1.0"});
+  const CliRun run = Cli({"--word-list", headerOnly.path(), "(22) 5-5", "+1.0"});
   EXPECT_EQ(run.code, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 25u);
@@ -100,7 +92,7 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
       {{"--word-list", "a", "--word-list", "b"}, "more than one dictionary option"},
   };
   for (const auto& c : cases) {
-    const CliResult run = Cli(c.args);
+    const CliRun run = Cli(c.args);
     EXPECT_EQ(run.code, 2) << c.message;
     EXPECT_EQ(run.out, "") << c.message;  // nothing searched before the error
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -110,7 +102,7 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
 TEST(CliSearch, WordListEntriesComeFirstInUtf8) {
   // "Čaj" in Windows-1250; its first spelling wins over "čaj".
   const WordListFile words("Header\r\nall\r\n\xC8" "aj\r\n\xE8" "aj\r\nx-ray\r\nab\r\n");
-  const CliResult run = Cli({"--word-list", words.path(), "2255", "225"});
+  const CliRun run = Cli({"--word-list", words.path(), "2255", "225"});
   EXPECT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_GE(lines.size(), 6u);
@@ -125,23 +117,28 @@ TEST(CliSearch, WordListEntriesComeFirstInUtf8) {
 }
 
 TEST(CliSearch, MissingWordListFails) {
-  const CliResult run = Cli({"--word-list", ::testing::TempDir() + "missing_words.txt", "2"});
+  const CliRun run = Cli({"--word-list", ::testing::TempDir() + "missing_words.txt", "2"});
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("Cannot open file"), std::string::npos) << run.err;
 }
 
 TEST(CliSearch, ReadsNumbersFromStandardInput) {
   const WordListFile headerOnly("Word\r\n");
-  const CliResult run = Cli({"--word-list", headerOnly.path()}, "2\r\n\n  \n78\n");
+  const CliRun run = Cli({"--word-list", headerOnly.path()}, "2\r\n\n  \n78\n");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2 =  A", "2 =  B", "2 =  C", "78 =  PT", "78 =  PU", "78 =  PV",
                                                       "78 =  QU", "78 =  RT", "78 =  RU", "78 =  RV", "78 =  ST",
                                                       "78 =  SU", "78 =  SV"}));
   EXPECT_EQ(run.err, "3 records\n10 records\n");
 
-  const CliResult bad = Cli({"--word-list", headerOnly.path()}, "2\nabc\n");
-  EXPECT_EQ(bad.code, 2);
-  EXPECT_NE(bad.err.find("bad number 'abc'"), std::string::npos);
+  // A bad line is reported with its number; the lines after it still run.
+  const CliRun bad = Cli({"--word-list", headerOnly.path()}, "2\nabc\n\n" + std::string(5000, '9') + "\n3\n");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(Lines(bad.out).size(), 6u);
+  EXPECT_NE(bad.err.find("line 2: bad number 'abc'"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("line 4: bad number '9999"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("(5000 bytes)"), std::string::npos) << bad.err;
+  EXPECT_LT(bad.err.size(), 300u);
 }
 
 }  // namespace

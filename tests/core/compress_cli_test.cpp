@@ -14,24 +14,17 @@
 
 #include "cli/commands.h"
 #include "compress_test_util.h"
+#include "support/cli_runner.h"
 
 namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
+using cli::testing::CliRun;
 
-CliResult RunTool(const std::vector<std::string>& argv, const std::string& input = "", bool terminal = false) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  cli::Streams io{in, out, err, terminal};
-  const int code = cli::RunCli(argv, io);
-  return {code, out.str(), err.str()};
+CliRun RunTool(const std::vector<std::string>& argv, const std::string& input = "", bool terminal = false) {
+  return cli::testing::RunTool(argv, input, {terminal, false});
 }
 
 class PackCommand : public testing::Test {
@@ -68,20 +61,18 @@ TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
   const std::vector<std::vector<std::string>> optionSets = {
       {}, {"--method", "non"}, {"--key", "0x7FFF0001"}, {"--method", "lh5", "--key", "-42"}};
   for (const auto& options : optionSets) {
-    std::vector<std::string> pack = {"pack"};
+    std::vector<std::string> pack = {"pack", "-f"};
     pack.insert(pack.end(), options.begin(), options.end());
     pack.insert(pack.end(), {Path("in"), Path("packed")});
     ASSERT_EQ(RunTool(pack).code, 0);
-    // Only a keyless stored copy may equal the input.
-    if (options != std::vector<std::string>{"--method", "non"}) {
-      EXPECT_TRUE(Read("packed") != data);
-    }
+    // Even a keyless stored copy goes behind a header.
+    EXPECT_EQ(Read("packed").substr(0, 5), std::string("ZEXO\x1A", 5));
 
-    std::vector<std::string> unpack = {"unpack"};
+    std::vector<std::string> unpack = {"unpack", "--force"};
     for (size_t i = 0; i + 1 < options.size(); i += 2)
       if (options[i] == "--key") unpack.insert(unpack.end(), {"--key", options[i + 1]});
     unpack.insert(unpack.end(), {Path("packed"), Path("out")});
-    const CliResult r = RunTool(unpack);
+    const CliRun r = RunTool(unpack);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(Read("out") == data);
     EXPECT_EQ(Files(), (std::vector<std::string>{"in", "out", "packed"}));
@@ -90,9 +81,9 @@ TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
 
 TEST_F(PackCommand, StandardStreamsCarryBinaryData) {
   const std::string data = std::string("ZEXO\x1A", 5) + std::string(4000, '\0') + "end";
-  const CliResult packed = RunTool({"pack", "--key", "7", "-", "-"}, data);
+  const CliRun packed = RunTool({"pack", "--key", "7", "-", "-"}, data);
   ASSERT_EQ(packed.code, 0) << packed.err;
-  const CliResult unpacked = RunTool({"unpack", "--key", "7", "-", "-"}, packed.out);
+  const CliRun unpacked = RunTool({"unpack", "--key", "7", "-", "-"}, packed.out);
   ASSERT_EQ(unpacked.code, 0) << unpacked.err;
   EXPECT_TRUE(unpacked.out == data);
 }
@@ -102,13 +93,13 @@ TEST_F(PackCommand, FailedRunLeavesNoFileAndKeepsAnExistingOutput) {
   ASSERT_EQ(RunTool({"pack", "--key", "99", Path("in"), Path("packed")}).code, 0);
   Write("existing", "old contents");
 
-  const CliResult r = RunTool({"unpack", Path("packed"), Path("existing")});
+  const CliRun r = RunTool({"unpack", "-f", Path("packed"), Path("existing")});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("File locked -- valid key required"), std::string::npos) << r.err;
   EXPECT_EQ(Read("existing"), "old contents");
 
   EXPECT_EQ(RunTool({"unpack", "--key", "98", Path("packed"), Path("fresh")}).code, 1);
-  const CliResult missing = RunTool({"pack", Path("nothing-here"), Path("fresh")});
+  const CliRun missing = RunTool({"pack", Path("nothing-here"), Path("fresh")});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos);
   EXPECT_EQ(Files(), (std::vector<std::string>{"existing", "in", "packed"}));
@@ -131,14 +122,14 @@ TEST_F(PackCommand, WrongCallsAreUsageErrors) {
   for (const auto& call : calls) EXPECT_EQ(RunTool(call).code, 2) << call.back();
   EXPECT_EQ(Files(), std::vector<std::string>{"in"});
   for (const char* key : {"-2147483648", "0xFFFFFFFF", "+5"})
-    EXPECT_EQ(RunTool({"pack", "--key", key, Path("in"), Path("a")}).code, 0) << key;
+    EXPECT_EQ(RunTool({"pack", "--key", key, "-f", Path("in"), Path("a")}).code, 0) << key;
 }
 
 TEST_F(PackCommand, ProgressBarOnlyOnATerminal) {
   Write("in", std::string(30000, 'p'));
-  const CliResult quiet = RunTool({"pack", Path("in"), Path("a")});
+  const CliRun quiet = RunTool({"pack", Path("in"), Path("a")});
   EXPECT_EQ(quiet.err, "");
-  const CliResult shown = RunTool({"pack", Path("in"), Path("b")}, "", true);
+  const CliRun shown = RunTool({"pack", Path("in"), Path("b")}, "", true);
   EXPECT_EQ(shown.code, 0);
   EXPECT_NE(shown.err.find("100%"), std::string::npos) << shown.err;
   EXPECT_EQ(shown.err.back(), '\n');

@@ -62,8 +62,10 @@ TEST(Lh5Decoder, PositionZeroRepeatsTheByteBefore) {
   EXPECT_EQ(items, (std::vector<Item>{{'Q', 0}, {509, 0}}));
 }
 
-TEST(Lh5Decoder, OutputStopsAtTheSizeEvenInsideAMatch) {
-  EXPECT_EQ(Decode(LiteralThenLongestMatch(), 100), std::string(100, 'Q'));
+// No encoder writes a match past the end of its data: the size has lost bytes.
+TEST(Lh5Decoder, AMatchRunningPastTheSizeIsDamage) {
+  EXPECT_EQ(Decode(LiteralThenLongestMatch(), 257), std::string(257, 'Q'));
+  EXPECT_THROW(Decode(LiteralThenLongestMatch(), 100), EExcessData);
 }
 
 TEST(Lh5Decoder, SmallCodeLengthsAboveSixUseOneBits) {
@@ -120,10 +122,33 @@ TEST(Lh5Decoder, SizeZeroReadsNothing) {
   EXPECT_EQ(pass.Output(), "");
 }
 
-TEST(Lh5Decoder, ABodyThatEndsEarlyReadsOnAsZeroBits) {
-  BitWriter w;
-  w.Put(16, 3);  // then nothing: zero bits say "single symbol 0" everywhere
-  EXPECT_EQ(Decode(w, 3), std::string(3, '\0'));
+// Zero bits past the end would say "single symbol 0" everywhere and decode
+// to NULs that the byte-sum checksum cannot see, so the end is exact: the
+// stream may be peeked beyond, never used beyond, and must not go on.
+TEST(Lh5Decoder, TheBodyMustEndWhereTheLastByteIsProduced) {
+  BitWriter block;
+  SingleSymbolBlock(block, 3, 'x');  // 52 bits: 4 zero bits complete the last byte
+  EXPECT_EQ(Decode(block, 3), "xxx");
+
+  struct Case {
+    const char* name;
+    BitWriter bits;
+    int32_t size;
+    bool truncated;  // else excess
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a block count and nothing more", BitWriter().Put(16, 3), 3, true});
+  cases.push_back({"one byte short of the block header", BitWriter().Put(16, 3).Put(5, 0).Put(5, 0).Put(9, 0), 3, true});
+  cases.push_back({"more asked than the block holds", block, 4, true});
+  cases.push_back({"a further byte after the end", BitWriter(block).Put(8, 0), 3, false});
+  cases.push_back({"fewer asked than the block holds, a block follows", BitWriter(block).Put(52, 0), 2, false});
+  cases.push_back({"a non-zero bit in the last byte's fill", BitWriter(block).Put(4, 1), 3, false});
+  for (auto& c : cases) {
+    if (c.truncated)
+      EXPECT_THROW(Decode(c.bits, c.size), ETruncatedData) << c.name;
+    else
+      EXPECT_THROW(Decode(c.bits, c.size), EExcessData) << c.name;
+  }
 }
 
 TEST(Lh5Decoder, MalformedTablesAreReportedAsBadDecodeTables) {

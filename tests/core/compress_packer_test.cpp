@@ -256,30 +256,58 @@ TEST(PackerExpand, MemoryDestinationIsGrownForTheOutputBeforeThePass) {
   EXPECT_EQ(dest.AsString(), "abcd0123456789");
 }
 
-TEST(PackerExpand, ForgedSizesDoNotDamageTheDestination) {
+TEST(PackerExpand, ForgedSizesAreRejectedAndDoNotDamageTheDestination) {
   const std::string body = "0123456789abcdefghijklm";
-  for (const int32_t forged : {-5, INT32_MIN, 1000}) {
-    TMemoryStream source = StreamOf(Header("NON", forged, 0) + body);
+  const std::string packed = Pack(test::RandomBytes(2000, 1) + std::string(6000, 'r'), CompressionMethod::LH5);
+  ASSERT_EQ(ReadHeader(packed).Identifier(), "LH5");
+  auto withSize = [](std::string stream, int32_t size) {
+    for (int i = 0; i < 4; ++i) stream[8 + i] = static_cast<char>(static_cast<uint32_t>(size) >> (8 * i));
+    return stream;
+  };
+  struct Case {
+    const char* name;
+    std::string stream;
+    bool truncated;  // else excess
+  };
+  const std::vector<Case> cases = {
+      {"stored body longer than its size", Header("NON", 22, 0) + body, false},
+      {"stored body shorter than its size", Header("NON", 1000, 0) + body, true},
+      {"stored, negative size", Header("NON", -5, 0) + body, false},
+      {"stored, most negative size", Header("NON", INT32_MIN, 0) + body, false},
+      {"LH5 size raised by 7", withSize(packed, 8007), true},
+      {"LH5 size raised to the largest", withSize(packed, INT32_MAX), true},
+      {"LH5 size lowered by 1", withSize(packed, 7999), false},
+      {"LH5 size 0 with a body", withSize(packed, 0), false},
+      {"LH5 cut in half", packed.substr(0, packed.size() / 2), true},
+      {"LH5 header alone", Header("LH5", 1000, 0), true},
+      {"LH5 header and one byte, 300 MiB", Header("LH5", 300 << 20, 0) + "A", true},
+  };
+  for (const Case& c : cases) {
+    TMemoryStream source = StreamOf(c.stream);
     TMemoryStream dest = StreamOf("existing content");
     dest.SetPosition(dest.Size());
     TStreamPacker packer;
-    packer.ExpandStream(dest, source);
-    EXPECT_EQ(dest.AsString(), "existing content" + body) << forged;
+    if (c.truncated)
+      EXPECT_THROW(packer.ExpandStream(dest, source), ETruncatedData) << c.name;
+    else
+      EXPECT_THROW(packer.ExpandStream(dest, source), EExcessData) << c.name;
+    // The destination was never grown by the claimed size.
+    EXPECT_LE(dest.Size(), int64_t{16} + 8000) << c.name;
+    EXPECT_EQ(dest.AsString().substr(0, 16), "existing content") << c.name;
   }
   // A failing pass leaves no zeros from the growth behind.
   TMemoryStream source = StreamOf(Header("LH5", 5000, 1, 0) + "\xFF\xFF\xFF\xFF");
   TMemoryStream dest = StreamOf("existing");
   dest.SetPosition(8);
   TStreamPacker packer;
-  EXPECT_THROW(packer.ExpandStream(dest, source), ELZHBadDecodeTable);
+  EXPECT_THROW(packer.ExpandStream(dest, source), ETruncatedData);
   EXPECT_EQ(dest.AsString(), "existing");
 }
 
-TEST(PackerExpand, TruncatedLh5BodyIsReportedByTheChecksum) {
-  const std::string data = test::RandomBytes(2000, 1) + std::string(6000, 'r');
-  const std::string packed = Pack(data, CompressionMethod::LH5);
-  ASSERT_EQ(ReadHeader(packed).Identifier(), "LH5");
-  EXPECT_THROW(Expand(packed.substr(0, packed.size() / 2)), EBadChecksum);
+TEST(PackerExpand, DamageToLockedDataIsABadKey) {
+  const std::string packed = Pack(std::string(3000, 'q') + test::RandomBytes(500, 3), CompressionMethod::LH5, 77);
+  EXPECT_THROW(Expand(packed.substr(0, packed.size() - 10), 77), EInvalidKey);
+  EXPECT_THROW(Expand(packed + "extra", 77), EInvalidKey);
 }
 
 TEST(PackerExpand, BadTablesAreABadKeyWhenLocked) {

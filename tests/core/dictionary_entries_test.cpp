@@ -77,7 +77,7 @@ TEST(LoadWordListFile, MissingFileRaisesOpenError) {
     LoadWordListFile(path, entries);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + path + ": No such file or directory");
   }
 }
 

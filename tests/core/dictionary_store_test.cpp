@@ -127,7 +127,7 @@ TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {
     BuildDictionaryFile((dir_ / "missing.txt").string(), out.string());
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir_ / "missing.txt").string());
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir_ / "missing.txt").string() + ": No such file or directory");
   }
   EXPECT_EQ(ReadFile(out), "previous");
 

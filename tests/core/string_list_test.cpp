@@ -99,7 +99,7 @@ TEST(StringList, LoadFromFileNamesTheMissingFile) {
     list.LoadFromFile(missing);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing + ": No such file or directory");
   }
 }
 

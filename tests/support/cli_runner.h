@@ -14,11 +14,17 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun RunTool(const Args& args, const std::string& input = "") {
+// Which standard streams the run takes for a terminal.
+struct Terminals {
+  bool err = false;
+  bool out = false;
+};
+
+inline CliRun RunTool(const Args& args, const std::string& input = "", Terminals terminals = {}) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  Streams io{in, out, err};
+  Streams io{in, out, err, terminals.err, terminals.out, nullptr};
   const int code = RunCli(args, io);
   return {code, out.str(), err.str()};
 }

@@ -1,0 +1,205 @@
+#include "cli/pack_io.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "compress/packer_format.h"
+#include "compress/stream_packer.h"
+#include "platform/exceptions.h"
+#include "platform/output_file.h"
+#include "platform/streams.h"
+
+namespace vx::cli::packio {
+
+int32_t ParseKey(const std::string& text) {
+  const auto bad = [&text] {
+    return UsageError("invalid key " + Quoted(text) + ": expected a signed 32-bit number, decimal or 0x hex");
+  };
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    if (text.size() > 10) throw bad();
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+    if (ec != std::errc() || end != text.data() + text.size()) throw bad();
+    return static_cast<int32_t>(value);
+  }
+  const char* begin = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value, 10);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < INT32_MIN ||
+      value > INT32_MAX)
+    throw bad();
+  return static_cast<int32_t>(value);
+}
+
+Options ParseOptions(const Args& args, bool acceptsMethod) {
+  Options options;
+  std::vector<std::string> positional;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
+      return args[++i];
+    };
+    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+      positional.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--key") {
+      options.key = ParseKey(value());
+    } else if (arg == "-f" || arg == "--force") {
+      options.force = true;
+    } else if (arg == "--method" && acceptsMethod) {
+      options.method = value();
+      if (options.method != "non" && options.method != "lh5")
+        throw UsageError("unknown method " + Quoted(options.method) + ": expected non or lh5");
+    } else {
+      throw UsageError("unknown option " + Quoted(arg));
+    }
+  }
+  if (positional.size() != 2) throw UsageError("expected IN and OUT");
+  options.in = positional[0];
+  options.out = positional[1];
+  return options;
+}
+
+namespace {
+
+// The input, whole: a file, or standard input for "-", gathered into an
+// unnamed temporary file so that it has a size and can be read again.
+std::unique_ptr<TFileStream> OpenInput(const std::string& name, Streams& io) {
+  if (name != "-") return std::make_unique<TFileStream>(name, TFileStream::Mode::OpenRead);
+  std::unique_ptr<TFileStream> spool = TFileStream::Temporary("standard input");
+  std::vector<char> chunk(1 << 16);
+  while (io.in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || io.in.gcount() > 0)
+    spool->WriteBuffer(chunk.data(), io.in.gcount());
+  if (io.in.bad()) throw EReadError("Cannot read standard input");
+  spool->SetPosition(0);
+  return spool;
+}
+
+// A new OUT takes the permission bits of a regular input file, as gzip does.
+std::optional<unsigned> InputMode(const std::string& name) {
+  struct stat st {};
+  if (name == "-" || stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return st.st_mode & 0777;
+}
+
+// The output: standard output for "-", gathered first and written only once
+// the work is done; else a file put in place on Commit. Without a Commit
+// nothing of OUT is touched.
+class Output {
+ public:
+  Output(const Options& options, Streams& io) : io_(io) {
+    if (options.out == "-") {
+      spool_ = TFileStream::Temporary("standard output");
+      return;
+    }
+    TOutputFileOptions fileOptions;
+    fileOptions.ReplaceExisting = options.force;
+    fileOptions.ExistsHint = " (use -f to replace it)";
+    fileOptions.NewFileMode = InputMode(options.in);
+    file_ = std::make_unique<TOutputFile>(options.out, fileOptions);
+  }
+
+  TStream& Stream() { return file_ ? file_->Stream() : *spool_; }
+
+  void Commit() {
+    if (file_) {
+      file_->Commit();
+      return;
+    }
+    spool_->SetPosition(0);
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+      const int64_t n = spool_->Read(chunk.data(), static_cast<int64_t>(chunk.size()));
+      if (n == 0) break;
+      io_.out.write(chunk.data(), static_cast<std::streamsize>(n));
+      CheckOutput(io_);
+    }
+    io_.out.flush();
+    CheckOutput(io_);
+  }
+
+ private:
+  Streams& io_;
+  std::unique_ptr<TFileStream> spool_;
+  std::unique_ptr<TOutputFile> file_;
+};
+
+// "\r[#########...........]  45%" on standard error, redrawn when the figure changes.
+class ProgressBar {
+ public:
+  ProgressBar(Streams& io, const char* label) : io_(io), label_(label) {}
+  ~ProgressBar() { Finish(); }
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
+
+  TShowProgressEvent Handler() {
+    if (!io_.errIsTerminal) return nullptr;
+    return [this](int32_t& percent) { Draw(percent); };
+  }
+  // Ends the bar's line, so that whatever follows starts on its own.
+  void Finish() {
+    if (drawn_) io_.err << "\n" << std::flush;
+    drawn_ = false;
+  }
+
+ private:
+  void Draw(int32_t percent) {
+    percent = std::max(0, std::min(100, percent));
+    if (drawn_ && percent == last_) return;
+    constexpr int kWidth = 30;
+    const int filled = percent * kWidth / 100;
+    io_.err << '\r' << label_ << " [" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] ";
+    if (percent < 100) io_.err << ' ';
+    if (percent < 10) io_.err << ' ';
+    io_.err << percent << '%' << std::flush;
+    drawn_ = true;
+    last_ = percent;
+  }
+
+  Streams& io_;
+  const char* label_;
+  bool drawn_ = false;
+  int32_t last_ = -1;
+};
+
+}  // namespace
+
+int RunPass(const Options& options, Streams& io, Direction direction) {
+  const bool pack = direction == Direction::Pack;
+  if (pack && options.out == "-" && io.outIsTerminal && !options.force)
+    throw std::runtime_error("refusing to write packed data to a terminal; use -f to force");
+  const std::unique_ptr<TFileStream> input = OpenInput(options.in, io);
+  // The component takes anything without a header as plain data, but pack
+  // never writes such a stream of 21 bytes or more.
+  if (!pack && input->Size() >= kHeaderSize && !BeginsWithMagic(*input))
+    throw std::runtime_error("not a packed stream: " + input->Name());
+
+  Output output(options, io);
+  {
+    ProgressBar bar(io, pack ? "packing" : "unpacking");
+    TStreamPacker packer;
+    packer.Key = options.key;
+    packer.HeaderOnStoredCopy = true;
+    packer.OnShowProgress = bar.Handler();
+    if (pack) {
+      packer.CompressStream(output.Stream(), *input,
+                            options.method == "non" ? CompressionMethod::NON : CompressionMethod::LH5);
+    } else {
+      packer.ExpandStream(output.Stream(), *input);
+    }
+  }
+  output.Commit();
+  return 0;
+}
+
+}  // namespace vx::cli::packio
