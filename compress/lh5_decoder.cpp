@@ -188,13 +188,20 @@ void MakeFastTable(int symbols, const uint8_t* lengths, int b, uint32_t* table, 
   }
 }
 
-// Copies a match of length bytes from dist bytes back. The source may
-// overlap the bytes being written; up to kCopySlack bytes past the end may
-// be written too.
+// Copies a match of length bytes from dist bytes back, 16 or 8 bytes at a
+// time where the source lies that far back. The source may overlap the
+// bytes being written; up to kCopySlack - 1 bytes past the end may be
+// written too.
 inline void CopyMatch(uint8_t* to, size_t dist, size_t length) {
   const uint8_t* from = to - dist;
   uint8_t* const end = to + length;
-  if (dist >= 8) {
+  if (dist >= 16) {
+    do {
+      std::memcpy(to, from, 16);
+      to += 16;
+      from += 16;
+    } while (to < end);
+  } else if (dist >= 8) {
     do {
       std::memcpy(to, from, 8);
       to += 8;
