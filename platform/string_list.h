@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ansi_string.h"
@@ -50,6 +51,8 @@ class TStringList {
   AnsiString Text() const;
 
   const std::vector<AnsiString>& Items() const { return items_; }
+  // Hands the entries over and leaves the list empty.
+  std::vector<AnsiString> TakeItems() { return std::exchange(items_, {}); }
 
  private:
   void CheckIndex(int index, int limit) const;
