@@ -10,6 +10,10 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # the start-up benchmark watches the display for the first window
+  libxcb1-dev
+  # profiling
+  linux-perf
   # fonts with the metrics of Arial, Courier New and Tahoma's family
   fonts-liberation fonts-dejavu-core
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
