@@ -23,12 +23,14 @@ const AnsiString& TStringList::Get(int index) const {
 }
 
 void TStringList::Put(int index, const AnsiString& s) {
+  ++changes_;
   RefuseWhenSorted();
   CheckIndex(index, Count());
   items_[static_cast<size_t>(index)] = s;
 }
 
 int TStringList::Add(const AnsiString& s) {
+  ++changes_;
   if (!sorted_) {
     items_.push_back(s);
     return Count() - 1;
@@ -40,6 +42,7 @@ int TStringList::Add(const AnsiString& s) {
 }
 
 void TStringList::AddStrings(std::vector<AnsiString> lines) {
+  ++changes_;
   if (!sorted_) {
     if (items_.empty()) {
       items_ = std::move(lines);
@@ -134,17 +137,20 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
 }
 
 void TStringList::Insert(int index, const AnsiString& s) {
+  ++changes_;
   RefuseWhenSorted();
   CheckIndex(index, Count() + 1);
   items_.insert(items_.begin() + index, s);
 }
 
 void TStringList::Delete(int index) {
+  ++changes_;
   CheckIndex(index, Count());
   items_.erase(items_.begin() + index);
 }
 
 void TStringList::SetSorted(bool sorted) {
+  ++changes_;
   if (sorted && !sorted_) {
     const Collation& collation = Collation::Instance();
     std::stable_sort(items_.begin(), items_.end(), [&](const AnsiString& a, const AnsiString& b) {

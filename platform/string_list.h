@@ -5,6 +5,7 @@
 // there; Insert and Put are refused. IndexOf is case-blind in both modes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +34,10 @@ class TStringList {
   void AddStrings(std::vector<AnsiString> lines);
   void Insert(int index, const AnsiString& s);
   void Delete(int index);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    ++changes_;
+  }
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
@@ -52,7 +56,13 @@ class TStringList {
 
   const std::vector<AnsiString>& Items() const { return items_; }
   // Hands the entries over and leaves the list empty.
-  std::vector<AnsiString> TakeItems() { return std::exchange(items_, {}); }
+  std::vector<AnsiString> TakeItems() {
+    ++changes_;
+    return std::exchange(items_, {});
+  }
+  // Grows with every change of the entries or their order, so that what is
+  // derived from the list can tell whether it is still current.
+  uint64_t Changes() const { return changes_; }
 
  private:
   void CheckIndex(int index, int limit) const;
@@ -60,6 +70,7 @@ class TStringList {
 
   std::vector<AnsiString> items_;
   bool sorted_ = false;
+  uint64_t changes_ = 0;
 };
 
 // Splits text into lines: a line ends at CR, LF or CR LF; a NUL ends the
