@@ -2,8 +2,12 @@
 // startup_bench.cpp - start-up of the real program beside a bare Qt window
 // of the same size: each iteration starts both, one after the other, and
 // times each from the start of the process to the map of its first window,
-// seen from this process as an X client watching the root window. Run it
-// under a display of its own: xvfb-run -a build/bin/startup_bench
+// seen from this process as an X client watching the root window; beside the
+// time passed it reports the CPU time each used until then. Run it under a
+// display and a session bus of its own, as a desktop has them:
+//   xvfb-run -a dbus-run-session build/bin/startup_bench
+// Without a session bus, the accessibility bridge that the first label
+// wakes makes D-Bus start one, which the bare window never pays for.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -16,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,9 +72,27 @@ class Display {
   xcb_connection_t* connection_;
 };
 
-// Milliseconds from starting program to the map of its first window, or a
-// negative value when it failed to show one within ten seconds.
-double TimeToFirstMap(Display& display, const fs::path& program) {
+// CPU time that all threads of a process have used so far, in milliseconds.
+double CpuMilliseconds(pid_t pid) {
+  double ns = 0;
+  const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double onCpu = 0;
+    if (stat >> onCpu) ns += onCpu;
+  }
+  return ns / 1e6;
+}
+
+struct StartTimes {
+  double wallMs = -1;  // negative: no window within ten seconds
+  double cpuMs = 0;
+};
+
+// From starting program to the map of its first window: the time passed,
+// and the CPU time the program used, which a busy machine inflates less.
+StartTimes TimeToFirstMap(Display& display, const fs::path& program) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
@@ -84,12 +107,15 @@ double TimeToFirstMap(Display& display, const fs::path& program) {
   display.Drain();
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return {};
   const bool mapped = display.WaitForMap(start + std::chrono::seconds(10));
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  StartTimes times;
+  times.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  times.cpuMs = CpuMilliseconds(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  return mapped ? ms : -1;
+  if (!mapped) times.wallMs = -1;
+  return times;
 }
 
 double Median(std::vector<double> v) {
@@ -107,22 +133,26 @@ void StartToFirstMap(benchmark::State& state) {
   }
   const fs::path program = Beside("vorlandix");
   const fs::path bare = Beside("bare_qt_window");
-  std::vector<double> programTimes;
-  std::vector<double> bareTimes;
+  std::vector<double> programTimes, bareTimes, programCpu, bareCpu;
   for (auto _ : state) {
-    const double bareMs = TimeToFirstMap(display, bare);
-    const double programMs = TimeToFirstMap(display, program);
-    if (bareMs < 0 || programMs < 0) {
+    const StartTimes bareRun = TimeToFirstMap(display, bare);
+    const StartTimes programRun = TimeToFirstMap(display, program);
+    if (bareRun.wallMs < 0 || programRun.wallMs < 0) {
       state.SkipWithError("a window did not appear");
       return;
     }
-    bareTimes.push_back(bareMs);
-    programTimes.push_back(programMs);
-    state.SetIterationTime(programMs / 1000);
+    bareTimes.push_back(bareRun.wallMs);
+    programTimes.push_back(programRun.wallMs);
+    bareCpu.push_back(bareRun.cpuMs);
+    programCpu.push_back(programRun.cpuMs);
+    state.SetIterationTime(programRun.wallMs / 1000);
   }
   state.counters["vorlandix_ms"] = Median(programTimes);
   state.counters["bare_window_ms"] = Median(bareTimes);
   state.counters["ratio"] = Median(programTimes) / Median(bareTimes);
+  state.counters["vorlandix_cpu_ms"] = Median(programCpu);
+  state.counters["bare_window_cpu_ms"] = Median(bareCpu);
+  state.counters["cpu_ratio"] = Median(programCpu) / Median(bareCpu);
 }
 BENCHMARK(StartToFirstMap)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
