@@ -3,16 +3,20 @@
 // loop, which first shows the main window and so loads the dictionary.
 #include <QIcon>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/qt_application.h"
 #include "results/results_window.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
   vx::TApplication app(argc, argv);
+  if (const auto wrong = vx::CheckArguments()) return *wrong;
   // The program's name is its title: the caption of the error box.
   vx::TApplication::setApplicationName("Vorlandix");
   vx::TApplication::setWindowIcon(QIcon(":/vorlandix.svg"));
+  vx::TApplication::setDesktopFileName("org.vorlandix.Vorlandix");
 
   vx::Form1 = new vx::TForm1;
   vx::Form2 = new vx::TForm2;

@@ -15,10 +15,12 @@
 #include <QUrl>
 #include <optional>
 
+#include "app/main_menu.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
 #include "keypad/keypad_code.h"
 #include "keypad/number_search.h"
+#include "platform/qt_accessibility.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_list_box.h"
@@ -137,6 +139,41 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
   return key.text().at(0).unicode();
 }
 
+// What a screen reader says for each control, and what the keyboard and the
+// clipboard reach besides what the window was designed with: the links as
+// tab stops after the number panel, and the composed word by Ctrl+C or the
+// number panel's context menu (Edit3 itself stays greyed and out of reach).
+void AddAccessibility(TForm1& form) {
+  form.Panel1->setAccessibleName("Word to telephone number panel");
+  form.Panel2->setAccessibleName("Telephone number to word panel");
+  form.Panel3->setAccessibleName("Credits panel");
+  form.Panel4->setAccessibleName("Description panel");
+  form.Edit1->setAccessibleName("Word");
+  form.Edit1->setAccessibleDescription("Up to ten letters; Enter converts the word");
+  form.Button1->setAccessibleName("Convert word");
+  form.Edit2->setAccessibleName("Telephone number digits");
+  form.Edit2->setAccessibleDescription("The keypad digits of the word");
+  form.Button3->setAccessibleName("Dictionary");
+  form.Edit4->setAccessibleName("Telephone number");
+  form.Edit4->setAccessibleDescription("Up to ten digits; Enter converts the number");
+  form.Button2->setAccessibleName("Convert number");
+  form.Edit3->setAccessibleName("Composed word");
+  form.Edit3->setAccessibleDescription("The letters picked under the number; Ctrl+C copies it");
+  form.Button4->setAccessibleName("Search");
+  for (int k = 1; k <= 10; ++k) {
+    form.Picker(k)->setAccessibleName(QString("Letter picker %1").arg(k));
+    form.Picker(k)->setAccessibleDescription(QString("Letter for digit %1 of the number").arg(k));
+  }
+  form.Button5->setAccessibleName("Build dictionary file");
+  MakeKeyboardLink(*form.Label8, QString("Mail to ") + TForm1::kMailAddress,
+                   [&form] { RunReportingExceptions([&form] { form.Label8Click(form.Label8); }); });
+  MakeKeyboardLink(*form.lWeb, QString("Web site ") + TForm1::kWebAddress,
+                   [&form] { RunReportingExceptions([&form] { form.lWebClick(form.lWeb); }); });
+  QWidget::setTabOrder(form.Button4, form.Label8);
+  QWidget::setTabOrder(form.Label8, form.lWeb);
+  AddCopyMenu(*form.Panel2, [&form] { return form.Edit3->text(); });
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -219,6 +256,8 @@ TForm1::TForm1(QWidget* parent)
   Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, windowFont);
   Button5->hide();
 
+  AddMainMenu(*this);  // the menu bar above the panels (app/main_menu.h)
+
   // Tab order: word panel, then number panel, as the window was designed.
   QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
                       ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
@@ -239,6 +278,7 @@ TForm1::TForm1(QWidget* parent)
   for (QListWidget* picker : pickers_) {
     ConnectUserSelection(*picker, this, [this, picker] { ListBox1Click(picker); });
   }
+  AddAccessibility(*this);
 }
 
 TForm1::~TForm1() {

@@ -3,21 +3,35 @@
 // builder does (defaults engl2.txt and engl2res.txt in the current folder).
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "dictionary/dictionary_store.h"
 
 namespace vx::cli {
 
-int RunBuildDictionaryCommand(const Args& args, Streams& io) {
-  for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + Quoted(arg));
-  }
-  if (args.size() > 2) throw UsageError("unexpected argument " + Quoted(args[2]));
-  const std::string input = args.size() > 0 ? args[0] : "engl2.txt";
-  const std::string output = args.size() > 1 ? args[1] : "engl2res.txt";
+namespace {
+
+int Run(const ParsedArgs& args, Streams& io) {
+  const Args& operands = args.Operands();
+  if (operands.size() > 2) throw UsageError("unexpected argument " + Quoted(operands[2]));
+  const std::string input = operands.size() > 0 ? operands[0] : "engl2.txt";
+  const std::string output = operands.size() > 1 ? operands[1] : "engl2res.txt";
   BuildDictionaryFile(input, output);
   io.err << "Dictionary written to " << output << "\n";
   return 0;
 }
+
+}  // namespace
+
+const CommandSpec kBuildDictionaryCommand = {
+    "build-dictionary",
+    "[IN [OUT]]",
+    "Pack a word list into a dictionary file (default engl2.txt and engl2res.txt).",
+    "IN is Windows-1250 text, one word a line after a header line. An existing\n"
+    "OUT is replaced once the new one is complete.",
+    {},
+    "  vorlandix-cli build-dictionary words.txt words.vx\n",
+    Run,
+};
 
 }  // namespace vx::cli

@@ -1,52 +1,78 @@
-// cli_dispatch.cpp - dispatch of vorlandix-cli's subcommands.
+// cli_dispatch.cpp - vorlandix-cli's top level: the tool's own options,
+// choosing the command, and turning errors into messages and exit codes.
 #include <cerrno>
 #include <iostream>
+#include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "platform/exceptions.h"
+#include "vorlandix_version.h"
 
 namespace vx::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: vorlandix-cli COMMAND [ARGS]\n"
-    "\n"
-    "Commands:\n"
-    "  word [WORD...]              print the keypad digits of each word (or of each\n"
-    "                              line of standard input); an empty line when a word\n"
-    "                              has a character without a key\n"
-    "  search [--word-list FILE | --packed FILE] [NUMBER...]\n"
-    "                              list the dictionary words and pronounceable letter\n"
-    "                              combinations of each number; the count goes to\n"
-    "                              standard error\n"
-    "  dictionary [--word-list FILE | --packed FILE] [--lengths 2,3,...]\n"
-    "                              list the dictionary: word, tab, keypad digits\n"
-    "  build-dictionary [IN [OUT]] pack a word list into a dictionary file\n"
-    "                              (default engl2.txt and engl2res.txt)\n"
-    "  pack [-f] [--method non|lh5] [--key K] IN OUT\n"
-    "  unpack [-f] [--key K] IN OUT\n"
-    "                              pack or unpack a file (\"-\" for standard input or\n"
-    "                              output); an existing OUT is only replaced with -f\n"
-    "                              (--force), and pack writes to a terminal only with -f.\n"
-    "                              K is a signed 32-bit number, decimal or 0x hex. A key\n"
-    "                              hides the data, it does not protect it: the checksum\n"
-    "                              cannot tell every wrong key from the right one\n"
-    "  --help                      show this text\n";
-
-struct Command {
-  const char* name;
-  int (*run)(const Args&, Streams&);
+const CommandSpec* const kCommands[] = {
+    &kWordCommand,  &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
+    &kRankCommand,  &kBuildDictionaryCommand, &kPackCommand, &kUnpackCommand,
 };
 
-constexpr Command kCommands[] = {
-    {"word", RunWordCommand},
-    {"search", RunSearchCommand},
-    {"dictionary", RunDictionaryCommand},
-    {"build-dictionary", RunBuildDictionaryCommand},
-    {"pack", RunPackCommand},
-    {"unpack", RunUnpackCommand},
-};
+void PrintUsage(std::ostream& out) {
+  out << "Usage: vorlandix-cli [OPTION] COMMAND [ARGS...]\n"
+         "Turn words into telephone keypad digits and numbers into words; pack files.\n"
+         "\n"
+         "Commands:\n";
+  for (const CommandSpec* command : kCommands) {
+    const std::string name = command->name;
+    out << "  " << name << std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') << command->summary << "\n";
+  }
+  out << "\n"
+         "Options:\n"
+         "  -h, --help        show this help; 'vorlandix-cli COMMAND --help' shows a command's\n"
+         "  -V, --version     show the version\n"
+         "\n"
+         "A wrong call exits with 2, a failed run with 1.\n";
+}
+
+// Flushes standard output and tells how a failed write went.
+int ReportOutputFailure(const char* command, Streams& io) {
+  const int error = io.outError ? io.outError() : 0;
+  // A reader that went away (such as head) is no failure to report.
+  if (error != EPIPE) {
+    io.err << "vorlandix-cli";
+    if (command != nullptr) io.err << " " << command;
+    io.err << ": " << OutputError().what();
+    if (error != 0) io.err << ": " << SystemErrorText(error);
+    io.err << "\n";
+  }
+  return 1;
+}
+
+int Finish(Streams& io, const char* command, int code) {
+  io.out.flush();
+  return io.out ? code : ReportOutputFailure(command, io);
+}
+
+int RunCommand(const CommandSpec& command, const Args& args, Streams& io) {
+  try {
+    const ParsedArgs parsed = ParseCommandLine(command, args);
+    if (parsed.HelpAsked()) {
+      PrintCommandHelp(command, io.out);
+      return Finish(io, command.name, 0);
+    }
+    return Finish(io, command.name, command.run(parsed, io));
+  } catch (const UsageError& e) {
+    io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n"
+           << "Try 'vorlandix-cli " << command.name << " --help'.\n";
+    return 2;
+  } catch (const OutputError&) {
+    return ReportOutputFailure(command.name, io);
+  } catch (const std::exception& e) {
+    io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n";
+    return 1;
+  }
+}
 
 }  // namespace
 
@@ -65,40 +91,24 @@ std::string Quoted(std::string_view argument) {
 
 int RunCli(const Args& argv, Streams& io) {
   if (argv.empty()) {
-    io.err << kUsage;
+    PrintUsage(io.err);
     return 2;
   }
-  if (argv[0] == "--help" || argv[0] == "-h" || argv[0] == "help") {
-    io.out << kUsage;
-    io.out.flush();
-    return io.out ? 0 : 1;
+  const std::string& first = argv[0];
+  if (first == "--help" || first == "-h") {
+    PrintUsage(io.out);
+    return Finish(io, nullptr, 0);
   }
-  for (const Command& command : kCommands) {
-    if (argv[0] != command.name) continue;
-    try {
-      const int code = command.run(Args(argv.begin() + 1, argv.end()), io);
-      io.out.flush();
-      CheckOutput(io);
-      return code;
-    } catch (const UsageError& e) {
-      io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n"
-             << "Try 'vorlandix-cli --help'.\n";
-      return 2;
-    } catch (const OutputError& e) {
-      const int error = io.outError ? io.outError() : 0;
-      // A reader that went away (such as head) is no failure to report.
-      if (error != EPIPE) {
-        io.err << "vorlandix-cli " << command.name << ": " << e.what();
-        if (error != 0) io.err << ": " << SystemErrorText(error);
-        io.err << "\n";
-      }
-      return 1;
-    } catch (const std::exception& e) {
-      io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n";
-      return 1;
-    }
+  if (first == "--version" || first == "-V") {
+    io.out << "vorlandix-cli " << VORLANDIX_VERSION << "\n";
+    return Finish(io, nullptr, 0);
   }
-  io.err << "vorlandix-cli: unknown command " << Quoted(argv[0]) << "\n\n" << kUsage;
+  // "help COMMAND" is "COMMAND --help".
+  if (first == "help") return argv.size() > 1 ? RunCli({argv[1], "--help"}, io) : RunCli({"--help"}, io);
+  for (const CommandSpec* command : kCommands)
+    if (first == command->name) return RunCommand(*command, Args(argv.begin() + 1, argv.end()), io);
+  io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ") << Quoted(first)
+         << "\nTry 'vorlandix-cli --help'.\n";
   return 2;
 }
 

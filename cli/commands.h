@@ -1,8 +1,8 @@
 // commands.h - the subcommands of vorlandix-cli.
 //
-// Each command takes the arguments after its name and the three standard
-// streams, and returns the process exit code: 0 done, 1 the work failed,
-// 2 a wrong call (raise UsageError for that; main prints it with the usage).
+// Each command takes its parsed arguments and the three standard streams,
+// and returns the process exit code: 0 done, 1 the work failed, 2 a wrong
+// call (raise UsageError for that; it is printed with a pointer to --help).
 // Terminal text is UTF-8; the core sees Windows-1250.
 #pragma once
 
@@ -44,12 +44,16 @@ void CheckOutput(Streams& io);
 // An argument for a message: quoted, and cut to a readable length.
 std::string Quoted(std::string_view argument);
 
-int RunWordCommand(const Args& args, Streams& io);
-int RunSearchCommand(const Args& args, Streams& io);
-int RunPackCommand(const Args& args, Streams& io);
-int RunUnpackCommand(const Args& args, Streams& io);
-int RunDictionaryCommand(const Args& args, Streams& io);
-int RunBuildDictionaryCommand(const Args& args, Streams& io);
+// The commands, each declared with its options in its own file.
+struct CommandSpec;
+extern const CommandSpec kWordCommand;
+extern const CommandSpec kSearchCommand;
+extern const CommandSpec kDictionaryCommand;
+extern const CommandSpec kBuildDictionaryCommand;
+extern const CommandSpec kPackCommand;
+extern const CommandSpec kUnpackCommand;
+extern const CommandSpec kPhrasesCommand;
+extern const CommandSpec kRankCommand;
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

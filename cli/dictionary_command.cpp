@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "dictionary/dictionary_filter.h"
@@ -34,22 +35,12 @@ WordLengths ParseLengths(const std::string& text) {
   return lengths;
 }
 
-}  // namespace
-
-int RunDictionaryCommand(const Args& args, Streams& io) {
-  DictionarySource source;
+int Run(const ParsedArgs& args, Streams& io) {
+  const DictionarySource source = DictionarySourceOf(args);
+  if (!args.Operands().empty()) throw UsageError("unexpected argument " + Quoted(args.Operands()[0]));
   WordLengths lengths{};
   for (int n = 2; n <= 10; ++n) lengths[static_cast<size_t>(n)] = true;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (ParseDictionaryOption(args, i, source)) continue;
-    if (args[i] == "--lengths") {
-      if (i + 1 >= args.size()) throw UsageError("option '--lengths' needs a list such as 2,3,10");
-      lengths = ParseLengths(args[++i]);
-      continue;
-    }
-    throw UsageError(args[i].rfind("-", 0) == 0 ? "unknown option " + Quoted(args[i])
-                                                : "unexpected argument " + Quoted(args[i]));
-  }
+  if (const std::string* list = args.Value("lengths")) lengths = ParseLengths(*list);
 
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
@@ -63,5 +54,17 @@ int RunDictionaryCommand(const Args& args, Streams& io) {
   }
   return 0;
 }
+
+}  // namespace
+
+const CommandSpec kDictionaryCommand = {
+    "dictionary",
+    "",
+    "List the dictionary: each word, a tab, its keypad digits.",
+    "",
+    {kWordListOption, kPackedOption, {"lengths", 0, "LIST", "only words of these lengths, such as 2,3,10 (2 to 10)"}},
+    "  vorlandix-cli dictionary --lengths 2,3\n",
+    Run,
+};
 
 }  // namespace vx::cli

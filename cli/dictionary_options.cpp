@@ -14,18 +14,18 @@
 
 namespace vx::cli {
 
-namespace {
-bool explicitSourceSeen(const DictionarySource& source) { return source.kind != DictionarySource::Kind::Builtin; }
-}  // namespace
+const OptionSpec kWordListOption = {"word-list", 0, "FILE",
+                                   "use the word list FILE (Windows-1250 lines, the first a header)"};
+const OptionSpec kPackedOption = {"packed", 0, "FILE", "use the packed dictionary FILE, as build-dictionary writes"};
 
-bool ParseDictionaryOption(const Args& args, size_t& i, DictionarySource& source) {
-  const std::string& option = args[i];
-  if (option != "--word-list" && option != "--packed") return false;
-  if (i + 1 >= args.size()) throw UsageError("option " + Quoted(option) + " needs a FILE");
-  if (explicitSourceSeen(source)) throw UsageError("more than one dictionary option given (" + Quoted(option) + ")");
-  source.kind = option == "--packed" ? DictionarySource::Kind::Packed : DictionarySource::Kind::WordList;
-  source.fileName = args[++i];
-  return true;
+DictionarySource DictionarySourceOf(const ParsedArgs& args) {
+  const std::string* wordList = args.Value("word-list");
+  const std::string* packed = args.Value("packed");
+  if (wordList != nullptr && packed != nullptr) throw UsageError("give --word-list or --packed, not both");
+  DictionarySource source;
+  if (wordList != nullptr) source = {DictionarySource::Kind::WordList, *wordList};
+  if (packed != nullptr) source = {DictionarySource::Kind::Packed, *packed};
+  return source;
 }
 
 void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictionaryEntries) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 namespace vx {
@@ -23,10 +24,12 @@ struct DictionarySource {
   std::string fileName;
 };
 
-// When args[i] is a dictionary option, takes it and its value into source,
-// leaves i on the option's last argument and returns true; otherwise returns
-// false. Raises UsageError for a missing value or a second dictionary option.
-bool ParseDictionaryOption(const Args& args, size_t& i, DictionarySource& source);
+// The two options, for a command's option table.
+extern const OptionSpec kWordListOption;
+extern const OptionSpec kPackedOption;
+
+// The dictionary that the parsed options name; UsageError for both at once.
+DictionarySource DictionarySourceOf(const ParsedArgs& args);
 
 // Fills dictionaryEntries (header "Word" at index 0, then the sorted entries)
 // from source. Raises EFOpenError when a file cannot be read, and the

@@ -38,35 +38,18 @@ int32_t ParseKey(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
-Options ParseOptions(const Args& args, bool acceptsMethod) {
+Options OptionsOf(const ParsedArgs& args) {
   Options options;
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
-      return args[++i];
-    };
-    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-      positional.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--key") {
-      options.key = ParseKey(value());
-    } else if (arg == "-f" || arg == "--force") {
-      options.force = true;
-    } else if (arg == "--method" && acceptsMethod) {
-      options.method = value();
-      if (options.method != "non" && options.method != "lh5")
-        throw UsageError("unknown method " + Quoted(options.method) + ": expected non or lh5");
-    } else {
-      throw UsageError("unknown option " + Quoted(arg));
-    }
+  if (const std::string* key = args.Value("key")) options.key = ParseKey(*key);
+  options.force = args.Has("force");
+  if (const std::string* method = args.Value("method")) {
+    options.method = *method;
+    if (options.method != "non" && options.method != "lh5")
+      throw UsageError("unknown method " + Quoted(options.method) + ": expected non or lh5");
   }
-  if (positional.size() != 2) throw UsageError("expected IN and OUT");
-  options.in = positional[0];
-  options.out = positional[1];
+  if (args.Operands().size() != 2) throw UsageError("expected IN and OUT");
+  options.in = args.Operands()[0];
+  options.out = args.Operands()[1];
   return options;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 namespace vx::cli::packio {
@@ -21,8 +22,8 @@ struct Options {
 // (taken as the key's bit pattern). Raises UsageError.
 int32_t ParseKey(const std::string& text);
 
-// Raises UsageError.
-Options ParseOptions(const Args& args, bool acceptsMethod);
+// The options and operands of a parsed pack or unpack call; raises UsageError.
+Options OptionsOf(const ParsedArgs& args);
 
 enum class Direction { Pack, Unpack };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "keypad/number_search.h"
@@ -47,22 +48,10 @@ void PrintSearch(const DictionaryIndex& index, const std::string& digits, Stream
   io.err << count << " records\n";
 }
 
-}  // namespace
-
-int RunSearchCommand(const Args& args, Streams& io) {
-  DictionarySource source;
+int Run(const ParsedArgs& args, Streams& io) {
+  const DictionarySource source = DictionarySourceOf(args);
   std::vector<std::string> numbers;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.rfind("--", 0) == 0) {
-      if (!ParseDictionaryOption(args, i, source)) throw UsageError("unknown option " + Quoted(arg));
-    } else {
-      numbers.push_back(NumberDigits(arg));
-    }
-  }
+  for (const std::string& operand : args.Operands()) numbers.push_back(NumberDigits(operand));
 
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
@@ -94,5 +83,20 @@ int RunSearchCommand(const Args& args, Streams& io) {
   }
   return anyBad ? 1 : 0;
 }
+
+}  // namespace
+
+const CommandSpec kSearchCommand = {
+    "search",
+    "[NUMBER...]",
+    "List the dictionary words and the pronounceable letter combinations of each number.",
+    "Without a NUMBER, one number a line is read from standard input. A number has\n"
+    "up to ten digits and may be written with the separators space - . ( ) +.\n"
+    "The count of lines of each number goes to standard error.",
+    {kWordListOption, kPackedOption},
+    "  vorlandix-cli search 2255\n"
+    "  vorlandix-cli search --word-list words.txt '(22) 55'\n",
+    Run,
+};
 
 }  // namespace vx::cli

@@ -2,21 +2,21 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "keypad/keypad_code.h"
 #include "platform/codepage.h"
 
 namespace vx::cli {
 
-int RunWordCommand(const Args& args, Streams& io) {
-  for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-' && arg != "-") throw UsageError("unknown option " + Quoted(arg));
-  }
+namespace {
+
+int Run(const ParsedArgs& args, Streams& io) {
   auto print = [&](const std::string& utf8Word) {
     io.out << Cp1250ToUtf8(WordToNumber(Utf8ToCp1250(utf8Word))) << '\n';
   };
-  if (!args.empty()) {
-    for (const std::string& word : args) print(word);
+  if (!args.Operands().empty()) {
+    for (const std::string& word : args.Operands()) print(word);
     return 0;
   }
   std::string line;
@@ -26,5 +26,17 @@ int RunWordCommand(const Args& args, Streams& io) {
   }
   return 0;
 }
+
+}  // namespace
+
+const CommandSpec kWordCommand = {
+    "word",
+    "[WORD...]",
+    "Print the keypad digits of each word, or of each line of standard input.",
+    "A word with a character that has no key gets an empty line.",
+    {},
+    "  vorlandix-cli word HELLO   # prints 43556\n",
+    Run,
+};
 
 }  // namespace vx::cli

@@ -292,7 +292,7 @@ class Decoder {
     void Flush() {
       written_ += pos_ - state_.OutputPos;
       state_.OutputPos = pos_;
-      FlushOutputBuffer(state_);
+      state_.FlushOutput();
       pos_ = 0;
     }
     TPackerState& state_;

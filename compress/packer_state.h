@@ -4,7 +4,7 @@
 // The codecs see single bytes; the streams see blocks of kIoBufferSize.
 // ReadInputByte and WriteOutputByte are inline so that the codec loops pay a
 // compare and a store per byte; refills, flushes and progress reports live
-// out of line in stream_packer.cpp.
+// out of line in packer_state.cpp.
 #pragma once
 
 #include <cstdint>
@@ -48,16 +48,16 @@ class TPackerState {
 
   // Takes the two I/O buffers and resets the byte routines for a pass.
   void BeginPass(TStream& source, TStream& dest, int32_t inputSize, int32_t outputBudget);
-  // Writes what is left in the output buffer to Dest.
+  // Writes what the output buffer holds to Dest and empties it.
   void FlushOutput();
+  // Reads the next block of the input into the buffer; false at the end of
+  // the input (EndOfInput is then set). Reports progress when asked to.
+  bool RefillInput();
   // Releases the two buffers; safe to call more than once.
   void EndPass();
   void SetKey(int32_t key);
 };
 
-// Out-of-line halves of the byte routines.
-bool RefillInput(TPackerState& state);  // false: end of input (EndOfInput is set)
-void FlushOutputBuffer(TPackerState& state);
 [[noreturn]] void RaiseUnableToCompress();
 
 inline uint8_t CipherByte(TPackerState& state, uint8_t byte) {
@@ -68,7 +68,7 @@ inline uint8_t CipherByte(TPackerState& state, uint8_t byte) {
 
 // The next input byte, or 0 with EndOfInput set when the input is used up.
 inline uint8_t ReadInputByte(TPackerState& state) {
-  if (state.InputPos >= state.InputEnd && !RefillInput(state)) return 0;
+  if (state.InputPos >= state.InputEnd && !state.RefillInput()) return 0;
   uint8_t byte = state.InputBuffer[state.InputPos++];
   state.InputSum += byte;
   if (state.CipherInput) byte = CipherByte(state, byte);
@@ -79,7 +79,7 @@ inline uint8_t ReadInputByte(TPackerState& state) {
 inline void WriteOutputByte(TPackerState& state, uint8_t byte) {
   if (state.OutputBudget <= 0) RaiseUnableToCompress();
   --state.OutputBudget;
-  if (state.OutputPos == kIoBufferSize) FlushOutputBuffer(state);
+  if (state.OutputPos == kIoBufferSize) state.FlushOutput();
   if (state.CipherOutput) byte = CipherByte(state, byte);
   state.OutputBuffer[state.OutputPos++] = byte;
   state.OutputSum += byte;

@@ -1,5 +1,6 @@
-// stream_packer.cpp - the packed stream container: header, passes, checks,
-// the key cipher and the buffered byte I/O of a pass.
+// stream_packer.cpp - the packed stream container: header, passes, checks
+// and fallbacks. The byte routines of a pass are packer_state's; the LH5
+// codec sits beneath, as a block codec sits under its frame layer.
 #include "compress/stream_packer.h"
 
 #include <algorithm>
@@ -67,71 +68,6 @@ bool BeginsWithMagic(TStream& source) {
   source.SetPosition(at);
   return n == 5 && HasMagic(head);
 }
-
-// --- the byte routines -------------------------------------------------------
-
-void TPackerState::BeginPass(TStream& source, TStream& dest, int32_t inputSize, int32_t outputBudget) {
-  Source = &source;
-  Dest = &dest;
-  InputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
-  OutputBuffer = std::make_unique<unsigned char[]>(kIoBufferSize);
-  InputPos = InputEnd = 0;
-  InputRemaining = std::max<int32_t>(inputSize, 0);
-  BytesRead = 0;
-  EndOfInput = false;
-  OutputPos = 0;
-  InputSum = OutputSum = 0;
-  OutputCount = 0;
-  OutputBudget = outputBudget;
-  CipherInput = CipherOutput = false;
-  KeyIndex = 0;
-}
-
-void TPackerState::FlushOutput() {
-  if (OutputPos > 0) Dest->WriteBuffer(OutputBuffer.get(), OutputPos);
-  OutputPos = 0;
-}
-
-void TPackerState::EndPass() {
-  InputBuffer.reset();
-  OutputBuffer.reset();
-  InputPos = InputEnd = OutputPos = 0;
-  Source = Dest = nullptr;
-}
-
-void TPackerState::SetKey(int32_t key) {
-  const auto k = static_cast<uint32_t>(key);
-  for (int i = 0; i < 4; ++i) KeyBytes[i] = static_cast<uint8_t>(k >> (8 * i));
-  KeyIndex = 0;
-}
-
-bool RefillInput(TPackerState& state) {
-  state.EndOfInput = true;
-  if (state.InputRemaining <= 0) return false;
-  const int32_t request = std::min(kIoBufferSize, state.InputRemaining);
-  const int64_t got = state.Source->Read(state.InputBuffer.get(), request);
-  if (got <= 0) return false;
-  const auto n = static_cast<int32_t>(got);
-  state.InputRemaining -= n;
-  state.InputPos = 0;
-  state.InputEnd = n;
-  if (state.OnShowProgress) {
-    state.BytesRead += n;
-    int32_t percent = PercentOf(state.BytesRead, int64_t{state.BytesRead} + state.InputRemaining);
-    state.OnShowProgress(percent);
-    if (percent == -1) throw EPackerCancelled();
-  }
-  // Windows gave up the time slice here; a Linux thread has nothing to gain from it.
-  state.EndOfInput = false;
-  return true;
-}
-
-void FlushOutputBuffer(TPackerState& state) {
-  state.Dest->WriteBuffer(state.OutputBuffer.get(), state.OutputPos);
-  state.OutputPos = 0;
-}
-
-void RaiseUnableToCompress() { throw EUnableToCompress(); }
 
 // --- TStreamPacker -----------------------------------------------------------
 

@@ -15,7 +15,9 @@
 #include "app/main_window.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
+#include "dictionary/dictionary_grid_accessible.h"
 #include "keypad/keypad_code.h"
+#include "platform/qt_accessibility.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_text.h"
@@ -106,6 +108,19 @@ namespace {
 
 constexpr int kCheckBoxLeft[11] = {0, 0, 8, 48, 88, 128, 168, 200, 232, 264, 296};
 
+// Names for screen readers: the grid (presented row by row, see
+// dictionary_grid_accessible.h), and each length box by the length it
+// stands for under its "lengths of words" label.
+void AddAccessibility(TForm2& form) {
+  PresentGridRows(*form.StringGrid1);
+  form.StringGrid1->setAccessibleName("Dictionary words");
+  form.StringGrid1->setAccessibleDescription("Words of the ticked lengths and their telephone number digits");
+  for (int length = 2; length <= 10; ++length) {
+    form.CheckBoxes[static_cast<size_t>(length)]->setAccessibleName(QString("Words of %1 letters").arg(length));
+  }
+  form.Button1->setAccessibleName("Cancel");
+}
+
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -175,6 +190,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
+  AddAccessibility(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

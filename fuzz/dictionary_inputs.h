@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_store.h"
 #include "fuzz/fuzz_inputs.h"
 #include "platform/ansi_string.h"
+#include "platform/collation.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

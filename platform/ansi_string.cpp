@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/collation.h"
 
 namespace vx {
 
@@ -93,10 +92,6 @@ void Insert(std::string_view sub, AnsiString& s, int index) {
   size_t at = static_cast<size_t>(index - 1);
   if (at > s.size()) at = s.size();
   s.insert(at, sub);
-}
-
-int AnsiCompareText(std::string_view a, std::string_view b) {
-  return Collation::Instance().Compare(a, b);
 }
 
 AnsiString IntToStr(long long value) { return std::to_string(value); }

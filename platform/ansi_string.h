@@ -37,10 +37,6 @@ void Delete(AnsiString& s, int index, int count);
 // Inserts sub at position i: beyond the end appends, below 1 inserts at the start.
 void Insert(std::string_view sub, AnsiString& s, int index);
 
-// Case-blind comparison under the user's locale collation: negative, zero or
-// positive. Sorting, duplicate tests and IndexOf all go through this one.
-int AnsiCompareText(std::string_view a, std::string_view b);
-
 // Decimal text of an integer.
 AnsiString IntToStr(long long value);
 

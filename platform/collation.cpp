@@ -116,4 +116,6 @@ std::string Collation::SortKey(std::string_view text) const {
   return key;
 }
 
+int AnsiCompareText(std::string_view a, std::string_view b) { return Collation::Instance().Compare(a, b); }
+
 }  // namespace vx

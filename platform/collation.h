@@ -39,4 +39,8 @@ class Collation {
   std::string locale_;
 };
 
+// Case-blind comparison under the user's locale collation: negative, zero or
+// positive. Sorting, duplicate tests and IndexOf all go through this one.
+int AnsiCompareText(std::string_view a, std::string_view b);
+
 }  // namespace vx

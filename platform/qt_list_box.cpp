@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
+#include "platform/collation.h"
 #include "platform/exceptions.h"
 #include "platform/qt_application.h"
 #include "platform/qt_text.h"

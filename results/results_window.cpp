@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "keypad/keypad_code.h"
+#include "platform/qt_accessibility.h"
 #include "platform/qt_application.h"
 #include "platform/qt_list_box.h"
 #include "platform/qt_text.h"
@@ -37,6 +39,45 @@ QFrame* RaisedPanel(QWidget* parent, const char* name) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   return panel;
+}
+
+// The chosen line, or all of them, as text for the clipboard.
+QString ChosenLine(TForm3& form) {
+  const int index = ItemIndex(*form.lbHladam);
+  return index < 0 ? QString() : ToQString(form.Lines().Get(index));
+}
+
+QString AllLines(TForm3& form) {
+  QStringList lines;
+  for (int i = 0; i < form.Lines().Count(); ++i) lines << ToQString(form.Lines().Get(i));
+  return lines.join('\n');
+}
+
+// Names for screen readers (the count is the list's description, set when
+// the count is), and copying: Ctrl+C copies the chosen line, the list's
+// context menu offers "Copy" and "Copy all".
+void AddAccessibilityAndCopying(TForm3& form) {
+  form.lbHladam->setAccessibleName("Search results");
+  form.Button1->setAccessibleName("Cancel");
+  auto* copy = new QShortcut(QKeySequence::Copy, form.lbHladam);
+  copy->setContext(Qt::WidgetShortcut);
+  QObject::connect(copy, &QShortcut::activated, &form, [&form] {
+    const QString line = ChosenLine(form);
+    if (!line.isEmpty()) CopyToClipboard(line);
+  });
+  form.lbHladam->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(form.lbHladam, &QWidget::customContextMenuRequested, &form, [&form](const QPoint& where) {
+    QMenu menu(form.lbHladam);
+    const QString line = ChosenLine(form);
+    QAction* one = menu.addAction("Copy");
+    one->setShortcut(QKeySequence::Copy);
+    one->setEnabled(!line.isEmpty());
+    QObject::connect(one, &QAction::triggered, &menu, [line] { CopyToClipboard(line); });
+    QAction* all = menu.addAction("Copy all");
+    all->setEnabled(form.Lines().Count() > 0);
+    QObject::connect(all, &QAction::triggered, &menu, [&form] { CopyToClipboard(AllLines(form)); });
+    menu.exec(form.lbHladam->viewport()->mapToGlobal(where));
+  });
 }
 
 }  // namespace
@@ -88,6 +129,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), lines_(new TResultLines(this)
   // The Cancel button is the window's cancel button: Esc presses it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, Button1, &QPushButton::click);
+  AddAccessibilityAndCopying(*this);
 }
 
 TForm3::~TForm3() = default;
@@ -116,6 +158,7 @@ void TForm3::showEvent(QShowEvent* event) {
 void TForm3::FormShow() {
   lPocet->setText(ToQString(IntToStr(lines_->Count()) + " records"));
   lPocet->adjustSize();
+  lbHladam->setAccessibleDescription(lPocet->text());
 }
 
 void TForm3::ShowResults() {

@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
 # Configures and builds Vorlandix into build/ (or build-asan/ with --sanitize).
-# Usage: scripts/build.sh [--sanitize]
+# Usage: scripts/build.sh [--sanitize|--programs]
+#   --sanitize   everything but the benchmarks, with AddressSanitizer + UBSan
+#   --programs   only vorlandix and vorlandix-cli (no tests, benchmarks or pages)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
-options=()
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-asan
-  options+=(-DVORLANDIX_SANITIZE=ON -DVORLANDIX_BUILD_BENCH=OFF)
-fi
+options=(-DVORLANDIX_BUILD_TESTS=ON -DVORLANDIX_BUILD_BENCH=ON)
+targets=()
+case "${1:-}" in
+  --sanitize)
+    dir=build-asan
+    options=(-DVORLANDIX_SANITIZE=ON -DVORLANDIX_BUILD_TESTS=ON -DVORLANDIX_BUILD_BENCH=OFF)
+    ;;
+  --programs)
+    options=(-DVORLANDIX_BUILD_TESTS=OFF -DVORLANDIX_BUILD_BENCH=OFF)
+    targets=(--target vorlandix vorlandix-cli)
+    ;;
+  "") ;;
+  *)
+    echo "usage: build.sh [--sanitize|--programs]" >&2
+    exit 2
+    ;;
+esac
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)" >&2
+cmake --build "$dir" -j"$(nproc)" "${targets[@]}" >&2
 echo "$dir"

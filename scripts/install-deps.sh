@@ -1,28 +1,52 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, testing, benchmarking,
-# fuzzing and looking at Vorlandix needs. Works as root or through sudo.
+# Installs the Debian 12 packages that Vorlandix needs. Works as root or
+# through sudo, and installs only what is missing.
+# Usage: scripts/install-deps.sh [--run|--all]
+#   --run   what building and running the two programs needs (scripts/run.sh)
+#   --all   also what testing, packaging, benchmarking, fuzzing and looking
+#           at the program needs (scripts/test.sh); the default
 set -euo pipefail
 
-packages=(
+run_packages=(
   # toolchain
-  build-essential g++ cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev llvm
+  build-essential g++ cmake ninja-build pkg-config
   # libraries
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+  # the SVG plug-in that draws the program's icon
+  libqt6svg6
+  # fonts with the metrics of Arial, Courier New and Tahoma's family
+  fonts-liberation fonts-dejavu-core
+)
+
+more_packages=(
+  git clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the start-up benchmark watches the display for the first window
   libxcb1-dev
   # profiling
   linux-perf
-  # fonts with the metrics of Arial, Courier New and Tahoma's family
-  fonts-liberation fonts-dejavu-core
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
-  # running the windows without a display, and screenshots
-  xvfb xauth x11-apps imagemagick xdotool
-  # the SVG plug-in that draws the program's icon
-  libqt6svg6
+  # the common words that phrases/common-words.txt is made from (scripts/make-common-words.sh)
+  wamerican-small
+  # running the windows without a display, and screenshots under a window manager
+  xvfb xauth x11-apps imagemagick xdotool openbox
+  # manual pages, the Debian package and the checks of its desktop files
+  scdoc dpkg-dev file desktop-file-utils appstream
+  # the screen-reader check of the windows (AT-SPI)
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+  # the test of the command-line tool's bash completion
+  bash-completion
 )
+
+case "${1:---all}" in
+  --run) packages=("${run_packages[@]}") ;;
+  --all) packages=("${run_packages[@]}" "${more_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [--run|--all]" >&2
+    exit 2
+    ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then
   run() { "$@"; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running needs, builds the two programs, and
+# starts the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-dir=$(bash scripts/build.sh | tail -n 1)
+bash scripts/install-deps.sh --run
+dir=$(bash scripts/build.sh --programs | tail -n 1)
 exec "$dir/bin/vorlandix" "$@"

@@ -4,10 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --all
 dir=$(bash scripts/build.sh "$@" | tail -n 1)
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+
+# The plain build also makes the Debian package, installs it and starts the
+# programs from /usr/bin, and reads the windows through a screen reader's eyes.
+if [ "$dir" = build ]; then
+  bash tests/accessibility/run-check.sh "$dir/bin/vorlandix"
+  bash scripts/package-test.sh "$dir"
+fi

@@ -88,8 +88,8 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
       {{"()"}, "bad number '()': no digits"},
       {{"2\t2"}, "bad number '2\t2'"},
       {{"--colour", "2"}, "unknown option '--colour'"},
-      {{"2", "--word-list"}, "option '--word-list' needs a FILE"},
-      {{"--word-list", "a", "--word-list", "b"}, "more than one dictionary option"},
+      {{"2", "--word-list"}, "option '--word-list' needs a value"},
+      {{"--word-list", "a", "--packed", "b"}, "give --word-list or --packed, not both"},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.args);

@@ -32,20 +32,53 @@ std::string ReadFile(const fs::path& path) {
 
 TEST(CompressCorpus, EveryFileExpandsSafelyAndRoundTrips) {
   std::vector<fs::path> files = FilesUnder("corpus");
-  const std::vector<fs::path> regressions = FilesUnder("regressions");
-  files.insert(files.end(), regressions.begin(), regressions.end());
+  for (const char* more : {"regressions", "damaged"}) {
+    const std::vector<fs::path> extra = FilesUnder(more);
+    files.insert(files.end(), extra.begin(), extra.end());
+  }
   ASSERT_GE(files.size(), 10u);
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     const std::string bytes = ReadFile(file);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    EXPECT_NO_THROW(fuzz::ExpandOnce(data, bytes.size(), 0));
-    EXPECT_NO_THROW(fuzz::ExpandOnce(data, bytes.size(), fuzz::kFuzzKey));
+    EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), 0));
+    EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), fuzz::kFuzzKey));
     for (const uint8_t control : {0, 1, 2, 3}) {
       std::string input = bytes;
       if (!input.empty()) input[0] = static_cast<char>(control);
       EXPECT_TRUE(fuzz::RoundTripOnce(reinterpret_cast<const uint8_t*>(input.data()), input.size()));
     }
+  }
+}
+
+// Each damaged stream fails with the error that names its damage; none
+// passes as good, and none is let near the memory its header claims.
+TEST(CompressCorpus, DamagedStreamsAreErrors) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"forged_size_22_bytes.vx", ETruncatedData().what()},
+      {"lone_lh5_header.vx", ETruncatedData().what()},
+      {"size_field_largest.vx", ETruncatedData().what()},
+      {"size_field_plus_7.vx", ETruncatedData().what()},
+      {"size_field_minus_1.vx", EExcessData().what()},
+      {"stored_longer_than_size.vx", EExcessData().what()},
+      {"stored_shorter_than_size.vx", ETruncatedData().what()},
+      {"trailing_byte.vx", EExcessData().what()},
+      {"truncated_half.vx", ETruncatedData().what()},
+      {"truncated_last_byte.vx", ETruncatedData().what()},
+  };
+  ASSERT_EQ(FilesUnder("damaged").size(), expected.size());
+  for (const auto& [name, message] : expected) {
+    const std::string packed = ReadFile(fs::path(VORLANDIX_TEST_DATA) / "compress/damaged" / name);
+    TBytesStream source({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()});
+    TMemoryStream dest;
+    TStreamPacker packer;
+    try {
+      packer.ExpandStream(dest, source);
+      ADD_FAILURE() << name << " expanded without an error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), message) << name;
+    }
+    EXPECT_LE(dest.Size(), 2500) << name;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ansi_string.h"
 #include "platform/codepage.h"
+#include "platform/collation.h"
 
 namespace vx {
 namespace {

@@ -27,7 +27,11 @@ using MainWindowTest = WindowsTest;
 
 TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
   EXPECT_EQ(Form1->windowTitle(), "Vorlandix ver. 1.0");
-  EXPECT_EQ(Form1->size(), QSize(614, 308));
+  // The 614 x 308 client area lies right below the menu bar.
+  const auto* client = Form1->findChild<QWidget*>("ClientArea");
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->geometry(), QRect(0, Form1->findChild<QWidget*>("MainMenu")->height(), 614, 308));
+  EXPECT_EQ(Form1->size(), QSize(614, 308 + client->y()));
   EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
   struct Place {
     const char* name;

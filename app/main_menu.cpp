@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// main_menu.cpp - the main window's menu bar and About box.
+#include "app/main_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "phrases/phrases_window.h"
+#include "platform/qt_application.h"
+#include "vorlandix_version.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kClientWidth = 614;
+constexpr int kClientHeight = 308;
+
+// The word list's copyright notice, carried as a resource.
+QString WordListNotice() {
+  QFile file(":/notices/engl2.copyright");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void ShowAbout(QWidget* parent) {
+  auto* box = new QMessageBox(QMessageBox::Information, "About Vorlandix", AboutText(), QMessageBox::Ok, parent);
+  box->setObjectName("AboutBox");
+  box->setAccessibleName("About Vorlandix");
+  box->setDetailedText(WordListNotice());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace
+
+QString AboutText() {
+  return QString(
+             "Vorlandix %1\n"
+             "Telephone numbers to words and words to telephone numbers.\n\n"
+             "Licence: MIT\n"
+             "Copyright (c) 2026 Vorlandix project\n\n"
+             "The dictionary and the common-word marks come from SCOWL word lists\n"
+             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin\n"
+             "Atkinson and others; their notice is under Show Details.")
+      .arg(VORLANDIX_VERSION);
+}
+
+TFormPhrases& PhrasesWindow(TForm1& form) {
+  if (auto* window = form.findChild<TFormPhrases*>("FormPhrases", Qt::FindDirectChildrenOnly)) return *window;
+  return *new TFormPhrases(&form);
+}
+
+void AddMainMenu(TForm1& form) {
+  auto* bar = new QMenuBar(&form);
+  bar->setObjectName("MainMenu");
+  bar->setAccessibleName("Main menu");
+
+  QMenu* file = bar->addMenu("&File");
+  file->setObjectName("MenuFile");
+  QAction* quit = file->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
+  quit->setObjectName("ActionQuit");
+
+  QMenu* tools = bar->addMenu("&Tools");
+  tools->setObjectName("MenuTools");
+  QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
+                                      ReportExceptions([&form] { PhrasesWindow(form).ShowPhrases(); }));
+  phrases->setObjectName("ActionPhrases");
+  QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
+                                         ReportExceptions([&form] { form.Button3Click(form.Button3); }));
+  dictionary->setObjectName("ActionDictionary");
+
+  QMenu* help = bar->addMenu("&Help");
+  help->setObjectName("MenuHelp");
+  QAction* about = help->addAction("&About Vorlandix", &form, [&form] { ShowAbout(&form); });
+  about->setObjectName("ActionAbout");
+  QAction* aboutQt = help->addAction("About &Qt", qApp, &QApplication::aboutQt);
+  aboutQt->setObjectName("ActionAboutQt");
+
+  // The panels keep their places inside a client area below the bar.
+  const int barHeight = bar->sizeHint().height();
+  bar->setGeometry(0, 0, kClientWidth, barHeight);
+  auto* client = new QWidget(&form);
+  client->setObjectName("ClientArea");
+  client->setGeometry(0, barHeight, kClientWidth, kClientHeight);
+  for (QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2),
+                         static_cast<QWidget*>(form.Panel3), static_cast<QWidget*>(form.Panel4)}) {
+    const QRect place = panel->geometry();
+    panel->setParent(client);
+    panel->setGeometry(place);
+    panel->show();
+  }
+  form.setFixedSize(kClientWidth, kClientHeight + barHeight);
+}
+
+}  // namespace vx

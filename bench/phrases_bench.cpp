@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// phrases_bench.cpp - spelling whole numbers with the embedded dictionary:
+// the 20 best spellings of 1,000 random 10-digit numbers by the dynamic
+// program beside the plain enumeration, and ranking a block of numbers on
+// one and on two threads.
+//
+// The spell benchmarks report the median time of one number (median_us):
+// each number is timed on its own in every pass, and the median is taken
+// over the numbers of each number's fastest pass. main checks that both
+// forms give the same spellings before anything is timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+#include "phrases/embedded_common_words.h"
+#include "phrases/phrase_index.h"
+#include "phrases/phrase_ranking.h"
+#include "phrases/phrase_speller.h"
+#include "platform/string_list.h"
+#include "tests/support/reference_phrases.h"
+
+namespace {
+
+constexpr size_t kNumbers = 1000;
+constexpr size_t kLimit = 20;
+
+const vx::TStringList& Entries() {
+  static const vx::TStringList entries = [] {
+    vx::TStringList list;
+    vx::TStringList loadBuffer;
+    vx::LoadDictionary(vx::EmbeddedDictionary(), list, loadBuffer);
+    return list;
+  }();
+  return entries;
+}
+
+const vx::PhraseIndex& Index() {
+  static const vx::PhraseIndex index(Entries(), &vx::EmbeddedCommonWords());
+  return index;
+}
+
+const vx::testing::ReferencePhrases& Reference() {
+  static const vx::testing::ReferencePhrases reference(Entries(), &vx::EmbeddedCommonWords());
+  return reference;
+}
+
+// 1,000 random 10-digit numbers, the same every run. Set 0: every digit
+// uniform over 0-9 (the first 2-9, as a subscriber number starts); set 1:
+// only the letter keys 2-9, where words are thickest and the spellings many.
+const std::vector<std::string>& Numbers(int set) {
+  static const std::vector<std::string> sets[2] = {
+      [] {
+        std::mt19937 random(1000);
+        std::vector<std::string> list;
+        for (size_t n = 0; n < kNumbers; ++n) {
+          std::string number(1, static_cast<char>('2' + random() % 8));
+          while (number.size() < 10) number.push_back(static_cast<char>('0' + random() % 10));
+          list.push_back(number);
+        }
+        return list;
+      }(),
+      [] {
+        std::mt19937 random(2000);
+        std::vector<std::string> list;
+        for (size_t n = 0; n < kNumbers; ++n) {
+          std::string number;
+          while (number.size() < 10) number.push_back(static_cast<char>('2' + random() % 8));
+          list.push_back(number);
+        }
+        return list;
+      }()};
+  return sets[set];
+}
+
+template <typename SpellOne>
+void TimeEachNumber(benchmark::State& state, SpellOne spellOne) {
+  const std::vector<std::string>& numbers = Numbers(static_cast<int>(state.range(0)));
+  std::vector<double> fastest(numbers.size(), 1e300);
+  for (auto _ : state) {
+    for (size_t n = 0; n < numbers.size(); ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      spellOne(numbers[n]);
+      const auto stop = std::chrono::steady_clock::now();
+      fastest[n] = std::min(fastest[n], std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+  }
+  std::nth_element(fastest.begin(), fastest.begin() + fastest.size() / 2, fastest.end());
+  state.counters["median_us"] = fastest[fastest.size() / 2];
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * numbers.size()));
+}
+
+void BM_Best20Spellings(benchmark::State& state) {
+  vx::PhraseSpeller speller(Index());
+  std::vector<vx::Spelling> out;
+  TimeEachNumber(state, [&](const std::string& number) {
+    speller.Spell(number, kLimit, vx::PhraseSpeller::kNoWordLimit, out);
+    benchmark::DoNotOptimize(out.data());
+  });
+}
+BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Best20SpellingsReference(benchmark::State& state) {
+  TimeEachNumber(state, [&](const std::string& number) {
+    std::vector<vx::Spelling> out = Reference().Spell(number, kLimit);
+    benchmark::DoNotOptimize(out.data());
+  });
+}
+BENCHMARK(BM_Best20SpellingsReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The best numbers of a block of 10^6 10-digit numbers; range(0) threads.
+void BM_RankBlock(benchmark::State& state) {
+  vx::NumberRange range;
+  std::string why;
+  vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
+  const size_t jobs = static_cast<size_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<vx::RankedNumber> best = vx::RankRange(Index(), range, 100, jobs);
+    benchmark::DoNotOptimize(best.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * range.Count()));
+}
+BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vx::PhraseSpeller speller(Index());
+  size_t same = 0;
+  for (int set = 0; set < 2; ++set) {
+    for (const std::string& number : Numbers(set)) {
+      if (speller.Spell(number, kLimit) != Reference().Spell(number, kLimit)) {
+        std::fprintf(stderr, "phrases_bench: %s spells differently from the reference\n", number.c_str());
+        return 1;
+      }
+      ++same;
+    }
+  }
+  std::printf("%zu numbers: identical 20 best spellings\n", same);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// phrases_command.cpp - "vorlandix-cli phrases": the best ways to spell whole
+// numbers with words.
+//
+// For each number (from the operands, or one a line from standard input),
+// its best spellings, best first, one a line: NUMBER, tab, SPELLING, tab,
+// SCORE, in UTF-8. The number is printed as its digits.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/phrase_dictionary.h"
+#include "phrases/phrase_speller.h"
+#include "platform/codepage.h"
+
+namespace vx::cli {
+
+namespace {
+
+constexpr size_t kDefaultLimit = 20;
+constexpr size_t kMaxLimit = 100000;
+
+struct PhrasesOptions {
+  PhraseDictionary dictionary;
+  size_t limit = kDefaultLimit;
+  size_t maxWords = PhraseSpeller::kNoWordLimit;
+  std::vector<std::string> numbers;  // digits
+};
+
+std::string Digits(const std::string& typed) {
+  std::string digits;
+  std::string why;
+  if (!PhraseNumberDigits(typed, digits, why)) throw UsageError("bad number " + Quoted(typed) + ": " + why);
+  return digits;
+}
+
+PhrasesOptions ParsePhrasesOptions(const ParsedArgs& args) {
+  PhrasesOptions options;
+  options.dictionary = PhraseDictionaryOf(args);
+  if (const std::string* limit = args.Value("limit")) options.limit = ParseCount("--limit", *limit, kMaxLimit);
+  if (const std::string* words = args.Value("max-words")) {
+    options.maxWords = ParseCount("--max-words", *words, kMaxPhraseDigits);
+  }
+  for (const std::string& operand : args.Operands()) options.numbers.push_back(Digits(operand));
+  return options;
+}
+
+void PrintSpellings(PhraseSpeller& speller, const PhrasesOptions& options, const std::string& digits,
+                    std::vector<Spelling>& spellings, Streams& io) {
+  speller.Spell(digits, options.limit, options.maxWords, spellings);
+  for (const Spelling& spelling : spellings) {
+    io.out << digits << '\t' << Cp1250ToUtf8(spelling.text) << '\t' << spelling.score << '\n';
+  }
+  CheckOutput(io);  // a reader that went away ends the run
+}
+
+int Run(const ParsedArgs& args, Streams& io) {
+  const PhrasesOptions options = ParsePhrasesOptions(args);
+  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary);
+  PhraseSpeller speller(*index);
+  std::vector<Spelling> spellings;
+  if (!options.numbers.empty()) {
+    for (const std::string& digits : options.numbers) PrintSpellings(speller, options, digits, spellings, io);
+    return 0;
+  }
+  // One number a line; blank lines are skipped, as is the CR of CR LF. A bad
+  // line is reported with its number and the run goes on; it fails at the end.
+  std::string line;
+  size_t lineNumber = 0;
+  bool anyBad = false;
+  while (std::getline(io.in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(' ') == std::string::npos) continue;
+    std::string digits;
+    try {
+      digits = Digits(line);
+    } catch (const UsageError& e) {
+      io.err << "vorlandix-cli phrases: line " << lineNumber << ": " << e.what() << "\n";
+      anyBad = true;
+      continue;
+    }
+    PrintSpellings(speller, options, digits, spellings, io);
+  }
+  return anyBad ? 1 : 0;
+}
+
+}  // namespace
+
+const CommandSpec kPhrasesCommand = {
+    "phrases",
+    "[NUMBER...]",
+    "Spell each whole number with words and kept digits, best spellings first.",
+    "Prints NUMBER, a tab, the SPELLING and a tab, its SCORE, one spelling a line.\n"
+    "A spelling cuts the number into words whose keypad digits are exactly theirs\n"
+    "and runs of digits kept as they are (0 and 1 always are): 1800-FLOWERS.\n"
+    "Higher scores first: more digits in words, then fewer groups, then a word at\n"
+    "the end, then common words; equal scores alphabetically. A number has 1 to 15\n"
+    "digits and may be written with the separators space - . ( ) +; without a\n"
+    "NUMBER, one number a line is read from standard input.",
+    {{"limit", 0, "K", "print the K best spellings of each number (default 20)"},
+     {"max-words", 0, "N", "at most N words in a spelling"},
+     kWordListOption,
+     kPackedOption,
+     kCommonOption},
+    "  vorlandix-cli phrases 1-800-356-9377\n"
+    "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n",
+    Run,
+};
+
+}  // namespace vx::cli

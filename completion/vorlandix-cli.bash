@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: MIT
+# bash completion for vorlandix-cli: commands, each command's options, and
+# file names where a command takes files.
+_vorlandix_cli() {
+  local cur prev words cword
+  _init_completion || return
+
+  local commands="word search dictionary phrases rank build-dictionary pack unpack help"
+  if [[ $cword -eq 1 ]]; then
+    COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
+    return
+  fi
+
+  local command=${words[1]} options=""
+  case $command in
+    word) options="--help" ;;
+    search) options="--word-list --packed --help" ;;
+    dictionary) options="--word-list --packed --lengths --help" ;;
+    phrases) options="--limit --max-words --word-list --packed --common --help" ;;
+    rank) options="--range --top --jobs --word-list --packed --common --help" ;;
+    build-dictionary) options="--help" ;;
+    pack) options="--force --method --key --help" ;;
+    unpack) options="--force --key --help" ;;
+    help)
+      COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+      return
+      ;;
+  esac
+
+  case $prev in
+    --word-list | --packed | --common)
+      _filedir
+      return
+      ;;
+    --method)
+      COMPREPLY=($(compgen -W "lh5 non" -- "$cur"))
+      return
+      ;;
+    --key | --lengths | --limit | --max-words | --range | --top | --jobs)
+      return
+      ;;
+  esac
+
+  if [[ $cur == -* ]]; then
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    return
+  fi
+  case $command in
+    pack | unpack | build-dictionary) _filedir ;;
+  esac
+} && complete -F _vorlandix_cli vorlandix-cli

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// phrase_index.cpp - building the code table of the phrase speller.
+#include "phrases/phrase_index.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "dictionary/dictionary_entries.h"
+#include "keypad/keypad_code.h"
+#include "platform/string_list.h"
+
+namespace vx {
+
+namespace {
+
+// The code of an entry when its word can stand as a group of a spelling:
+// only letter keys, one digit per letter of the word; "" otherwise.
+std::string SpellableCode(std::string_view entry, std::string_view word) {
+  const AnsiString code = Trim(WordToNumber(entry));
+  if (code.empty() || code.size() != word.size() || code.size() > PhraseIndex::kMaxCodeLength) return {};
+  for (char d : code) {
+    if (d < '2' || d > '9') return {};
+  }
+  return code;
+}
+
+}  // namespace
+
+CommonWords CommonWordsFromEntries(const TStringList& commonEntries) {
+  CommonWords words;
+  const std::vector<AnsiString>& items = commonEntries.Items();
+  for (size_t i = 1; i < items.size(); ++i) {
+    AnsiString word = EntryWord(items[i]);
+    if (!word.empty()) words.insert(AnsiUpperCase(word));
+  }
+  return words;
+}
+
+PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords* common) {
+  struct Word {
+    std::string code;
+    std::string text;
+    bool common;
+  };
+  std::vector<Word> words;
+  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+  words.reserve(items.size());
+  for (size_t i = 1; i < items.size(); ++i) {
+    const AnsiString word = EntryWord(items[i]);
+    std::string code = SpellableCode(items[i], word);
+    if (code.empty()) continue;
+    std::string text = AnsiUpperCase(word);
+    const bool isCommon = common && common->count(text) != 0;
+    words.push_back({std::move(code), std::move(text), isCommon});
+  }
+  std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+    if (a.code != b.code) return a.code < b.code;
+    if (a.common != b.common) return a.common;
+    return a.text < b.text;
+  });
+  // Two entries may differ only where the capitals no longer tell them apart.
+  words.erase(std::unique(words.begin(), words.end(),
+                          [](const Word& a, const Word& b) { return a.code == b.code && a.text == b.text; }),
+              words.end());
+
+  size_t prefixes = 0;
+  for (const Word& w : words) prefixes += w.code.size();
+  slots_.assign(std::bit_ceil(std::max<size_t>(16, prefixes * 2)), Slot{});
+  shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
+
+  text_.reserve(words.size() * 8);
+  for (size_t first = 0; first < words.size();) {
+    size_t last = first;
+    while (last < words.size() && words[last].code == words[first].code) ++last;
+    const std::string& code = words[first].code;
+    uint64_t value = 0;
+    for (size_t length = 1; length <= code.size(); ++length) {
+      value = value * 10 + static_cast<uint64_t>(code[length - 1] - '0');
+      Slot& slot = Insert(Key(value, length));
+      if (length < code.size()) slot.hasLonger = 1;
+    }
+    Slot& slot = slots_[SlotOf(Key(value, code.size()))];
+    slot.textOffset = static_cast<uint32_t>(text_.size());
+    slot.count = static_cast<uint32_t>(last - first);
+    for (size_t w = first; w < last; ++w) {
+      text_.append(words[w].text);
+      if (words[w].common) ++slot.commonCount;
+    }
+    wordCount_ += last - first;
+    ++codeCount_;
+    first = last;
+  }
+}
+
+PhraseIndex::Slot& PhraseIndex::Insert(uint64_t key) {
+  Slot& slot = slots_[SlotOf(key)];
+  slot.key = key;
+  return slot;
+}
+
+}  // namespace vx

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// phrase_ranking.cpp - the top-K collector and the threads that feed it.
+#include "phrases/phrase_ranking.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace vx {
+
+namespace {
+
+// Numbers a thread takes at a time from a range.
+constexpr uint64_t kChunk = 4096;
+
+uint64_t ToValue(std::string_view digits) {
+  uint64_t value = 0;
+  for (char c : digits) value = value * 10 + static_cast<uint64_t>(c - '0');
+  return value;
+}
+
+// value written with exactly `length` digits.
+void WriteDigits(uint64_t value, std::string& out, size_t length) {
+  out.assign(length, '0');
+  for (size_t i = length; i-- > 0 && value != 0;) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
+void Increment(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+}
+
+// Runs work(thread) on `jobs` threads (the calling thread only waits, and
+// reports progress while it does).
+template <typename Work>
+void RunThreads(size_t jobs, Work work, const std::function<double()>& done, const RankProgress& progress) {
+  std::atomic<size_t> finished{0};
+  std::vector<std::thread> threads;
+  threads.reserve(jobs);
+  for (size_t t = 0; t < jobs; ++t) {
+    threads.emplace_back([&, t] {
+      work(t);
+      finished.fetch_add(1);
+    });
+  }
+  if (progress) {
+    while (finished.load() < jobs) {
+      progress(done());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  if (progress) progress(1.0);
+}
+
+}  // namespace
+
+bool RanksBefore(const RankedNumber& a, const RankedNumber& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.spelling != b.spelling) return a.spelling < b.spelling;
+  return a.number < b.number;
+}
+
+void TopNumbers::Add(RankedNumber ranked) {
+  if (top_ == 0) return;
+  if (heap_.size() == top_) {
+    if (!RanksBefore(ranked, heap_.front())) return;
+    std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
+    heap_.pop_back();
+  }
+  heap_.push_back(std::move(ranked));
+  std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+}
+
+void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
+  if (top_ == 0) return;
+  if (heap_.size() == top_) {
+    const int score = speller.BestScore(digits);
+    if (score < heap_.front().score) return;
+  }
+  speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
+  if (spellings_.empty()) return;
+  RankedNumber ranked{std::string(digits), std::move(spellings_.front().text), spellings_.front().score};
+  if (heap_.size() == top_ && !RanksBefore(ranked, heap_.front())) return;
+  Add(std::move(ranked));
+}
+
+void TopNumbers::Merge(TopNumbers&& other) {
+  for (RankedNumber& ranked : other.heap_) Add(std::move(ranked));
+  other.heap_.clear();
+}
+
+std::vector<RankedNumber> TopNumbers::TakeSorted() {
+  std::vector<RankedNumber> sorted = std::move(heap_);
+  heap_.clear();
+  std::sort(sorted.begin(), sorted.end(), RanksBefore);
+  return sorted;
+}
+
+bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& why, uint64_t maxCount) {
+  const size_t dash = text.find('-');
+  const auto allDigits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view first = dash == std::string_view::npos ? text : text.substr(0, dash);
+  const std::string_view last = dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+  if (!allDigits(first) || !allDigits(last)) {
+    why = "expected FIRST-LAST, two numbers of digits";
+    return false;
+  }
+  if (first.size() != last.size()) {
+    why = "FIRST and LAST must have the same number of digits";
+    return false;
+  }
+  if (first.size() > kMaxPhraseDigits) {
+    why = "more than " + std::to_string(kMaxPhraseDigits) + " digits";
+    return false;
+  }
+  if (first > last) {
+    why = "FIRST is greater than LAST";
+    return false;
+  }
+  range.first = first;
+  range.last = last;
+  if (range.Count() > maxCount) {
+    why = "more than " + std::to_string(maxCount) + " numbers";
+    return false;
+  }
+  return true;
+}
+
+uint64_t NumberRange::Count() const { return ToValue(last) - ToValue(first) + 1; }
+
+std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
+                                    const RankProgress& progress) {
+  jobs = std::max<size_t>(1, jobs);
+  const uint64_t first = ToValue(range.first);
+  const uint64_t count = range.Count();
+  const size_t length = range.first.size();
+  const uint64_t chunks = (count + kChunk - 1) / kChunk;
+  jobs = static_cast<size_t>(std::min<uint64_t>(jobs, chunks));
+  std::atomic<uint64_t> nextChunk{0};
+  std::atomic<uint64_t> chunksDone{0};
+  // Each thread fills a collector of its own (apart in memory from the
+  // others') and hands it over at its end.
+  std::vector<TopNumbers> collectors(jobs, TopNumbers(top));
+
+  RunThreads(
+      jobs,
+      [&](size_t t) {
+        PhraseSpeller speller(index);
+        TopNumbers collector(top);
+        std::string digits;
+        for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
+          const uint64_t begin = chunk * kChunk;
+          const uint64_t end = std::min(count, begin + kChunk);
+          WriteDigits(first + begin, digits, length);
+          for (uint64_t i = begin; i < end; ++i) {
+            collector.Offer(digits, speller);
+            Increment(digits);
+          }
+          chunksDone.fetch_add(1);
+        }
+        collectors[t] = std::move(collector);
+      },
+      [&] { return static_cast<double>(chunksDone.load()) / static_cast<double>(chunks); }, progress);
+
+  TopNumbers all(top);
+  for (TopNumbers& collector : collectors) all.Merge(std::move(collector));
+  return all.TakeSorted();
+}
+
+void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
+                 TopNumbers& collector) {
+  jobs = std::max<size_t>(1, std::min(jobs, numbers.size()));
+  if (numbers.empty()) return;
+  std::vector<TopNumbers> collectors;
+  std::atomic<size_t> next{0};
+  for (size_t t = 0; t < jobs; ++t) collectors.push_back(collector.Empty());
+  RunThreads(
+      jobs,
+      [&](size_t t) {
+        PhraseSpeller speller(index);
+        TopNumbers part = collector.Empty();
+        for (size_t begin; (begin = next.fetch_add(kChunk)) < numbers.size();) {
+          const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));
+          for (size_t i = begin; i < end; ++i) part.Offer(numbers[i], speller);
+        }
+        collectors[t] = std::move(part);
+      },
+      [] { return 0.0; }, nullptr);
+  for (TopNumbers& part : collectors) collector.Merge(std::move(part));
+}
+
+}  // namespace vx

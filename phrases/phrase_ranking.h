@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// phrase_ranking.h - which numbers of a block spell best.
+//
+// Each number is scored by its best spelling (phrase_speller.h); the K best
+// numbers are kept in a heap of K entries, so memory does not grow with the
+// block, and a range's numbers are generated one after the other, never
+// stored. Numbers are ordered by score (higher first), then by their best
+// spelling's text, then by the number: a total order, so the K best are the
+// same however the work is split between threads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "phrases/phrase_speller.h"
+
+namespace vx {
+
+struct RankedNumber {
+  std::string number;
+  std::string spelling;  // Windows-1250
+  int score = 0;
+  bool operator==(const RankedNumber&) const = default;
+};
+
+// True when a ranks before b.
+bool RanksBefore(const RankedNumber& a, const RankedNumber& b);
+
+// The K best of the numbers offered to it.
+class TopNumbers {
+ public:
+  explicit TopNumbers(size_t top) : top_(top) {}
+
+  // Scores digits with speller and keeps it when it is among the best so far.
+  // The spelling is only built for a number whose score can make the list.
+  void Offer(std::string_view digits, PhraseSpeller& speller);
+  void Add(RankedNumber ranked);
+  void Merge(TopNumbers&& other);
+  // An empty collector of the same size.
+  TopNumbers Empty() const { return TopNumbers(top_); }
+  // The kept numbers, best first; the collector is empty afterwards.
+  std::vector<RankedNumber> TakeSorted();
+
+ private:
+  size_t top_;
+  std::vector<RankedNumber> heap_;  // worst on top
+  std::vector<Spelling> spellings_;
+};
+
+// A range of numbers of one length: first and last as typed digits.
+struct NumberRange {
+  std::string first;
+  std::string last;
+  // Parses "FIRST-LAST" (digits only, same length, 1 to 15 digits, first <=
+  // last, at most maxCount numbers); false with why set to the reason
+  // otherwise.
+  static bool Parse(std::string_view text, NumberRange& range, std::string& why, uint64_t maxCount);
+  uint64_t Count() const;
+};
+
+// Called now and then from the calling thread with the share done, 0 to 1.
+using RankProgress = std::function<void(double)>;
+
+// The top best numbers of the range, with `jobs` threads.
+std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
+                                    const RankProgress& progress = nullptr);
+
+// Offers every number of numbers (digits only) to collector, with `jobs`
+// threads.
+void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
+                 TopNumbers& collector);
+
+}  // namespace vx

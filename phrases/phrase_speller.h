@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// phrase_speller.h - the best ways to spell a whole number with words.
+//
+// A spelling cuts the number's digits into consecutive groups, each either a
+// word whose keypad code is exactly its digits or a run of digits kept as
+// they are (two kept runs never touch: they would be one run). It is written
+// with the groups joined by "-": "1800-FLOWERS", "CALL-2-BALL".
+//
+// Score (higher is better), a sum over the groups:
+//   1000 for each digit covered by a word
+//   - 50 for each group
+//   + 20 when the last group is a word
+//   +  1 for each letter of a common word
+// Each term outweighs everything below it added together (at most 15
+// digits), so spellings are ordered by: more digits in words, then fewer
+// groups, then a word at the end, then more letters in common words. Equal
+// scores are ordered by the spelling's text, byte by byte ('-' before the
+// digits before the letters).
+//
+// The k best come from a dynamic program over the positions, from the end of
+// the number to its start: for each position it keeps the k best spellings
+// of the rest of the number that start there with a word, those that start
+// with kept digits, and the k best of both. A list is made by a lazy merge
+// (a heap over the groups that may start at the position, each paired with
+// the best remaining entry of the list where the group ends), so no more
+// than k spellings are ever built at a position. A spelling that starts with
+// a group extends the best spellings of the rest in their own order, both by
+// score and by text, so the k best of the whole number are always made of
+// the k best of its rest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "phrases/phrase_index.h"
+
+namespace vx {
+
+inline constexpr int kWordDigitScore = 1000;
+inline constexpr int kGroupScore = -50;
+inline constexpr int kLastWordScore = 20;
+inline constexpr int kCommonLetterScore = 1;
+
+// The longest number a phrase spells.
+inline constexpr size_t kMaxPhraseDigits = 15;
+
+struct Spelling {
+  std::string text;  // Windows-1250
+  int score = 0;
+  bool operator==(const Spelling&) const = default;
+};
+
+// The digits of a number as typed, the separators space - . ( ) + dropped.
+// Returns false, with why set to the reason, for any other character, no
+// digit or more than maxDigits digits.
+bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why,
+                        size_t maxDigits = kMaxPhraseDigits);
+
+// True when a is better than b: higher score, or the same score and a text
+// that comes first.
+inline bool BetterSpelling(const Spelling& a, const Spelling& b) {
+  return a.score != b.score ? a.score > b.score : a.text < b.text;
+}
+
+// Spells numbers with one index. Keeps its working lists between calls, so
+// one speller for many numbers allocates only at first; not for use by two
+// threads at once (give each thread its own).
+class PhraseSpeller {
+ public:
+  static constexpr size_t kNoWordLimit = std::numeric_limits<size_t>::max();
+
+  explicit PhraseSpeller(const PhraseIndex& index) : index_(index) {}
+
+  // The `limit` best spellings of digits (1 to 15 of '0'-'9'), best first,
+  // with at most maxWords words each. A number always has at least one
+  // spelling: its digits kept whole.
+  void Spell(std::string_view digits, size_t limit, size_t maxWords, std::vector<Spelling>& out);
+  std::vector<Spelling> Spell(std::string_view digits, size_t limit, size_t maxWords = kNoWordLimit) {
+    std::vector<Spelling> out;
+    Spell(digits, limit, maxWords, out);
+    return out;
+  }
+
+  // The score of the best spelling, without building any spelling.
+  int BestScore(std::string_view digits);
+
+ private:
+  // One spelling of the rest of the number: its first group and, after it,
+  // the spelling at records_[next] (-1: the group ends the number).
+  struct Record {
+    int score;
+    int32_t next;
+    const char* text;
+    uint32_t length;
+  };
+  // A way to start the rest of the number at a position: a word code or a
+  // run of kept digits, followed by the spellings of another list (`rest`),
+  // or by nothing (`rest` < 0: the group ends the number). A `whole` option
+  // stands for another list as it is (the word-first spellings inside the
+  // list of all spellings).
+  struct Option {
+    const char* text;  // the first word, or the kept digits
+    uint32_t length;
+    uint32_t wordCount;  // words of the code (1 for kept digits)
+    uint32_t commonCount;
+    int baseScore;  // score of a rare word (or of the kept digits), end bonus included
+    int32_t rest;
+    bool whole;
+  };
+  struct Candidate {
+    Record record;
+    uint32_t option;
+    uint32_t word;
+    uint32_t restIndex;
+  };
+  // The spellings of the rest of the number from one position, in order,
+  // made one at a time as a parent asks for them: the ones made so far
+  // (indices into records_) and the heap of the next candidates.
+  struct List {
+    bool started = false;
+    std::vector<Option> options;
+    std::vector<Candidate> heap;
+    std::vector<uint32_t> made;
+  };
+
+  int CompareText(const Record& a, const Record& b) const;
+  bool Better(const Record& a, const Record& b) const;
+  // Index in records_ of spelling `rank` (0 = best) of list `list`, or -1.
+  int32_t Get(size_t list, size_t rank);
+  void Start(size_t list);
+  bool Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
+  size_t WordFirst(size_t position, size_t layer) const { return 2 * (position * layers_ + layer); }
+  size_t AnyFirst(size_t position, size_t layer) const { return WordFirst(position, layer) + 1; }
+
+  const PhraseIndex& index_;
+  std::string digits_;
+  size_t limit_ = 0;
+  size_t layers_ = 1;
+  bool limited_ = false;
+  std::vector<Record> records_;
+  std::vector<List> lists_;
+};
+
+}  // namespace vx

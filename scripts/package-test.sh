@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from a build folder, checks its desktop entry and
+# AppStream metadata, installs it with apt on this machine and starts both
+# programs from /usr/bin: vorlandix-cli on a word, vorlandix with --version
+# and then with its window under Xvfb. A package that was not installed
+# before is removed again at the end.
+# Usage: scripts/package-test.sh [build-folder]   (as root or through sudo)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root() { "$@"; }
+else
+  as_root() { sudo "$@"; }
+fi
+fail() {
+  echo "package-test: $*" >&2
+  exit 1
+}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+arch=$(dpkg --print-architecture)
+
+echo "== desktop entry and metainfo"
+desktop-file-validate data/org.vorlandix.Vorlandix.desktop
+appstreamcli validate --no-net "$build/data/org.vorlandix.Vorlandix.metainfo.xml"
+
+echo "== package"
+cmake --build "$build" >/dev/null
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb="$out/vorlandix_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb") in $(ls "$out")"
+dpkg-deb --field "$deb" Package Version Architecture Depends
+contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
+for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
+  ./usr/share/applications/org.vorlandix.Vorlandix.desktop \
+  ./usr/share/metainfo/org.vorlandix.Vorlandix.metainfo.xml \
+  ./usr/share/icons/hicolor/scalable/apps/vorlandix.svg \
+  ./usr/share/icons/hicolor/48x48/apps/vorlandix.png \
+  ./usr/share/man/man1/vorlandix.1 ./usr/share/man/man1/vorlandix-cli.1 \
+  ./usr/share/bash-completion/completions/vorlandix-cli \
+  ./usr/share/doc/vorlandix/LICENSE ./usr/share/doc/vorlandix/engl2.copyright; do
+  grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends names no Qt library"
+
+echo "== install with apt"
+installed_before=$(dpkg-query -W -f='${Status}' vorlandix 2>/dev/null | grep -c "install ok installed" || true)
+cp "$deb" /tmp/"$(basename "$deb")"
+deb=/tmp/$(basename "$deb")
+trap 'rm -rf "$out" "$deb"' EXIT
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall -o DPkg::Lock::Timeout=300 "$deb" >/dev/null
+if [ "$installed_before" = 0 ]; then
+  trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -o DPkg::Lock::Timeout=300 vorlandix >/dev/null; rm -rf "$out" "$deb"' EXIT
+fi
+dpkg-query -W -f='${Package} ${Version} ${Status}\n' vorlandix
+
+echo "== the programs from /usr/bin"
+[ "$(/usr/bin/vorlandix-cli word HELLO)" = 43556 ] || fail "vorlandix-cli word HELLO"
+cli_version=$(/usr/bin/vorlandix-cli --version)
+echo "vorlandix-cli --version: $cli_version"
+[ "$cli_version" = "vorlandix-cli $version" ] || fail "vorlandix-cli --version"
+gui_version=$(env -u DISPLAY /usr/bin/vorlandix --version)
+echo "vorlandix --version: $gui_version"
+[ "$gui_version" = "vorlandix $version" ] || fail "vorlandix --version"
+# The window comes up from /usr/bin under Xvfb and is closed again.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  /usr/bin/vorlandix 2>/dev/null &
+  pid=$!
+  for _ in $(seq 50); do
+    if xdotool search --name "^Vorlandix ver\. " >/dev/null 2>&1; then
+      echo "vorlandix window: $(xdotool search --name "^Vorlandix ver\. " getwindowname)"
+      kill $pid; wait $pid 2>/dev/null
+      exit 0
+    fi
+    kill -0 $pid 2>/dev/null || { echo "vorlandix ended early" >&2; exit 1; }
+    sleep 0.2
+  done
+  kill $pid
+  echo "no vorlandix window after 10 s" >&2
+  exit 1
+' || fail "vorlandix did not open its window"
+echo "package-test: ok ($(basename "$deb"))"

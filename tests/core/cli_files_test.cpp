@@ -1,0 +1,248 @@
+// Tests of how pack and unpack treat the files they are given: outputs that
+// are devices, FIFOs, links, private or existing files; inputs that cannot
+// seek or are folders; a terminal or a failing standard output; and a
+// signal in the middle of a run.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/commands.h"
+#include "compress_test_util.h"
+#include "support/cli_runner.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+using cli::testing::CliRun;
+using cli::testing::RunTool;
+
+class CliFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vx-files-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("in", data_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream f(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  unsigned Mode(const std::string& name) const {
+    struct stat st {};
+    EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name;
+    return st.st_mode;
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The packed form of data_, for unpack.
+  std::string Packed() const {
+    const CliRun packed = RunTool({"pack", "-", "-"}, data_);
+    EXPECT_EQ(packed.code, 0) << packed.err;
+    return packed.out;
+  }
+
+  fs::path dir_;
+  const std::string data_ = test::RandomBytes(700, 5) + std::string(3000, 'v');
+};
+
+TEST_F(CliFiles, ExistingOutputsKeepWhatTheyAre) {
+  // A link stays a link; the file it points to gets the output.
+  Write("target", "old");
+  fs::create_symlink("target", Path("link"));
+  ASSERT_EQ(RunTool({"pack", "-f", Path("in"), Path("link")}).code, 0);
+  EXPECT_TRUE(S_ISLNK(Mode("link")));
+  EXPECT_EQ(RunTool({"unpack", Path("target"), "-"}).out, data_);
+
+  // A private file stays private.
+  Write("private", "old");
+  chmod(Path("private").c_str(), 0600);
+  ASSERT_EQ(RunTool({"pack", "--force", Path("in"), Path("private")}).code, 0);
+  EXPECT_EQ(Mode("private") & 07777, 0600u);
+
+  // A new file takes the input's permission bits.
+  chmod(Path("in").c_str(), 0640);
+  ASSERT_EQ(RunTool({"pack", Path("in"), Path("new")}).code, 0);
+  EXPECT_EQ(Mode("new") & 07777, 0640u);
+
+  // Without --force an existing file is not replaced, by pack or by unpack.
+  Write("kept", "old");
+  Write("packed", Packed());
+  for (const auto& [command, input] : {std::pair{"pack", "in"}, std::pair{"unpack", "packed"}}) {
+    const CliRun refused = RunTool({command, Path(input), Path("kept")});
+    EXPECT_EQ(refused.code, 1) << command;
+    EXPECT_NE(refused.err.find("Cannot create file " + Path("kept") + ": File exists"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Read("kept"), "old");
+  }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in", "kept", "link", "new", "packed", "private", "target"}));
+}
+
+TEST_F(CliFiles, AFifoIsWrittenInPlaceAndReadWhole) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream f(Path("fifo"), std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(f), {});
+  });
+  const CliRun packed = RunTool({"pack", Path("in"), Path("fifo")});
+  reader.join();
+  EXPECT_EQ(packed.code, 0) << packed.err;
+  EXPECT_TRUE(S_ISFIFO(Mode("fifo")));
+
+  // The same FIFO as an input is read to its end.
+  std::thread writer([&] { std::ofstream(Path("fifo"), std::ios::binary) << received; });
+  const CliRun unpacked = RunTool({"unpack", Path("fifo"), "-"});
+  writer.join();
+  EXPECT_EQ(unpacked.code, 0) << unpacked.err;
+  EXPECT_TRUE(unpacked.out == data_);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"fifo", "in"}));
+}
+
+TEST_F(CliFiles, DeviceNodesAreWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
+  // Nodes of our own, in our own folder, for the system's null and full devices.
+  ASSERT_EQ(mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  ASSERT_EQ(mknod(Path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  Write("packed", Packed());
+
+  EXPECT_EQ(RunTool({"unpack", Path("packed"), Path("null")}).code, 0);
+  EXPECT_EQ(RunTool({"pack", Path("in"), Path("null")}).code, 0);
+  const CliRun full = RunTool({"pack", Path("in"), Path("full")});
+  EXPECT_EQ(full.code, 1);
+  EXPECT_NE(full.err.find("Cannot write file " + Path("full") + ": No space left on device"), std::string::npos)
+      << full.err;
+  EXPECT_TRUE(S_ISCHR(Mode("null")));
+  EXPECT_TRUE(S_ISCHR(Mode("full")));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"full", "in", "null", "packed"}));
+}
+
+TEST_F(CliFiles, InputsThatAreNotFilesOrPipesAreRefused) {
+  fs::create_directory(Path("folder"));
+  for (const char* command : {"pack", "unpack"}) {
+    const CliRun run = RunTool({command, Path("folder"), Path("out")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("Cannot open file " + Path("folder") + ": Is a directory"), std::string::npos) << run.err;
+  }
+  const CliRun search = RunTool({"search", "--word-list", Path("folder"), "2"});
+  EXPECT_NE(search.err.find("Is a directory"), std::string::npos) << search.err;
+  const CliRun missing = RunTool({"pack", Path("missing"), Path("out")});
+  EXPECT_NE(missing.err.find("Cannot open file " + Path("missing") + ": No such file or directory"),
+            std::string::npos);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "in"}));
+}
+
+TEST_F(CliFiles, DataWithoutAHeaderIsNotUnpacked) {
+  const std::string text = "plain text that was never packed, long enough to have a header";
+  Write("plain", text);
+  const CliRun unpacked = RunTool({"unpack", Path("plain"), "-"});
+  EXPECT_EQ(unpacked.code, 1);
+  EXPECT_NE(unpacked.err.find("not a packed stream: " + Path("plain")), std::string::npos) << unpacked.err;
+  const CliRun search = RunTool({"search", "--packed", Path("plain"), "2"});
+  EXPECT_EQ(search.code, 1);
+  EXPECT_NE(search.err.find("not a packed dictionary: " + Path("plain")), std::string::npos) << search.err;
+
+  // What pack stores without a header is short: 20 bytes or fewer.
+  const CliRun shortPacked = RunTool({"pack", "-", "-"}, "short");
+  EXPECT_EQ(shortPacked.out, "short");
+  EXPECT_EQ(RunTool({"unpack", "-", "-"}, "short").out, "short");
+  // Incompressible data of any other length goes behind a header.
+  const std::string noise = test::RandomBytes(300, 9);
+  const CliRun stored = RunTool({"pack", "-", "-"}, noise);
+  EXPECT_EQ(stored.out.substr(5, 3), "NON");
+  EXPECT_TRUE(RunTool({"unpack", "-", "-"}, stored.out).out == noise);
+}
+
+TEST_F(CliFiles, PackedDataGoesToATerminalOnlyWhenForced) {
+  const CliRun refused = RunTool({"pack", Path("in"), "-"}, "", {false, true});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("refusing to write packed data to a terminal; use -f to force"), std::string::npos);
+  EXPECT_EQ(RunTool({"pack", "-f", Path("in"), "-"}, "", {false, true}).code, 0);
+  // Unpacked data is what the user asked to see.
+  Write("packed", Packed());
+  EXPECT_EQ(RunTool({"unpack", Path("packed"), "-"}, "", {false, true}).code, 0);
+}
+
+// A standard output that fails its writes with the given error.
+class FailingOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliFiles, FailedWritesToStandardOutputAreReported) {
+  for (const int error : {ENOSPC, EPIPE}) {
+    std::vector<std::vector<std::string>> calls = {{"word", "hello"}, {"search", "2255"}, {"dictionary"},
+                                                   {"unpack", Path("packed"), "-"}};
+    Write("packed", Packed());
+    for (const auto& call : calls) {
+      FailingOutput failing;
+      std::ostream out(&failing);
+      std::istringstream in;
+      std::ostringstream err;
+      cli::Streams io{in, out, err, false, false, [error] { return error; }};
+      EXPECT_EQ(cli::RunCli(call, io), 1) << call[0];
+      if (error == EPIPE) {
+        EXPECT_EQ(err.str(), "") << call[0];  // a reader that went away is no failure to tell
+      } else {
+        EXPECT_NE(err.str().find("cannot write to standard output: No space left on device"), std::string::npos)
+            << call[0] << ": " << err.str();
+      }
+    }
+  }
+}
+
+#ifdef VORLANDIX_CLI
+// A signal in the middle of a run removes the temporary file and ends the
+// process by that signal.
+TEST_F(CliFiles, ASignalMidRunLeavesNoTemporaryFile) {
+  Write("big", test::RandomBytes(40 << 20, 3));
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl(VORLANDIX_CLI, "vorlandix-cli", "pack", "-f", Path("big").c_str(), Path("out").c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Wait for the temporary file to appear, then stop the run.
+    for (int i = 0; i < 500 && Files().size() < 3; ++i) usleep(10000);
+    EXPECT_EQ(Files().size(), 3u);
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"big", "in"})) << signal;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// phrases_window_test.cpp - the main window's menu bar and the Phrases
+// window, driven through their real widgets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/main_menu.h"
+#include "dictionary/dictionary_window.h"
+#include "phrases/phrases_window.h"
+#include "window_fixture.h"
+
+namespace vx {
+namespace {
+
+class PhrasesWindowTest : public WindowsTest {
+ protected:
+  QAction* Action(const char* name) { return Form1->findChild<QAction*>(name); }
+  TFormPhrases* Phrases() { return Form1->findChild<TFormPhrases*>("FormPhrases"); }
+  QStringList Rows() {
+    QStringList rows;
+    QTreeWidget* list = Phrases()->ListSpellings;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
+    return rows;
+  }
+  // Opens the Phrases window with its shortcut, as the user does.
+  void PressCtrlP() {
+    QTest::keyClick(Form1, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(Phrases(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Phrases()));
+  }
+};
+
+TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
+  const auto* bar = Form1->findChild<QMenuBar*>("MainMenu");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(Form1->Panel1->mapTo(Form1, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
+  QStringList menus;
+  for (const QAction* menu : bar->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
+  EXPECT_EQ(Action("ActionQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_EQ(Action("ActionPhrases")->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(Action("ActionPhrases")->text(), QString::fromUtf8("&Phrases\u2026"));
+  EXPECT_NE(Action("ActionDictionary"), nullptr);
+  EXPECT_NE(Action("ActionAboutQt"), nullptr);
+  EXPECT_FALSE(bar->accessibleName().isEmpty());
+
+  Action("ActionDictionary")->trigger();
+  EXPECT_TRUE(Form2->isVisible());
+}
+
+TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
+  EXPECT_TRUE(AboutText().contains("Vorlandix 1.0"));
+  EXPECT_TRUE(AboutText().contains("MIT"));
+  EXPECT_TRUE(AboutText().contains("Copyright (c) 2026 Vorlandix project"));
+  Action("ActionAbout")->trigger();
+  auto* box = Form1->findChild<QMessageBox*>("AboutBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->detailedText().contains("Kevin Atkinson"));
+  box->close();
+}
+
+TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePickers) {
+  SetDictionary({"CALL ", "BALL ", "ALL ", "TO "});
+  ConvertNumber("2255");
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  EXPECT_EQ(phrases.EditNumber->text(), "2255");
+  EXPECT_EQ(Rows(), (QStringList{"BALL", "CALL", "2-ALL", "2255"}));
+  EXPECT_EQ(phrases.lCount->text(), "4 spellings");
+  EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3974");  // BALL is a common word
+
+  ClickRow(*phrases.ListSpellings, 1);
+  EXPECT_EQ(Form1->Edit3->text(), "CALL");
+  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "C");
+  // Kept digits select the digit, picker by picker.
+  ClickRow(*phrases.ListSpellings, 2);
+  EXPECT_EQ(Form1->Edit3->text(), "2ALL");
+  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "2");
+}
+
+TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
+  SetDictionary({"TO ", "BE "});
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  EXPECT_EQ(QApplication::focusWidget(), phrases.EditNumber);
+  QTest::keyClicks(phrases.EditNumber, "8x6-23");
+  EXPECT_EQ(phrases.EditNumber->text(), "8623");
+  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  EXPECT_EQ(Rows().first(), "TO-BE");
+  // Tab to the list and Enter chooses its current (first) line.
+  QTest::keyClick(phrases.EditNumber, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), phrases.ListSpellings);
+  QTest::keyClick(phrases.ListSpellings, Qt::Key_Return);
+  EXPECT_EQ(Form1->Edit3->text(), "TOBE");
+  Form1->Edit4->clear();
+  // Choosing a spelling of another number converts that number first.
+  ClickRow(*phrases.ListSpellings, 1);
+  EXPECT_EQ(Form1->Edit4->text(), "8623");
+  EXPECT_EQ(Form1->Edit3->text(), "86BE");
+  EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
+
+  QTest::keyClicks(phrases.EditNumber, "12345678901234");
+  EXPECT_EQ(phrases.EditNumber->text().size(), 10);
+}
+
+TEST_F(PhrasesWindowTest, AnEmptyNumberAsksForOneAndEscCloses) {
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  QTest::mouseClick(phrases.ButtonSpell, Qt::LeftButton);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Insert telephone number");
+  for (QWidget* control : std::initializer_list<QWidget*>{phrases.EditNumber, phrases.ButtonSpell,
+                                                          phrases.ListSpellings, phrases.lCount,
+                                                          phrases.ButtonClose}) {
+    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+  }
+  QTest::keyClick(&phrases, Qt::Key_Escape);
+  EXPECT_FALSE(phrases.isVisible());
+}
+
+}  // namespace
+}  // namespace vx
