@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
@@ -33,7 +33,8 @@ namespace {
 
 QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
-// A view's headers and a menu bar's overflow button are parts of them.
+// Parts of a view, and the menu bar's own overflow button, are read through
+// their container, not as controls of their own.
 bool InsideAView(QWidget* widget) {
   for (QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
     if (qobject_cast<QAbstractItemView*>(above) || qobject_cast<QMenuBar*>(above)) return true;
