@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "dictionary/dictionary_window.h"
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 #include "results/results_window.h"
 
 int main(int argc, char** argv) {

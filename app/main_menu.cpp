@@ -13,7 +13,7 @@
 
 #include "app/main_window.h"
 #include "phrases/phrases_window.h"
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 #include "vorlandix_version.h"
 
 namespace vx {

@@ -15,7 +15,7 @@
 // has them do: the search runs Button2Click, the results window runs
 // ListBox1Click for each picker, the dictionary window runs Button1Click.
 // An exception that leaves a handler started by the user is shown in the
-// application's error box (platform/qt_application.h); a handler called by
+// application's error box (platform/qt/qt_application.h); a handler called by
 // another handler lets it pass to its caller.
 #pragma once
 

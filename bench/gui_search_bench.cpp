@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "dictionary/dictionary_window.h"
 #include "keypad/number_search.h"
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 #include "platform/string_list.h"
 #include "results/result_lines.h"
 #include "results/results_window.h"

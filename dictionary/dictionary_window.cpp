@@ -17,10 +17,10 @@
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_grid_accessible.h"
 #include "keypad/keypad_code.h"
-#include "platform/qt_accessibility.h"
-#include "platform/qt_application.h"
-#include "platform/qt_cursor.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_accessibility.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_cursor.h"
+#include "platform/qt/qt_text.h"
 #include "platform/string_list.h"
 
 namespace vx {

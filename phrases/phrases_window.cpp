@@ -17,11 +17,11 @@
 #include "keypad/keypad_code.h"
 #include "phrases/embedded_common_words.h"
 #include "phrases/phrase_index.h"
-#include "platform/qt_application.h"
-#include "platform/qt_cursor.h"
-#include "platform/qt_list_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_cursor.h"
+#include "platform/qt/qt_list_box.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_text.h"
 #include "platform/string_list.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <QSize>
 
 #include "platform/exceptions.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace vx {
 

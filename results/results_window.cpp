@@ -16,10 +16,10 @@
 
 #include "app/main_window.h"
 #include "keypad/keypad_code.h"
-#include "platform/qt_accessibility.h"
-#include "platform/qt_application.h"
-#include "platform/qt_list_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_accessibility.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_list_box.h"
+#include "platform/qt/qt_text.h"
 #include "results/result_lines.h"
 
 namespace vx {

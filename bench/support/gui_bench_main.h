@@ -11,7 +11,7 @@
 
 #include "app/main_window.h"
 #include "dictionary/dictionary_window.h"
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 #include "platform/string_list.h"
 #include "results/results_window.h"
 

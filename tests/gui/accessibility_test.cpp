@@ -23,7 +23,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/string_list.h"
-#include "platform/qt_list_box.h"
+#include "platform/qt/qt_list_box.h"
 #include "results/result_lines.h"
 #include "results/results_window.h"
 #include "window_fixture.h"

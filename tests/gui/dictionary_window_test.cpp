@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "dictionary/dictionary_window.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 
 namespace {
 

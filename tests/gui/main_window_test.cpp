@@ -16,7 +16,7 @@
 
 #include "dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
-#include "platform/qt_list_box.h"
+#include "platform/qt/qt_list_box.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

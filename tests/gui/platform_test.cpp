@@ -10,11 +10,11 @@
 #include <stdexcept>
 
 #include "platform/exceptions.h"
-#include "platform/qt_application.h"
-#include "platform/qt_cursor.h"
-#include "platform/qt_list_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_cursor.h"
+#include "platform/qt/qt_list_box.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_text.h"
 
 namespace vx {
 namespace {

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt_list_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_list_box.h"
+#include "platform/qt/qt_text.h"
 #include "results/result_lines.h"
 #include "results/results_window.h"
 #include "window_fixture.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "platform/qt_message_box.h"
+#include "platform/qt/qt_message_box.h"
 
 class QAbstractItemView;
 

@@ -1,13 +1,13 @@
 // qt_list_box.cpp - list boxes as the windows' logic expects them.
-#include "platform/qt_list_box.h"
+#include "platform/qt/qt_list_box.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
 #include "platform/collation.h"
 #include "platform/exceptions.h"
-#include "platform/qt_application.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_text.h"
 
 namespace vx {
 

@@ -1,5 +1,5 @@
 // qt_message_box.cpp - the application's modal boxes.
-#include "platform/qt_message_box.h"
+#include "platform/qt/qt_message_box.h"
 
 #include <QMessageBox>
 

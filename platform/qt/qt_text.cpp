@@ -1,5 +1,5 @@
 // qt_text.cpp - Windows-1250 text at the Qt edge.
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 #include <QFont>
 #include <QLineEdit>

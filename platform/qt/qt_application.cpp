@@ -1,8 +1,8 @@
 // qt_application.cpp - the application object and its exception report.
-#include "platform/qt_application.h"
+#include "platform/qt/qt_application.h"
 
-#include "platform/qt_message_box.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_text.h"
 
 namespace vx {
 
