@@ -176,6 +176,16 @@ void AddAccessibility(TForm1& form) {
 
 }  // namespace
 
+// The fonts of the window's controls, as the window was designed.
+struct TForm1::Fonts {
+  QFont window = PixelFont("MS Sans Serif", 11);
+  QFont bold = PixelFont("MS Sans Serif", 11, true);
+  QFont title = PixelFont("Arial", 16);
+  QFont prompt = PixelFont("Arial", 11, true);
+  QFont field = PixelFont("Courier New", 25);
+  QFont notice = PixelFont("Tahoma", 11);
+};
+
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       FilteredEntries(std::make_unique<TStringList>()),
@@ -188,35 +198,43 @@ TForm1::TForm1(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(614, 308);
-  const QFont windowFont = PixelFont("MS Sans Serif", 11);
-  setFont(windowFont);
-  const QFont boldFont = PixelFont("MS Sans Serif", 11, true);
-  const QFont titleFont = PixelFont("Arial", 16);
-  const QFont promptFont = PixelFont("Arial", 11, true);
-  const QFont fieldFont = PixelFont("Courier New", 25);
-  const QFont noticeFont = PixelFont("Tahoma", 11);
+  const Fonts fonts;
+  setFont(fonts.window);
 
+  BuildWordPanel(fonts);
+  BuildNumberPanel(fonts);
+  BuildCreditsPanel(fonts);
+  BuildDescriptionPanel(fonts);
+  AddMainMenu(*this);  // the menu bar above the panels (app/main_menu.h)
+  LinkTabOrder();
+  ConnectHandlers();
+  AddAccessibility(*this);
+}
+
+void TForm1::BuildWordPanel(const Fonts& fonts) {
   Panel1 = Panel(this, "Panel1", 8, 8, 273, 145);
-  Label1 = Label(Panel1, "Label1", "Word to telephone number", 16, 10, titleFont);
-  Label6 = Label(Panel1, "Label6", "Please insert any word", 17, 34, promptFont);
-  Edit1 = Edit(Panel1, "Edit1", 16, 50, 160, 37, fieldFont);
+  Label1 = Label(Panel1, "Label1", "Word to telephone number", 16, 10, fonts.title);
+  Label6 = Label(Panel1, "Label6", "Please insert any word", 17, 34, fonts.prompt);
+  Edit1 = Edit(Panel1, "Edit1", 16, 50, 160, 37, fonts.field);
   SetUpperCaseOnly(*Edit1);
-  Button1 = Button(Panel1, "Button1", "Convert", 183, 50, 75, 35, boldFont);
-  Edit2 = Edit(Panel1, "Edit2", 16, 90, 160, 37, fieldFont);
+  Button1 = Button(Panel1, "Button1", "Convert", 183, 50, 75, 35, fonts.bold);
+  Edit2 = Edit(Panel1, "Edit2", 16, 90, 160, 37, fonts.field);
   Edit2->setReadOnly(true);
   Edit2->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but its text can be selected and copied
-  Button3 = Button(Panel1, "Button3", "Dictionary", 184, 92, 75, 35, boldFont);
+  Button3 = Button(Panel1, "Button3", "Dictionary", 184, 92, 75, 35, fonts.bold);
+}
 
+void TForm1::BuildNumberPanel(const Fonts& fonts) {
   Panel2 = Panel(this, "Panel2", 288, 8, 321, 209);
-  Label2 = Label(Panel2, "Label2", "Telephone number to word", 16, 10, titleFont);
-  Label7 = Label(Panel2, "Label7", "Please insert telephone number", 17, 34, promptFont);
-  Edit4 = Edit(Panel2, "Edit4", 16, 50, 159, 37, fieldFont);
-  Button2 = Button(Panel2, "Button2", "Convert", 183, 52, 75, 35, boldFont);
-  Edit3 = Edit(Panel2, "Edit3", 16, 90, 159, 37, fieldFont);
+  Label2 = Label(Panel2, "Label2", "Telephone number to word", 16, 10, fonts.title);
+  Label7 = Label(Panel2, "Label7", "Please insert telephone number", 17, 34, fonts.prompt);
+  Edit4 = Edit(Panel2, "Edit4", 16, 50, 159, 37, fonts.field);
+  Button2 = Button(Panel2, "Button2", "Convert", 183, 52, 75, 35, fonts.bold);
+  Edit3 = Edit(Panel2, "Edit3", 16, 90, 159, 37, fonts.field);
   SetUpperCaseOnly(*Edit3);
   Edit3->setReadOnly(true);
   Edit3->setEnabled(false);
-  Button4 = Button(Panel2, "Button4", "Search", 183, 93, 75, 35, boldFont);
+  Button4 = Button(Panel2, "Button4", "Search", 183, 93, 75, 35, fonts.bold);
   QListWidget** named[10] = {&ListBox1, &ListBox2, &ListBox3, &ListBox4, &ListBox5,
                              &ListBox6, &ListBox7, &ListBox8, &ListBox9, &ListBox10};
   for (int k = 0; k < 10; ++k) {
@@ -232,38 +250,46 @@ TForm1::TForm1(QWidget* parent)
     pickers_[k] = picker;
   }
   LabelPopis = CentredLabel(Panel2, "LabelPopis", "Try combine letters\nto create nice word",
-                            QRect(184, 154, 91, 26), windowFont);
+                            QRect(184, 154, 91, 26), fonts.window);
   LabelPopis->hide();
+}
 
+void TForm1::BuildCreditsPanel(const Fonts& fonts) {
   Panel3 = Panel(this, "Panel3", 8, 160, 273, 57);
   Label3 = CentredLabel(Panel3, "Label3", QString::fromUtf8("© Vorlandix project"), QRect(36, 8, 93, 13),
-                        noticeFont);
+                        fonts.notice);
   Label5 = CentredLabel(Panel3, "Label5", "Please don't use it\nfor commercial\npurpose.",
-                        QRect(152, 8, 86, 39), windowFont);
-  Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), noticeFont);
+                        QRect(152, 8, 86, 39), fonts.window);
+  Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), fonts.notice);
   MakeLink(Label8);
-  lWeb = CentredLabel(Panel3, "lWeb", kWebAddress, QRect(26, 37, 103, 13), windowFont);
+  lWeb = CentredLabel(Panel3, "lWeb", kWebAddress, QRect(26, 37, 103, 13), fonts.window);
   MakeLink(lWeb);
   lWeb->setCursor(Qt::PointingHandCursor);
+}
 
+void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
   Panel4 = Panel(this, "Panel4", 8, 224, 601, 81);
   Label4 = CentredLabel(Panel4, "Label4",
                         "Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
                         "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
                         "try find word representation of your\ntelephone number or prepare telephone number "
                         "from whatever word.",
-                        QRect(56, 16, 499, 39), windowFont);
-  Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, windowFont);
+                        QRect(56, 16, 499, 39), fonts.window);
+  Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, fonts.window);
   Button5->hide();
+}
 
-  AddMainMenu(*this);  // the menu bar above the panels (app/main_menu.h)
-
-  // Tab order: word panel, then number panel, as the window was designed.
+// Tab order: word panel, then number panel, as the window was designed.
+void TForm1::LinkTabOrder() {
   QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
                       ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
   for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   Button1->setFocus();
+}
 
+// The key filters and link clicks come through eventFilter; the buttons, the
+// number field and the pickers call their handlers directly.
+void TForm1::ConnectHandlers() {
   Edit1->installEventFilter(this);
   Edit4->installEventFilter(this);
   Label8->installEventFilter(this);
@@ -278,7 +304,6 @@ TForm1::TForm1(QWidget* parent)
   for (QListWidget* picker : pickers_) {
     ConnectUserSelection(*picker, this, [this, picker] { ListBox1Click(picker); });
   }
-  AddAccessibility(*this);
 }
 
 TForm1::~TForm1() {

@@ -118,6 +118,15 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Fonts;
+  // The window is built panel by panel, in the order its controls were made.
+  void BuildWordPanel(const Fonts& fonts);
+  void BuildNumberPanel(const Fonts& fonts);
+  void BuildCreditsPanel(const Fonts& fonts);
+  void BuildDescriptionPanel(const Fonts& fonts);
+  void LinkTabOrder();
+  void ConnectHandlers();
+
   void FillLetterPickers(const AnsiString& number);
   const DictionaryIndex& SearchIndex();
 
