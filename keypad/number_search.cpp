@@ -2,7 +2,6 @@
 #include "keypad/number_search.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "keypad/keypad_code.h"
 #include "platform/string_list.h"
@@ -65,38 +64,17 @@ DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries) {
 
 void DictionaryIndex::SortByCode() {
   // Most codes differ within their first fifteen characters, which the
-  // prefix holds as one integer. A stable radix sort by the prefix keeps
-  // the entries of one prefix in list order; only prefixes shared by longer
-  // codes are then sorted by their whole code.
-  constexpr int kDigitBits = 10;
-  constexpr int kPasses = (4 * kPrefixCharacters + kDigitBits - 1) / kDigitBits;
-  constexpr size_t kBuckets = size_t{1} << kDigitBits;
-  std::vector<uint32_t> counts(kPasses * kBuckets, 0);
-  for (const CodedEntry& e : byCode_) {
-    for (int pass = 0; pass < kPasses; ++pass) counts[pass * kBuckets + ((e.prefix >> (pass * kDigitBits)) & (kBuckets - 1))]++;
-  }
-  std::vector<CodedEntry> scratch(byCode_.size());
-  for (int pass = 0; pass < kPasses; ++pass) {
-    uint32_t* const count = counts.data() + pass * kBuckets;
-    if (count[(byCode_.empty() ? 0 : byCode_[0].prefix >> (pass * kDigitBits)) & (kBuckets - 1)] == byCode_.size())
-      continue;  // every prefix has the same digit here
-    uint32_t total = 0;
-    for (size_t b = 0; b < kBuckets; ++b) total += std::exchange(count[b], total);
-    for (const CodedEntry& e : byCode_) scratch[count[(e.prefix >> (pass * kDigitBits)) & (kBuckets - 1)]++] = e;
-    byCode_.swap(scratch);
-  }
-  auto code = [this](const CodedEntry& e) { return std::string_view(codeText_.data() + e.codeStart, e.codeLength); };
-  for (size_t first = 0; first < byCode_.size();) {
-    size_t last = first + 1;
-    bool longer = byCode_[first].codeLength > kPrefixCharacters;
-    while (last < byCode_.size() && byCode_[last].prefix == byCode_[first].prefix)
-      longer |= byCode_[last++].codeLength > kPrefixCharacters;
-    if (longer) {
-      std::stable_sort(byCode_.begin() + static_cast<std::ptrdiff_t>(first), byCode_.begin() + static_cast<std::ptrdiff_t>(last),
-                       [&](const CodedEntry& a, const CodedEntry& b) { return code(a) < code(b); });
+  // prefix compares as one integer; only equal prefixes of longer codes
+  // look further.
+  std::sort(byCode_.begin(), byCode_.end(), [this](const CodedEntry& a, const CodedEntry& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.codeLength > kPrefixCharacters || b.codeLength > kPrefixCharacters) {
+      const std::string_view ca(codeText_.data() + a.codeStart, a.codeLength);
+      const std::string_view cb(codeText_.data() + b.codeStart, b.codeLength);
+      if (ca != cb) return ca < cb;
     }
-    first = last;
-  }
+    return a.entry < b.entry;
+  });
 }
 
 uint64_t DictionaryIndex::SortPrefix(std::string_view code) {
