@@ -16,7 +16,6 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_grid_accessible.h"
-#include "keypad/keypad_code.h"
 #include "platform/qt/qt_accessibility.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursor.h"
@@ -26,45 +25,6 @@
 namespace vx {
 
 TForm2* Form2 = nullptr;
-
-// --- DictionaryGridModel ---------------------------------------------------
-
-void DictionaryGridModel::Reset(const TStringList* list) {
-  beginResetModel();
-  list_ = list;
-  digits_.assign(static_cast<size_t>(rowCount()), std::nullopt);
-  computed_ = 0;
-  endResetModel();
-}
-
-int DictionaryGridModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || list_ == nullptr) return 0;
-  return std::max(0, list_->Count() - 1);
-}
-
-int DictionaryGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
-
-AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
-  if (list_ == nullptr || gridRow < 1 || gridRow >= list_->Count()) return {};
-  const AnsiString& entry = (*list_)[gridRow];
-  if (column == 0) return entry;
-  auto& digits = digits_[static_cast<size_t>(gridRow - 1)];
-  if (!digits) {
-    digits = WordToNumber(entry);
-    ++computed_;
-  }
-  return *digits;
-}
-
-QVariant DictionaryGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return {};
-  return ToQString(CellText(index.column(), index.row() + 1));
-}
-
-QVariant DictionaryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == 0 ? QStringLiteral("Word") : QStringLiteral("Tel. number");
-}
 
 // --- TDictionaryGrid -------------------------------------------------------
 

@@ -2,21 +2,17 @@
 // lengths with their keypad digits, a type-ahead search, and a chosen word
 // converted at once in the main window.
 //
-// The grid is a view over DictionaryGridModel, which shows FilteredEntries;
-// the digits column is computed when the view first asks for a cell and kept
-// until the next rebuild. Grid rows count as the window's design does: row 0
-// is the header ("Word", "Tel. number"), shown by the view's header, and
-// grid row r is model row r - 1.
+// The grid is a view over DictionaryGridModel (dictionary_grid_model.h),
+// which shows FilteredEntries. Grid rows count as the window's design does:
+// row 0 is the header, grid row r is model row r - 1.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <optional>
-#include <vector>
 
+#include "dictionary/dictionary_grid_model.h"
 #include "platform/ansi_string.h"
 
 class QCheckBox;
@@ -25,32 +21,6 @@ class QLabel;
 class QPushButton;
 
 namespace vx {
-
-class TStringList;
-
-// FilteredEntries as a table: column 0 the entry, column 1 its digits.
-class DictionaryGridModel : public QAbstractTableModel {
- public:
-  explicit DictionaryGridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-
-  // Shows entries 1.. of list (which must outlive the model or the next Reset).
-  void Reset(const TStringList* list);
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  // Text of a cell by grid row (1 = first entry); "" outside the list.
-  AnsiString CellText(int column, int gridRow) const;
-  // How many digits cells have been computed since the last Reset.
-  int ComputedDigitCells() const { return computed_; }
-
- private:
-  const TStringList* list_ = nullptr;
-  mutable std::vector<std::optional<AnsiString>> digits_;
-  mutable int computed_ = 0;
-};
 
 // The grid: a table view that reports a click as the window's design expects,
 // on a mouse release over a cell, and whenever the keyboard or the program

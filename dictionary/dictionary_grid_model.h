@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// dictionary_grid_model.h - the dictionary window's entries as a table for
+// its grid.
+//
+// The model shows FilteredEntries; the digits column is computed when the
+// view first asks for a cell and kept until the next Reset. Grid rows count
+// as the window's design does: row 0 is the header ("Word", "Tel. number"),
+// shown by the view's header, and grid row r is model row r - 1.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+#include "platform/ansi_string.h"
+
+namespace vx {
+
+class TStringList;
+
+// FilteredEntries as a table: column 0 the entry, column 1 its digits.
+class DictionaryGridModel : public QAbstractTableModel {
+ public:
+  explicit DictionaryGridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // Shows entries 1.. of list (which must outlive the model or the next Reset).
+  void Reset(const TStringList* list);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Text of a cell by grid row (1 = first entry); "" outside the list.
+  AnsiString CellText(int column, int gridRow) const;
+  // How many digits cells have been computed since the last Reset.
+  int ComputedDigitCells() const { return computed_; }
+
+ private:
+  const TStringList* list_ = nullptr;
+  mutable std::vector<std::optional<AnsiString>> digits_;
+  mutable int computed_ = 0;
+};
+
+}  // namespace vx
