@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/program_windows.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/qt/qt_application.h"
 #include "results/results_window.h"
@@ -18,21 +19,11 @@ int main(int argc, char** argv) {
   vx::TApplication::setWindowIcon(QIcon(":/vorlandix.svg"));
   vx::TApplication::setDesktopFileName("org.vorlandix.Vorlandix");
 
-  vx::Form1 = new vx::TForm1;
-  vx::Form2 = new vx::TForm2;
-  vx::Form3 = new vx::TForm3;
+  const vx::TWindows windows;
   // Closing the main window ends the program even while the others are open.
   vx::Form2->setAttribute(Qt::WA_QuitOnClose, false);
   vx::Form3->setAttribute(Qt::WA_QuitOnClose, false);
 
   vx::Form1->show();
-  const int exitCode = vx::TApplication::exec();
-
-  delete vx::Form3;
-  delete vx::Form2;
-  delete vx::Form1;
-  vx::Form3 = nullptr;
-  vx::Form2 = nullptr;
-  vx::Form1 = nullptr;
-  return exitCode;
+  return vx::TApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/main_window.h"
+#include "app/program_windows.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/qt/qt_application.h"
 #include "platform/string_list.h"
@@ -22,19 +23,13 @@ inline int RunWindowBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TApplication app(argc, argv);
   TApplication::setApplicationName("Vorlandix");
-  Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  Form1->show();
-  std::fprintf(stderr, "dictionary entries: %d\n", Form1->DictionaryEntries->Count());
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    const TWindows windows;
+    Form1->show();
+    std::fprintf(stderr, "dictionary entries: %d\n", Form1->DictionaryEntries->Count());
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
-  delete Form3;
-  delete Form2;
-  delete Form1;
-  Form3 = nullptr;
-  Form2 = nullptr;
-  Form1 = nullptr;
   return 0;
 }
 

@@ -18,21 +18,14 @@ namespace vx {
 void WindowsTest::SetUp() {
   QDesktopServices::setUrlHandler("mailto", &urls, "open");
   QDesktopServices::setUrlHandler("https", &urls, "open");
-  Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
+  windows.emplace();
   Form1->show();
   QApplication::setActiveWindow(Form1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
 }
 
 void WindowsTest::TearDown() {
-  delete Form3;
-  delete Form2;
-  delete Form1;
-  Form3 = nullptr;
-  Form2 = nullptr;
-  Form1 = nullptr;
+  windows.reset();
   QDesktopServices::unsetUrlHandler("mailto");
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass was left on";

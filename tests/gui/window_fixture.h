@@ -9,11 +9,13 @@
 #include <QObject>
 #include <QUrl>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/program_windows.h"
 #include "platform/qt/qt_message_box.h"
 
 class QAbstractItemView;
@@ -49,6 +51,8 @@ class WindowsTest : public ::testing::Test {
 
   MessageBoxRecorder boxes;
   UrlRecorder urls;
+  // Form1, Form2 and Form3, made in SetUp and deleted in TearDown.
+  std::optional<TWindows> windows;
 };
 
 }  // namespace vx
