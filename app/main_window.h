@@ -1,15 +1,22 @@
 // main_window.h - the main window: word panel, number panel with the letter
-// pickers, credits and description.
+// pickers, credits and description, under the menu bar.
 //
-//   user event ──> TForm1 / TForm2 / TForm3 handler     (read the controls)
-//                      │
+//   user event ──> TForm1 / TForm2 / TForm3 / TFormPhrases handler
+//                      │     (app/, dictionary/, results/, phrases/ windows;
+//                      │      Qt reached through platform/qt/)
 //                      ▼
-//                  core function                       (keypad/, dictionary/)
-//                  WordToNumber, SearchNumber, LoadDictionary, ...
+//                  core function            (keypad/, dictionary/, phrases/,
+//                  WordToNumber,             compress/, platform/: no Qt)
+//                  SearchNumber, LoadDictionary, ...
 //                      │
 //                      ▼
 //   lines and digits back into the windows' controls   (Edit2, Edit3, pickers,
 //                                                       results list lbHladam)
+//
+// Includes run one way: the windows include the core and platform/qt/; the
+// core includes neither. TWindows (app/program_windows.h) makes Form1, Form2
+// and Form3 at start-up and deletes them in the reverse order; the Phrases
+// window is made by the menu at its first use, as a child of Form1.
 //
 // Handlers stay thin and call one another directly, as the windows' design
 // has them do: the search runs Button2Click, the results window runs
