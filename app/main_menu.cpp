@@ -2,6 +2,7 @@
 // main_menu.cpp - the main window's menu bar and About box.
 #include "app/main_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -62,6 +63,9 @@ void AddMainMenu(TForm1& form) {
   auto* bar = new QMenuBar(&form);
   bar->setObjectName("MainMenu");
   bar->setAccessibleName("Main menu");
+
+  // The button that shows the menus a too narrow bar cannot hold.
+  for (auto* button : bar->findChildren<QAbstractButton*>()) button->setAccessibleName("More menus");
 
   QMenu* file = bar->addMenu("&File");
   file->setObjectName("MenuFile");
