@@ -48,8 +48,8 @@ QString AboutText() {
              "Telephone numbers to words and words to telephone numbers.\n\n"
              "Licence: MIT\n"
              "Copyright (c) 2026 Vorlandix project\n\n"
-             "The dictionary and the common-word marks come from SCOWL word lists\n"
-             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin\n"
+             "The dictionary and the common-word marks come from SCOWL word lists "
+             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin "
              "Atkinson and others; their notice is under Show Details.")
       .arg(VORLANDIX_VERSION);
 }
