@@ -337,6 +337,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::FormShow() {
   HourglassCursor hourglass;
   LoadDictionary(PackedDictionary, *DictionaryEntries, *LoadBuffer);
+  // The search index is built with the entries, so that the first search is
+  // as quick as any later one.
+  SearchIndex();
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -436,7 +439,10 @@ void TForm1::Button3Click(QObject*) {
 }
 
 const DictionaryIndex& TForm1::SearchIndex() {
-  if (!searchIndex_) searchIndex_ = std::make_unique<DictionaryIndex>(*DictionaryEntries);
+  if (!searchIndex_ || searchIndexChanges_ != DictionaryEntries->Changes()) {
+    searchIndex_ = std::make_unique<DictionaryIndex>(*DictionaryEntries);
+    searchIndexChanges_ = DictionaryEntries->Changes();
+  }
   return *searchIndex_;
 }
 

@@ -122,9 +122,10 @@ class TForm1 : public QWidget {
   const DictionaryIndex& SearchIndex();
 
   std::array<QListWidget*, 10> pickers_{};
-  // DictionaryEntries does not change after loading, so its index is built
-  // once, at the first search.
+  // The index of DictionaryEntries, built when the dictionary is loaded and
+  // again should the list have changed since (Changes() tells).
   std::unique_ptr<DictionaryIndex> searchIndex_;
+  uint64_t searchIndexChanges_ = 0;
   bool shownOnce_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
+#include "keypad/number_search.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 
@@ -44,6 +45,18 @@ void LoadEmbeddedDictionary(benchmark::State& state) {
   state.counters["packed_bytes"] = static_cast<double>(EmbeddedDictionary().size());
 }
 
+// What the main window's first showing does: the load, then the search
+// index, so that the first search costs what any later one does.
+void LoadEmbeddedDictionaryAndIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    TStringList entries;
+    TStringList buffer;
+    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    const DictionaryIndex index(entries);
+    benchmark::DoNotOptimize(index.EntryCount());
+  }
+}
+
 void ReadSplitAndSortPlainText(benchmark::State& state) {
   const std::string& text = PlainText();
   for (auto _ : state) {
@@ -59,6 +72,7 @@ void ReadSplitAndSortPlainText(benchmark::State& state) {
 
 BENCHMARK(ReadSplitAndSortPlainText)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadEmbeddedDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEmbeddedDictionaryAndIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx

@@ -1,9 +1,23 @@
 // lh5_decoder.cpp - table-driven reader of the LH5 bit stream.
 //
-// Bits are taken most significant first into a 64-bit reservoir that holds
-// at least 48 bits before each item, enough for the longest character code
-// (16 bits) plus the longest position (16-bit code and 12 extra bits), so
-// the per-item path has no refill test of its own.
+// Bits are taken most significant first into a 64-bit reservoir that is
+// topped up before each item to hold at least 44 bits, enough for the
+// longest character code (16 bits) plus the longest position (16-bit code
+// and 12 extra bits), so decoding an item never tests for bits on its way.
+//
+// Two loops share the item decoding. The fast loop runs while the input
+// buffer holds eight more bytes, the output has room for the longest match
+// and the size for one more, and the block goes on: it keeps its state in
+// locals, refills the reservoir a whole word at a time (deciphering eight
+// bytes with one XOR) and needs no other test per item. The careful loop
+// takes one item at a time at the edges (block starts, buffer ends, the end
+// of the body) with every check of the bit reader.
+//
+// Output goes into a linear buffer whose first 8 KiB are the window: a match
+// copies from behind the write position without wrapping, eight bytes at a
+// time when it lies at least eight bytes back, and whole chunks leave at
+// once. The window starts as spaces, so a match that reaches back before the
+// first byte copies spaces.
 //
 // End of the body: past its last byte the reservoir fills with zero bits so
 // that the look-ahead can always peek, but those bits are counted, and using
@@ -18,7 +32,11 @@
 // end of the table; such a slot holds the root of a small binary tree
 // (TreeLeft for a 0 bit, TreeRight for a 1 bit) that the following bits walk
 // down. Node numbers start at the code's symbol count, so "entry >= symbol
-// count" means "tree node".
+// count" means "tree node". These tables check each block's codes and read
+// the character lengths. The items themselves are read through fast tables
+// built from the same lengths: one 32-bit entry holds the symbol with its
+// code length, and a slot of longer codes points to a second-level table
+// indexed by the bits that follow, so every item costs one or two lookups.
 //
 // Safety: a table is only built from lengths whose Kraft sum is exactly one
 // (a complete code). That alone keeps every table range and tree walk inside
@@ -45,8 +63,22 @@ inline void CheckTable(bool wellFormed) {
   if (!wellFormed) RaiseBadTable();
 }
 
+// A fast-table entry: the symbol (bits 0-15) and its code length (bits
+// 16-23); or, with kSubTable set, the place of a second-level table (bits
+// 0-15) and its index width (bits 16-23).
+constexpr uint32_t kSubTable = 0x80000000u;
+constexpr int kCharFastSize = (1 << kCharTableBits) + 2048;
+constexpr int kPositionFastSize = (1 << kSmallTableBits) + 512;
+
+// The output buffer: the window, then room for a chunk of output and the
+// few bytes a copy of eight at a time may write past a match's end.
+constexpr int kChunkSize = 32768;
+constexpr int kCopySlack = 16;
+
 struct DecoderTables {
-  uint8_t Window[kWindowSize];
+  uint8_t Output[kWindowSize + kChunkSize + kCopySlack];
+  uint32_t CharFast[kCharFastSize];
+  uint32_t PositionFast[kPositionFastSize];
   uint8_t CharLengths[kCharSymbols];
   uint16_t CharTable[1 << kCharTableBits];
   uint8_t SmallLengths[kLengthTableSymbols];  // length-table code, later the position code
@@ -108,17 +140,110 @@ void MakeDecodeTable(int symbols, const uint8_t* lengths, int b, uint16_t* table
   }
 }
 
+// Builds the fast table of b first-level bits for a code whose lengths
+// MakeDecodeTable has accepted (so they form a complete code).
+void MakeFastTable(int symbols, const uint8_t* lengths, int b, uint32_t* table, int capacity) {
+  uint32_t count[kMaxCodeLength + 1] = {};
+  for (int s = 0; s < symbols; ++s) count[lengths[s]]++;
+  uint32_t start[kMaxCodeLength + 2];
+  start[1] = 0;
+  for (int len = 1; len <= kMaxCodeLength; ++len) start[len + 1] = start[len] + (count[len] << (kMaxCodeLength - len));
+
+  // The width of each second-level table is the longest code under its slot.
+  uint8_t subBits[1 << kCharTableBits] = {};
+  uint32_t next[kMaxCodeLength + 1];
+  std::copy(start, start + kMaxCodeLength + 1, next);
+  for (int s = 0; s < symbols; ++s) {
+    const int len = lengths[s];
+    if (len <= b) continue;
+    const uint32_t slot = next[len] >> (kMaxCodeLength - b);
+    subBits[slot] = static_cast<uint8_t>(std::max<int>(subBits[slot], len - b));
+    next[len] += 1u << (kMaxCodeLength - len);
+  }
+  int used = 1 << b;
+  for (int slot = 0; slot < (1 << b); ++slot) {
+    if (subBits[slot] == 0) continue;
+    table[slot] = kSubTable | (uint32_t{subBits[slot]} << 16) | static_cast<uint32_t>(used);
+    used += 1 << subBits[slot];
+    CheckTable(used <= capacity);
+  }
+
+  std::copy(start, start + kMaxCodeLength + 1, next);
+  for (int s = 0; s < symbols; ++s) {
+    const int len = lengths[s];
+    if (len == 0) continue;
+    const uint32_t code = next[len];
+    next[len] += 1u << (kMaxCodeLength - len);
+    const uint32_t entry = static_cast<uint32_t>(s) | (static_cast<uint32_t>(len) << 16);
+    if (len <= b) {
+      const uint32_t first = code >> (kMaxCodeLength - b);
+      std::fill(table + first, table + first + (1u << (b - len)), entry);
+    } else {
+      const uint32_t link = table[code >> (kMaxCodeLength - b)];
+      const int width = static_cast<int>((link >> 16) & 0xFF);
+      const uint32_t index = (code >> (kMaxCodeLength - b - width)) & ((1u << width) - 1);
+      uint32_t* const first = table + (link & 0xFFFF) + index;
+      std::fill(first, first + (1u << (width - (len - b))), entry);
+    }
+  }
+}
+
+// Copies a match of length bytes from dist bytes back, 16 or 8 bytes at a
+// time where the source lies that far back. The source may overlap the
+// bytes being written; up to kCopySlack - 1 bytes past the end may be
+// written too.
+inline void CopyMatch(uint8_t* to, size_t dist, size_t length) {
+  const uint8_t* from = to - dist;
+  uint8_t* const end = to + length;
+  if (dist >= 16) {
+    do {
+      std::memcpy(to, from, 16);
+      to += 16;
+      from += 16;
+    } while (to < end);
+  } else if (dist >= 8) {
+    do {
+      std::memcpy(to, from, 8);
+      to += 8;
+      from += 8;
+    } while (to < end);
+  } else if (dist == 1) {
+    std::memset(to, *from, length);
+  } else {
+    do *to++ = *from++;
+    while (to < end);
+  }
+}
+
+inline uint64_t LoadBigEndian64(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return __builtin_bswap64(v);
+}
+
+// The sum of the top n bytes of w, n from 1 to 8.
+inline uint32_t SumOfTopBytes(uint64_t w, int n) {
+  w >>= 8 * (8 - n) - 1;
+  w >>= 1;
+  w = (w & 0x00FF00FF00FF00FFull) + ((w >> 8) & 0x00FF00FF00FF00FFull);
+  return static_cast<uint32_t>((w * 0x0001000100010001ull) >> 48);
+}
+
 class Decoder {
  public:
-  Decoder(TPackerState& state, DecoderTables& t) : state_(state), t_(t) {}
+  Decoder(TPackerState& state, DecoderTables& t) : state_(state), t_(t) {
+    for (int first = 0; first < 4; ++first) {
+      for (int i = 0; i < 8; ++i)
+        cipherWords_[first] = (cipherWords_[first] << 8) | state.KeyBytes[(first + i) & 3];
+    }
+  }
 
   template <class Trace>
   void Run(int32_t size, Trace&& trace) {
     Refill();
-    std::memset(t_.Window, ' ', sizeof t_.Window);
     // Without a cipher and with a budget that cannot run out (always so when
-    // expanding), produced bytes go straight into the output buffer through
-    // locals; otherwise through WriteOutputByte.
+    // expanding), produced bytes go straight into the output buffer;
+    // otherwise one at a time through WriteOutputByte.
     if (!state_.CipherOutput && state_.OutputBudget - size >= kMaxMatch) {
       DirectOutput out(state_);
       Loop(size, trace, out);
@@ -132,17 +257,27 @@ class Decoder {
  private:
   struct ByteOutput {
     TPackerState& state;
-    void Put(uint8_t byte) { WriteOutputByte(state, byte); }
+    void Put(const uint8_t* bytes, size_t n) {
+      for (size_t i = 0; i < n; ++i) WriteOutputByte(state, bytes[i]);
+    }
   };
 
   class DirectOutput {
    public:
     explicit DirectOutput(TPackerState& state)
         : state_(state), buffer_(state.OutputBuffer.get()), pos_(state.OutputPos) {}
-    void Put(uint8_t byte) {
-      if (pos_ == kIoBufferSize) Flush();
-      buffer_[pos_++] = byte;
-      sum_ += byte;
+    void Put(const uint8_t* bytes, size_t n) {
+      while (n > 0) {
+        if (pos_ == kIoBufferSize) Flush();
+        const size_t part = std::min(n, static_cast<size_t>(kIoBufferSize - pos_));
+        std::memcpy(buffer_ + pos_, bytes, part);
+        uint32_t sum = 0;
+        for (size_t i = 0; i < part; ++i) sum += bytes[i];
+        sum_ += sum;
+        pos_ += static_cast<int32_t>(part);
+        bytes += part;
+        n -= part;
+      }
     }
     // Hands the counts back to the pass's state.
     void Finish() {
@@ -169,39 +304,126 @@ class Decoder {
 
   template <class Trace, class Output>
   void Loop(int32_t size, Trace& trace, Output& out) {
-    uint8_t* const window = t_.Window;
-    uint32_t r = 0;
-    int64_t produced = 0;
-    while (produced < size) {
+    uint8_t* const window = t_.Output;
+    uint8_t* const chunkStart = window + kWindowSize;
+    uint8_t* const chunkEnd = chunkStart + kChunkSize;
+    std::memset(window, ' ', kWindowSize);
+    uint8_t* to = chunkStart;
+    int64_t remaining = size;
+    while (remaining > 0) {
+      if (to > chunkEnd - kMaxMatch) {
+        // The chunk is full: out it goes, and its last 8 KiB become the window.
+        out.Put(chunkStart, static_cast<size_t>(to - chunkStart));
+        std::memmove(window, to - kWindowSize, kWindowSize);
+        to = chunkStart;
+      }
+      if (blockRemaining_ != 0 && remaining >= kMaxMatch) {
+        const int64_t room = std::min<int64_t>(remaining, chunkEnd - to) - kMaxMatch;
+        uint8_t* const from = to;
+        to = FastItems(to, to + room, trace);
+        remaining -= to - from;
+        if (remaining == 0) break;
+        if (to > chunkEnd - kMaxMatch) continue;
+      }
+      // One item with every check.
       if (blockRemaining_ == 0) StartBlock();
       --blockRemaining_;
-      if (count_ < 48) Refill();
-      const unsigned c = DecodeChar();
+      if (count_ < 44) Refill();
+      const unsigned c = DecodeItem(t_.CharFast, kCharTableBits);
       if (c < 256) {
         trace(c, 0u);
-        window[r] = static_cast<uint8_t>(c);
-        out.Put(static_cast<uint8_t>(c));
-        r = (r + 1) & kWindowMask;
-        ++produced;
+        *to++ = static_cast<uint8_t>(c);
+        --remaining;
       } else {
         const unsigned position = DecodePosition();
         trace(c, position);
         // No encoder writes a match that runs past the size the header
         // states: such a stream has lost bytes from its size.
         const int64_t length = c - (256 - kMinMatch);
-        if (length > size - produced) throw EExcessData();
-        produced += length;
-        uint32_t from = (r - position - 1) & kWindowMask;
-        for (int64_t k = 0; k < length; ++k) {
-          const uint8_t byte = window[from];
-          window[r] = byte;
-          out.Put(byte);
-          from = (from + 1) & kWindowMask;
-          r = (r + 1) & kWindowMask;
-        }
+        if (length > remaining) throw EExcessData();
+        CopyMatch(to, position + 1, static_cast<size_t>(length));
+        to += length;
+        remaining -= length;
       }
     }
+    out.Put(chunkStart, static_cast<size_t>(to - chunkStart));
     CheckEndOfBody();
+  }
+
+  // Decodes items of the current block while the input buffer holds eight
+  // more bytes, the block goes on and the write position stays at or below
+  // last, so that a match of any length fits both the buffer and the size.
+  // Returns the new write position.
+  template <class Trace>
+  uint8_t* FastItems(uint8_t* to, uint8_t* const last, Trace& trace) {
+    const uint8_t* const input = state_.InputBuffer.get();
+    const uint8_t* in = input + state_.InputPos;
+    const uint8_t* const inLast = input + state_.InputEnd - 8;
+    uint64_t bits = bits_;
+    int count = count_;
+    uint32_t blockRemaining = blockRemaining_;
+    uint32_t inputSum = 0;
+    unsigned keyIndex = state_.KeyIndex;
+    const bool cipher = state_.CipherInput;
+    const uint32_t* const charFast = t_.CharFast;
+    const uint32_t* const positionFast = t_.PositionFast;
+
+    while (to <= last && in <= inLast && blockRemaining != 0) {
+      if (count < 44) {
+        // Whole bytes that fit; the bits of a byte that only partly fits
+        // are ORed in again, unchanged, by the next refill.
+        const uint64_t raw = LoadBigEndian64(in);
+        const int taken = (63 - count) >> 3;
+        inputSum += SumOfTopBytes(raw, taken);
+        const uint64_t word = cipher ? raw ^ cipherWords_[keyIndex] : raw;
+        keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
+        bits |= word >> count;
+        in += taken;
+        count += 8 * taken;
+      }
+      --blockRemaining;
+      uint32_t entry = charFast[bits >> (64 - kCharTableBits)];
+      if (entry & kSubTable) {
+        const int width = static_cast<int>((entry >> 16) & 0xFF);
+        entry = charFast[(entry & 0xFFFF) + ((bits << kCharTableBits) >> (64 - width))];
+      }
+      int len = static_cast<int>(entry >> 16);
+      bits <<= len;
+      count -= len;
+      const unsigned c = entry & 0xFFFF;
+      if (c < 256) {
+        trace(c, 0u);
+        *to++ = static_cast<uint8_t>(c);
+        continue;
+      }
+      entry = positionFast[bits >> (64 - kSmallTableBits)];
+      if (entry & kSubTable) {
+        const int width = static_cast<int>((entry >> 16) & 0xFF);
+        entry = positionFast[(entry & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - width))];
+      }
+      len = static_cast<int>(entry >> 16);
+      bits <<= len;
+      count -= len;
+      unsigned position = entry & 0xFFFF;
+      if (position > 1) {
+        const int extraBits = static_cast<int>(position) - 1;
+        position = (1u << extraBits) + static_cast<unsigned>(bits >> (64 - extraBits));
+        bits <<= extraBits;
+        count -= extraBits;
+      }
+      trace(c, position);
+      const size_t length = c - (256 - kMinMatch);
+      CopyMatch(to, position + 1, length);
+      to += length;
+    }
+
+    bits_ = bits;
+    count_ = count;
+    blockRemaining_ = static_cast<uint16_t>(blockRemaining);
+    state_.InputPos = static_cast<int32_t>(in - input);
+    state_.InputSum += inputSum;
+    state_.KeyIndex = static_cast<uint16_t>(keyIndex);
+    return to;
   }
 
   // What is left once the last byte is produced: the zero bits that complete
@@ -267,6 +489,7 @@ class Decoder {
       CheckTable(only < static_cast<unsigned>(symbols));
       std::memset(t_.SmallLengths, 0, static_cast<size_t>(symbols));
       std::fill(std::begin(t_.SmallTable), std::end(t_.SmallTable), static_cast<uint16_t>(only));
+      if (symbols == kPositionSymbols) std::fill(t_.PositionFast, t_.PositionFast + (1 << kSmallTableBits), only);
       return;
     }
     int i = 0;
@@ -291,6 +514,8 @@ class Decoder {
     }
     for (; i < symbols; ++i) t_.SmallLengths[i] = 0;
     MakeDecodeTable(symbols, t_.SmallLengths, kSmallTableBits, t_.SmallTable, t_.TreeLeft, t_.TreeRight);
+    if (symbols == kPositionSymbols)
+      MakeFastTable(symbols, t_.SmallLengths, kSmallTableBits, t_.PositionFast, kPositionFastSize);
   }
 
   void ReadCharLengths() {
@@ -300,6 +525,7 @@ class Decoder {
       CheckTable(only < static_cast<unsigned>(kCharSymbols));
       std::memset(t_.CharLengths, 0, sizeof t_.CharLengths);
       std::fill(std::begin(t_.CharTable), std::end(t_.CharTable), static_cast<uint16_t>(only));
+      std::fill(t_.CharFast, t_.CharFast + (1 << kCharTableBits), only);
       return;
     }
     CheckTable(n <= kCharSymbols);
@@ -320,20 +546,24 @@ class Decoder {
     }
     std::memset(t_.CharLengths + i, 0, static_cast<size_t>(kCharSymbols - i));
     MakeDecodeTable(kCharSymbols, t_.CharLengths, kCharTableBits, t_.CharTable, t_.TreeLeft, t_.TreeRight);
+    MakeFastTable(kCharSymbols, t_.CharLengths, kCharTableBits, t_.CharFast, kCharFastSize);
   }
 
   // --- items ----------------------------------------------------------------
-  unsigned DecodeChar() {
-    unsigned c = t_.CharTable[Peek(kCharTableBits)];
-    if (c >= static_cast<unsigned>(kCharSymbols)) c = WalkTree(c, kCharSymbols, kCharTableBits);
-    Consume(t_.CharLengths[c]);
-    return c;
+  // The next symbol of the code whose fast table is given, with every check
+  // of the bit reader.
+  unsigned DecodeItem(const uint32_t* table, int tableBits) {
+    uint32_t entry = table[Peek(tableBits)];
+    if (entry & kSubTable) {
+      const int width = static_cast<int>((entry >> 16) & 0xFF);
+      entry = table[(entry & 0xFFFF) + static_cast<uint32_t>((bits_ << tableBits) >> (64 - width))];
+    }
+    Consume(static_cast<int>(entry >> 16));
+    return entry & 0xFFFF;
   }
 
   unsigned DecodePosition() {
-    unsigned j = t_.SmallTable[Peek(kSmallTableBits)];
-    if (j >= static_cast<unsigned>(kPositionSymbols)) j = WalkTree(j, kPositionSymbols, kSmallTableBits);
-    Consume(t_.SmallLengths[j]);
+    const unsigned j = DecodeItem(t_.PositionFast, kSmallTableBits);
     if (j <= 1) return j;
     const unsigned extra = Peek(static_cast<int>(j) - 1);
     Consume(static_cast<int>(j) - 1);
@@ -346,6 +576,9 @@ class Decoder {
   int count_ = 0;      // valid bits in bits_
   int padBits_ = 0;    // of those, zero bits from past the end of the body
   uint16_t blockRemaining_ = 0;
+  // The key bytes as they meet eight input bytes that start at key index
+  // 0 to 3, the first byte on top.
+  uint64_t cipherWords_[4] = {};
 };
 
 template <class Trace>

@@ -47,7 +47,8 @@ constexpr int kRootBase = kWindowSize;                          // root of byte 
 constexpr int kNodeEntries = kWindowSize + 256;                 // internal nodes and roots
 constexpr int kLinkEntries = 2 * kWindowSize;                   // internal nodes and leaves
 constexpr int kHashBase = 2 * kWindowSize;                      // hash heads start here
-constexpr int kNextEntries = kHashBase + kNodeEntries + 16 * 255;  // 28912
+constexpr int kHashBits = 14;
+constexpr int kNextEntries = kHashBase + (1 << kHashBits);
 constexpr uint16_t kPercolate = 0x8000;                         // position still owed to the parent
 
 class MatchFinder {
@@ -95,169 +96,179 @@ class MatchFinder {
   }
 
  private:
-  int Hash(int parent, int c) const { return parent + 16 * c + kHashBase; }
+  // Children are found by a multiplicative hash of (parent, byte) into
+  // kHashHeads chains. Which chain holds a child does not change what is
+  // found: the children of one parent differ in their byte.
+  static int Hash(int parent, int c) {
+    const uint32_t key = (static_cast<uint32_t>(parent) << 8) | static_cast<uint32_t>(c);
+    return kHashBase + static_cast<int>((key * 0x9E3779B1u) >> (32 - kHashBits));
+  }
 
   void InitTrie() {
     for (int b = 0; b < 256; ++b) {
       level_[kRootBase + b] = 1;
-      position_[kRootBase + b] = 0;
+      newest_[kRootBase + b] = 0;
     }
-    std::memset(parent_ + kWindowSize, 0, kWindowSize * sizeof parent_[0]);
+    for (int leaf = kWindowSize; leaf < 2 * kWindowSize; ++leaf) links_[leaf].parent = 0;
     freeNode_ = 1;
-    for (int i = 1; i < kWindowSize - 1; ++i) next_[i] = static_cast<uint16_t>(i + 1);
-    next_[kWindowSize - 1] = 0;
-    std::memset(next_ + kHashBase, 0, (kNextEntries - kHashBase) * sizeof next_[0]);
+    for (int i = 1; i < kWindowSize - 1; ++i) links_[i].next = static_cast<uint16_t>(i + 1);
+    links_[kWindowSize - 1].next = 0;
+    for (int head = kHashBase; head < kNextEntries; ++head) links_[head].next = 0;
   }
 
-  int FindChild(int q, int c) {
-    int r = next_[Hash(q, c)];
-    parent_[0] = static_cast<uint16_t>(q);  // stops the walk at the chain's end
-    while (parent_[r] != q) r = next_[r];
-    return r;
+  int FindChild(int parent, int c) {
+    int child = links_[Hash(parent, c)].next;
+    links_[0].parent = static_cast<uint16_t>(parent);  // stops the walk at the chain's end
+    while (links_[child].parent != parent) child = links_[child].next;
+    return child;
   }
 
-  void AddChild(int q, int c, int r) {
-    const int h = Hash(q, c);
-    const int t = next_[h];
-    next_[h] = static_cast<uint16_t>(r);
-    next_[r] = static_cast<uint16_t>(t);
-    prev_[t] = static_cast<uint16_t>(r);
-    prev_[r] = static_cast<uint16_t>(h);
-    parent_[r] = static_cast<uint16_t>(q);
-    children_[q]++;
+  void AddChild(int parent, int c, int child) {
+    const int head = Hash(parent, c);
+    const int first = links_[head].next;
+    links_[head].next = static_cast<uint16_t>(child);
+    links_[child].next = static_cast<uint16_t>(first);
+    prev_[first] = static_cast<uint16_t>(child);
+    prev_[child] = static_cast<uint16_t>(head);
+    links_[child].parent = static_cast<uint16_t>(parent);
+    children_[parent]++;
   }
 
+  // Takes node out of its chain; its neighbours close the gap.
+  void UnlinkFromChain(int node) {
+    const int before = prev_[node];
+    const int after = links_[node].next;
+    links_[before].next = static_cast<uint16_t>(after);
+    prev_[after] = static_cast<uint16_t>(before);
+  }
+
+  // Puts replacement where old stands: in old's chain, under old's parent.
+  void ReplaceInChain(int old, int replacement) {
+    const int before = prev_[old];
+    prev_[replacement] = static_cast<uint16_t>(before);
+    links_[before].next = static_cast<uint16_t>(replacement);
+    const int after = links_[old].next;
+    links_[replacement].next = static_cast<uint16_t>(after);
+    prev_[after] = static_cast<uint16_t>(replacement);
+    links_[replacement].parent = links_[old].parent;
+  }
+
+  // The edge to old is cut at matchLen_: a new node stands for the common
+  // prefix, with old and the current position as its two children.
   void SplitNode(int old) {
-    const int n = freeNode_;
-    freeNode_ = next_[n];
-    children_[n] = 0;
-    int t = prev_[old];
-    prev_[n] = static_cast<uint16_t>(t);
-    next_[t] = static_cast<uint16_t>(n);
-    t = next_[old];
-    next_[n] = static_cast<uint16_t>(t);
-    prev_[t] = static_cast<uint16_t>(n);
-    parent_[n] = parent_[old];
-    level_[n] = static_cast<uint8_t>(matchLen_);
-    position_[n] = static_cast<uint16_t>(currentPos_);
-    AddChild(n, text_[matchPos_ + matchLen_], old);
-    AddChild(n, text_[currentPos_ + matchLen_], currentPos_);
+    const int node = freeNode_;
+    freeNode_ = links_[node].next;
+    children_[node] = 0;
+    ReplaceInChain(old, node);
+    level_[node] = static_cast<uint8_t>(matchLen_);
+    newest_[node] = static_cast<uint16_t>(currentPos_);
+    AddChild(node, text_[matchPos_ + matchLen_], old);
+    AddChild(node, text_[currentPos_ + matchLen_], currentPos_);
   }
 
   // Inserts currentPos_ and leaves the longest, newest match in matchLen_ and matchPos_.
   void InsertNode() {
-    int q, r;
+    int parent, child;
     if (matchLen_ >= 4) {
+      // Start from the leaf of the position after the previous match's
+      // source and climb to the edge the shortened match ends on.
       --matchLen_;
-      r = (matchPos_ + 1) | kWindowSize;
-      while ((q = parent_[r]) == 0) r = next_[r];  // a retired leaf points at its replacement
-      while (level_[q] >= matchLen_) {
-        r = q;
-        q = parent_[q];
+      child = (matchPos_ + 1) | kWindowSize;
+      while ((parent = links_[child].parent) == 0) child = links_[child].next;  // a retired leaf points at its replacement
+      while (level_[parent] >= matchLen_) {
+        child = parent;
+        parent = links_[parent].parent;
       }
-      int t = q;
-      while (position_[t] & kPercolate) {
-        position_[t] = static_cast<uint16_t>(currentPos_);
-        t = parent_[t];
+      // The ancestors that still owe their position upward get the newest one.
+      int ancestor = parent;
+      while (newest_[ancestor] & kPercolate) {
+        newest_[ancestor] = static_cast<uint16_t>(currentPos_);
+        ancestor = links_[ancestor].parent;
       }
-      if (t < kWindowSize) position_[t] = static_cast<uint16_t>(currentPos_ | kPercolate);
+      if (ancestor < kWindowSize) newest_[ancestor] = static_cast<uint16_t>(currentPos_ | kPercolate);
     } else {
-      q = kRootBase + text_[currentPos_];
+      parent = kRootBase + text_[currentPos_];
       const int c = text_[currentPos_ + 1];
-      r = FindChild(q, c);
-      if (r == 0) {
-        AddChild(q, c, currentPos_);
+      child = FindChild(parent, c);
+      if (child == 0) {
+        AddChild(parent, c, currentPos_);
         matchLen_ = 1;
         return;
       }
       matchLen_ = 2;
     }
+    const uint8_t* const here = text_ + currentPos_;
     for (;;) {
       int edgeEnd;
-      if (r >= kWindowSize) {
+      if (child >= kWindowSize) {
         edgeEnd = kMaxMatch;
-        matchPos_ = r;
+        matchPos_ = child;
       } else {
-        edgeEnd = level_[r];
-        matchPos_ = position_[r] & ~kPercolate;
+        edgeEnd = level_[child];
+        matchPos_ = newest_[child] & ~kPercolate;
       }
       if (matchPos_ >= currentPos_) matchPos_ -= kWindowSize;
-      const uint8_t* here = text_ + currentPos_;
-      const uint8_t* there = text_ + matchPos_;
-      while (matchLen_ < edgeEnd) {
-        if (here[matchLen_] != there[matchLen_]) {
-          SplitNode(r);
-          return;
-        }
-        ++matchLen_;
+      const uint8_t* const there = text_ + matchPos_;
+      int len = matchLen_;
+      while (len < edgeEnd && here[len] == there[len]) ++len;
+      matchLen_ = len;
+      if (len < edgeEnd) {
+        SplitNode(child);
+        return;
       }
-      if (matchLen_ >= kMaxMatch) break;
-      position_[r] = static_cast<uint16_t>(currentPos_);
-      q = r;
-      const int c = text_[currentPos_ + matchLen_];
-      r = FindChild(q, c);
-      if (r == 0) {
-        AddChild(q, c, currentPos_);
+      if (len >= kMaxMatch) break;
+      newest_[child] = static_cast<uint16_t>(currentPos_);
+      parent = child;
+      const int c = here[len];
+      child = FindChild(parent, c);
+      if (child == 0) {
+        AddChild(parent, c, currentPos_);
         return;
       }
       ++matchLen_;
     }
-    // A full 256-byte match: the new position replaces leaf r in the trie.
-    int t = prev_[r];
-    prev_[currentPos_] = static_cast<uint16_t>(t);
-    next_[t] = static_cast<uint16_t>(currentPos_);
-    t = next_[r];
-    next_[currentPos_] = static_cast<uint16_t>(t);
-    prev_[t] = static_cast<uint16_t>(currentPos_);
-    parent_[currentPos_] = static_cast<uint16_t>(q);
-    parent_[r] = 0;
-    next_[r] = static_cast<uint16_t>(currentPos_);
+    // A full 256-byte match: the new position replaces leaf child in the
+    // trie, and the retired leaf points at it for walks that start there.
+    ReplaceInChain(child, currentPos_);
+    links_[child].parent = 0;
+    links_[child].next = static_cast<uint16_t>(currentPos_);
   }
 
   // Removes the leaf currentPos_, whose text has just left the window.
   void DeleteNode() {
-    if (parent_[currentPos_] == 0) return;
-    int r = prev_[currentPos_];
-    int s = next_[currentPos_];
-    next_[r] = static_cast<uint16_t>(s);
-    prev_[s] = static_cast<uint16_t>(r);
-    r = parent_[currentPos_];
-    parent_[currentPos_] = 0;
-    if (r >= kWindowSize || --children_[r] > 1) return;
+    if (links_[currentPos_].parent == 0) return;
+    UnlinkFromChain(currentPos_);
+    const int node = links_[currentPos_].parent;
+    links_[currentPos_].parent = 0;
+    if (node >= kWindowSize || --children_[node] > 1) return;
 
-    // r has one child left and goes; its position percolates upward first.
-    int t = position_[r] & ~kPercolate;
-    if (t >= currentPos_) t -= kWindowSize;
-    s = t;
-    int q = parent_[r];
-    int u;
-    while ((u = position_[q]) & kPercolate) {
-      u &= ~kPercolate;
-      if (u >= currentPos_) u -= kWindowSize;
-      if (u > s) s = u;
-      position_[q] = static_cast<uint16_t>(s | kWindowSize);
-      q = parent_[q];
+    // node has one child left and goes. Its newest position is handed to the
+    // ancestors that still owe theirs, and to the first that does not as a
+    // debt of its own.
+    int nodeNewest = newest_[node] & ~kPercolate;
+    if (nodeNewest >= currentPos_) nodeNewest -= kWindowSize;
+    int newest = nodeNewest;
+    int ancestor = links_[node].parent;
+    int owed;
+    while ((owed = newest_[ancestor]) & kPercolate) {
+      owed &= ~kPercolate;
+      if (owed >= currentPos_) owed -= kWindowSize;
+      if (owed > newest) newest = owed;
+      newest_[ancestor] = static_cast<uint16_t>(newest | kWindowSize);
+      ancestor = links_[ancestor].parent;
     }
-    if (q < kWindowSize) {
-      if (u >= currentPos_) u -= kWindowSize;
-      if (u > s) s = u;
-      position_[q] = static_cast<uint16_t>(s | kWindowSize | kPercolate);
+    if (ancestor < kWindowSize) {
+      if (owed >= currentPos_) owed -= kWindowSize;
+      if (owed > newest) newest = owed;
+      newest_[ancestor] = static_cast<uint16_t>(newest | kWindowSize | kPercolate);
     }
-    s = FindChild(r, text_[t + level_[r]]);
-    t = prev_[s];
-    u = next_[s];
-    next_[t] = static_cast<uint16_t>(u);
-    prev_[u] = static_cast<uint16_t>(t);
-    t = prev_[r];
-    next_[t] = static_cast<uint16_t>(s);
-    prev_[s] = static_cast<uint16_t>(t);
-    t = next_[r];
-    prev_[t] = static_cast<uint16_t>(s);
-    next_[s] = static_cast<uint16_t>(t);
-    parent_[s] = parent_[r];
-    parent_[r] = 0;
-    next_[r] = static_cast<uint16_t>(freeNode_);
-    freeNode_ = r;
+    // The remaining child takes node's place under node's parent.
+    const int child = FindChild(node, text_[nodeNewest + level_[node]]);
+    UnlinkFromChain(child);
+    ReplaceInChain(node, child);
+    links_[node].parent = 0;
+    links_[node].next = static_cast<uint16_t>(freeNode_);
+    freeNode_ = node;
   }
 
   void AdvanceWindow() {
@@ -289,10 +300,18 @@ class MatchFinder {
   uint8_t text_[kTextSize] = {};
   uint8_t level_[kNodeEntries] = {};
   uint8_t children_[kNodeEntries] = {};
-  uint16_t position_[kNodeEntries] = {};
-  uint16_t parent_[kLinkEntries] = {};
+  uint16_t newest_[kNodeEntries] = {};  // newest position through the node
   uint16_t prev_[kLinkEntries] = {};
-  uint16_t next_[kNextEntries] = {};
+  // parent: of internal nodes and leaves, 0 when not in the trie. next:
+  // entries 1..8191 the free list or the next entry in a chain; leaves the
+  // next entry in a chain, or for a retired leaf its replacement; from
+  // kHashBase on the chain heads. Side by side, so that a chain walk reads
+  // one place per step.
+  struct Link {
+    uint16_t parent;
+    uint16_t next;
+  };
+  Link links_[kNextEntries] = {};
 };
 
 }  // namespace

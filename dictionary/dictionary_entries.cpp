@@ -17,23 +17,21 @@ int FirstSpacePosition(std::string_view entry) {
 }
 
 void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer) {
-  const std::vector<AnsiString>& lines = loadBuffer.Items();
-  std::vector<AnsiString> entries;
-  entries.reserve(lines.empty() ? 0 : lines.size() - 1);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    AnsiString entry;
-    entry.reserve(lines[i].size() + 1);
-    entry.append(lines[i]);
-    entry.push_back(' ');
-    entries.push_back(std::move(entry));
-  }
+  FillDictionaryEntries(dictionaryEntries, std::vector<AnsiString>(loadBuffer.Items()));
+}
+
+void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines) {
+  // The lines become the entries where they lie: the header line goes, each
+  // other line gets its space.
+  if (!lines.empty()) lines.erase(lines.begin());
+  for (AnsiString& line : lines) line.push_back(' ');
   dictionaryEntries.SetSorted(false);
   dictionaryEntries.Clear();
   // One bulk add in sorted mode keeps the same entries as adding the lines
   // one at a time (first spelling of each case-blind group wins), but sorts
   // a hundred thousand lines at once instead of inserting them one by one.
   dictionaryEntries.SetSorted(true);
-  dictionaryEntries.AddStrings(std::move(entries));
+  dictionaryEntries.AddStrings(std::move(lines));
   dictionaryEntries.SetSorted(false);
   dictionaryEntries.Insert(0, AnsiString(kHeaderEntry));
 }
@@ -41,7 +39,7 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& lo
 void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries) {
   TStringList loadBuffer;
   loadBuffer.LoadFromFile(fileName);
-  FillDictionaryEntries(dictionaryEntries, loadBuffer);
+  FillDictionaryEntries(dictionaryEntries, loadBuffer.TakeItems());
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ansi_string.h"
 
@@ -30,6 +31,8 @@ int FirstSpacePosition(std::string_view entry);
 // equal under that comparison, only the first is kept. The list ends up
 // unsorted (so nothing reorders it) with "Word" at index 0.
 void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer);
+// The same from the lines themselves, which it takes over.
+void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines);
 
 // Reads a word list in the dictionary text format (Windows-1250 lines, the
 // first a header) and fills dictionaryEntries from it as above. Raises

@@ -49,10 +49,16 @@ AnsiString FoldDiacritics(std::string_view text) {
 }
 
 AnsiString WordToNumber(std::string_view word) {
-  const AnsiString folded = FoldDiacritics(Trim(AnsiLowerCase(word)));
+  // Lower case, trimmed, folded: in one pass, character by character.
+  size_t first = 0;
+  size_t last = word.size();
+  auto lower = [&word](size_t i) { return AnsiLowerChar(static_cast<unsigned char>(word[i])); };
+  while (first < last && lower(first) <= 32) ++first;
+  while (last > first && lower(last - 1) <= 32) --last;
   AnsiString result;
-  result.reserve(folded.size());
-  for (char c : folded) {
+  result.reserve(last - first);
+  for (size_t i = first; i < last; ++i) {
+    const char c = static_cast<char>(kFoldTable.to[lower(i)]);
     if (char digit = kDigits.digit[static_cast<unsigned char>(c)]) {
       result += digit;
     } else if ((c >= '0' && c <= '9') || c == ' ') {

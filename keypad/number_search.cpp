@@ -55,15 +55,38 @@ DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries) {
   for (size_t i = 0; i + 1 < entryStarts_.size(); ++i) {
     const AnsiString code = Trim(WordToNumber(Entry(i)));
     if (code.empty()) continue;
-    byCode_.push_back({codeText_.size(), static_cast<unsigned>(code.size()), static_cast<unsigned>(i)});
+    byCode_.push_back({SortPrefix(code), static_cast<uint32_t>(codeText_.size()), static_cast<uint32_t>(code.size()),
+                       static_cast<uint32_t>(i)});
     codeText_.append(code);
   }
+  SortByCode();
+}
+
+void DictionaryIndex::SortByCode() {
+  // Most codes differ within their first fifteen characters, which the
+  // prefix compares as one integer; only equal prefixes of longer codes
+  // look further.
   std::sort(byCode_.begin(), byCode_.end(), [this](const CodedEntry& a, const CodedEntry& b) {
-    const std::string_view ca(codeText_.data() + a.codeStart, a.codeLength);
-    const std::string_view cb(codeText_.data() + b.codeStart, b.codeLength);
-    if (ca != cb) return ca < cb;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.codeLength > kPrefixCharacters || b.codeLength > kPrefixCharacters) {
+      const std::string_view ca(codeText_.data() + a.codeStart, a.codeLength);
+      const std::string_view cb(codeText_.data() + b.codeStart, b.codeLength);
+      if (ca != cb) return ca < cb;
+    }
     return a.entry < b.entry;
   });
+}
+
+uint64_t DictionaryIndex::SortPrefix(std::string_view code) {
+  // A code holds digits and spaces: a space is 1, a digit 2 to 11, the end
+  // 0, four bits each from the top, so the integers order as the texts do.
+  uint64_t prefix = 0;
+  for (size_t k = 0; k < kPrefixCharacters; ++k) {
+    unsigned nibble = 0;
+    if (k < code.size()) nibble = code[k] == ' ' ? 1u : static_cast<unsigned>(code[k] - '0') + 2u;
+    prefix = (prefix << 4) | nibble;
+  }
+  return prefix;
 }
 
 std::string_view DictionaryIndex::Entry(size_t i) const {

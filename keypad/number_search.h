@@ -10,6 +10,7 @@
 // listed: their letters would stand over digits they do not spell.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,14 @@ class DictionaryIndex {
   // sorted by (code, entry) so that one code's entries form one run in list
   // order.
   std::string codeText_;
+  static constexpr size_t kPrefixCharacters = 15;
+  static uint64_t SortPrefix(std::string_view code);
+  void SortByCode();
   struct CodedEntry {
-    size_t codeStart;
-    unsigned codeLength;
-    unsigned entry;
+    uint64_t prefix;  // the first characters, for sorting
+    uint32_t codeStart;
+    uint32_t codeLength;
+    uint32_t entry;
   };
   std::vector<CodedEntry> byCode_;
 };

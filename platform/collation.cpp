@@ -91,6 +91,14 @@ int CompareLevel(std::string_view a, std::string_view b, const std::array<unsign
 }  // namespace
 
 int Collation::Compare(std::string_view a, std::string_view b) const {
+  // Equal leading bytes give equal weights at both levels, so the
+  // comparison starts where the bytes first differ (neighbours in a sorted
+  // list share long beginnings).
+  const size_t common = static_cast<size_t>(
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first -
+      a.begin());
+  a.remove_prefix(common);
+  b.remove_prefix(common);
   const int primary = CompareLevel(a, b, primary_);
   return primary != 0 ? primary : CompareLevel(a, b, secondary_);
 }

@@ -1,7 +1,6 @@
 #include "platform/string_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/collation.h"
 #include "platform/exceptions.h"
@@ -24,12 +23,14 @@ const AnsiString& TStringList::Get(int index) const {
 }
 
 void TStringList::Put(int index, const AnsiString& s) {
+  ++changes_;
   RefuseWhenSorted();
   CheckIndex(index, Count());
   items_[static_cast<size_t>(index)] = s;
 }
 
 int TStringList::Add(const AnsiString& s) {
+  ++changes_;
   if (!sorted_) {
     items_.push_back(s);
     return Count() - 1;
@@ -41,43 +42,115 @@ int TStringList::Add(const AnsiString& s) {
 }
 
 void TStringList::AddStrings(std::vector<AnsiString> lines) {
+  ++changes_;
   if (!sorted_) {
+    if (items_.empty()) {
+      items_ = std::move(lines);
+      return;
+    }
     items_.insert(items_.end(), std::make_move_iterator(lines.begin()),
                   std::make_move_iterator(lines.end()));
     return;
   }
   // Adding one by one keeps, of each group of equal texts, the one that came
   // first: the entries already present, then the new lines in their order.
-  // A stable sort by collation key followed by dropping the later equals
-  // gives the same list.
+  // So the result is the texts ordered by (collation, order of arrival) with
+  // the later of equal texts dropped.
   const Collation& collation = Collation::Instance();
   std::vector<AnsiString> all = std::move(items_);
-  all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-  std::vector<std::string> keys(all.size());
-  for (size_t i = 0; i < all.size(); ++i) keys[i] = collation.SortKey(all[i]);
-  std::vector<size_t> order(all.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-  items_.clear();
-  items_.reserve(order.size());
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (k > 0 && keys[order[k]] == keys[order[k - 1]]) continue;
-    items_.push_back(std::move(all[order[k]]));
+  if (all.empty()) {
+    all = std::move(lines);
+  } else {
+    all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
   }
+
+  // A list that comes nearly sorted (a word list kept in order, as the packed
+  // dictionary is) is taken apart in one pass into a strictly increasing run,
+  // gathered at the front, and the few texts out of place, set aside; only
+  // those are sorted, then merged in from the back. An unsorted list simply
+  // sets more of its texts aside.
+  const size_t n = all.size();
+  std::vector<uint32_t> runIndex;  // where each text of the run came from
+  runIndex.reserve(n);
+  std::vector<std::pair<AnsiString, uint32_t>> aside;
+  auto less = [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b) < 0; };
+  for (size_t i = 0; i < n; ++i) {
+    const size_t m = runIndex.size();
+    if (m == 0 || less(all[m - 1], all[i])) {
+      if (m != i) all[m] = std::move(all[i]);
+      runIndex.push_back(static_cast<uint32_t>(i));
+      continue;
+    }
+    // Of the run's last text and this one, the one out of place goes aside:
+    // the last text when this one follows the text before it and the next
+    // one does not follow the last.
+    const bool lastOutOfPlace = m >= 2 && less(all[m - 2], all[i]) && !(i + 1 < n && less(all[m - 1], all[i + 1]));
+    if (lastOutOfPlace) {
+      aside.emplace_back(std::move(all[m - 1]), runIndex[m - 1]);
+      all[m - 1] = std::move(all[i]);
+      runIndex[m - 1] = static_cast<uint32_t>(i);
+    } else {
+      aside.emplace_back(std::move(all[i]), static_cast<uint32_t>(i));
+    }
+  }
+  if (aside.empty()) {
+    items_ = std::move(all);
+    return;
+  }
+
+  // Order of (collation, arrival).
+  auto before = [&](const AnsiString& a, uint32_t ai, const AnsiString& b, uint32_t bi) {
+    const int c = collation.Compare(a, b);
+    return c != 0 ? c < 0 : ai < bi;
+  };
+  std::sort(aside.begin(), aside.end(),
+            [&](const auto& x, const auto& y) { return before(x.first, x.second, y.first, y.second); });
+  // Merge from the back into the whole length; remember where the texts set
+  // aside land, since only they can equal a neighbour.
+  std::vector<size_t> landed(aside.size());
+  size_t r = runIndex.size();
+  size_t a = aside.size();
+  for (size_t w = n; w-- > 0;) {
+    if (a > 0 && (r == 0 || before(all[r - 1], runIndex[r - 1], aside[a - 1].first, aside[a - 1].second))) {
+      --a;
+      all[w] = std::move(aside[a].first);
+      landed[a] = w;
+    } else {
+      --r;
+      if (w != r) all[w] = std::move(all[r]);
+    }
+  }
+  // Of equal neighbours the first stays.
+  std::vector<bool> drop(n, false);
+  for (size_t place : landed) {
+    if (place > 0 && collation.Compare(all[place - 1], all[place]) == 0) drop[place] = true;
+    if (place + 1 < n && collation.Compare(all[place], all[place + 1]) == 0) drop[place + 1] = true;
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (drop[i]) continue;
+    if (kept != i) all[kept] = std::move(all[i]);
+    ++kept;
+  }
+  all.resize(kept);
+  items_ = std::move(all);
 }
 
 void TStringList::Insert(int index, const AnsiString& s) {
+  ++changes_;
   RefuseWhenSorted();
   CheckIndex(index, Count() + 1);
   items_.insert(items_.begin() + index, s);
 }
 
 void TStringList::Delete(int index) {
+  ++changes_;
   CheckIndex(index, Count());
   items_.erase(items_.begin() + index);
 }
 
 void TStringList::SetSorted(bool sorted) {
+  ++changes_;
   if (sorted && !sorted_) {
     const Collation& collation = Collation::Instance();
     std::stable_sort(items_.begin(), items_.end(), [&](const AnsiString& a, const AnsiString& b) {
@@ -119,7 +192,11 @@ bool TStringList::Find(std::string_view s, int& index) const {
 std::vector<AnsiString> SplitLines(std::string_view text) {
   const size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
+  // Sized once: at most one line per line end, and one more.
+  size_t ends = 1;
+  for (char c : text) ends += (c == '\r' || c == '\n');
   std::vector<AnsiString> lines;
+  lines.reserve(ends);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = start;
@@ -133,6 +210,15 @@ std::vector<AnsiString> SplitLines(std::string_view text) {
 }
 
 void TStringList::LoadFromStream(TStream& stream) {
+  // A memory stream's bytes are split where they lie.
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream)) {
+    const std::span<const unsigned char> bytes = memory->Bytes();
+    const auto at = static_cast<size_t>(std::clamp<int64_t>(memory->Position(), 0, memory->Size()));
+    if (at < bytes.size()) memory->SetPosition(memory->Size());  // as a Read to the end leaves it
+    Clear();
+    AddStrings(SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, bytes.size() - at)));
+    return;
+  }
   const int64_t remaining = stream.Size() - stream.Position();
   std::string text(static_cast<size_t>(std::max<int64_t>(0, remaining)), '\0');
   text.resize(static_cast<size_t>(stream.Read(text.data(), static_cast<int64_t>(text.size()))));

@@ -5,8 +5,10 @@
 // there; Insert and Put are refused. IndexOf is case-blind in both modes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ansi_string.h"
@@ -32,7 +34,10 @@ class TStringList {
   void AddStrings(std::vector<AnsiString> lines);
   void Insert(int index, const AnsiString& s);
   void Delete(int index);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    ++changes_;
+  }
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
@@ -50,6 +55,14 @@ class TStringList {
   AnsiString Text() const;
 
   const std::vector<AnsiString>& Items() const { return items_; }
+  // Hands the entries over and leaves the list empty.
+  std::vector<AnsiString> TakeItems() {
+    ++changes_;
+    return std::exchange(items_, {});
+  }
+  // Grows with every change of the entries or their order, so that what is
+  // derived from the list can tell whether it is still current.
+  uint64_t Changes() const { return changes_; }
 
  private:
   void CheckIndex(int index, int limit) const;
@@ -57,6 +70,7 @@ class TStringList {
 
   std::vector<AnsiString> items_;
   bool sorted_ = false;
+  uint64_t changes_ = 0;
 };
 
 // Splits text into lines: a line ends at CR, LF or CR LF; a NUL ends the

@@ -21,6 +21,10 @@ run_packages=(
 more_packages=(
   git clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # the start-up benchmark watches the display for the first window
+  libxcb1-dev
+  # profiling
+  linux-perf
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
   # the common words that phrases/common-words.txt is made from (scripts/make-common-words.sh)

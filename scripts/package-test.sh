@@ -69,7 +69,7 @@ gui_version=$(env -u DISPLAY /usr/bin/vorlandix --version)
 echo "vorlandix --version: $gui_version"
 [ "$gui_version" = "vorlandix $version" ] || fail "vorlandix --version"
 # The window comes up from /usr/bin under Xvfb and is closed again.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   /usr/bin/vorlandix 2>/dev/null &
   pid=$!
   for _ in $(seq 50); do

@@ -3,6 +3,8 @@
 // trips through the decoder for many sizes and kinds of data.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -220,6 +222,54 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(KindName(std::get<1>(info.param))) + "_" + std::to_string(std::get<0>(info.param)) +
              (std::get<2>(info.param) != 0 ? "_Key" : "");
     });
+
+
+// --- pinned output ---------------------------------------------------------------
+
+// The encoder's bits are part of the format's contract: the same input must
+// give the same body in every version, however the match finder and the
+// block writer are tuned. These fingerprints were taken from the encoder as
+// first written; a change of any bit changes them.
+uint64_t Fingerprint(const std::string& bytes) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a, 64 bits
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string WordListText() {
+  std::ifstream f(std::string(VORLANDIX_TEST_DATA) + "/../../dictionary/engl2.txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct PinnedCase {
+  const char* name;
+  std::string (*make)();
+  size_t bodySize;
+  uint64_t fingerprint;
+};
+
+const PinnedCase kPinnedCases[] = {
+    {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 0x72afa0526d9e1ed4ull},
+    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 0xc36e34ff98ffc4a8ull},
+    {"Words", [] { return Words(300000, 11); }, 65012, 0x1c85682db89404e3ull},
+    {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 0xa49fb438492629aaull},
+    {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 0x941d073caeab99d6ull},
+    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 0x882b4d7d7ab7cf09ull},
+    {"Mixed", [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
+     17221, 0x85b6e0042ad1b28full},
+    {"WordList", WordListText, 135494, 0xcdf3d5b554207352ull},
+};
+
+TEST(Lh5Encoder, OutputIsPinned) {
+  for (const PinnedCase& c : kPinnedCases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = c.make();
+    ASSERT_FALSE(data.empty());
+    const std::string body = EncodeBody(data);
+    EXPECT_EQ(body.size(), c.bodySize);
+    EXPECT_EQ(Fingerprint(body), c.fingerprint);
+  }
+}
 
 }  // namespace
 }  // namespace vx

@@ -136,7 +136,10 @@ TEST(DictionaryIndex, MatchesThePlainLoopOnRandomDictionaries) {
   std::vector<std::string> words;
   for (int w = 0; w < 3000; ++w) {
     std::string word;
-    for (int k = length(random); k > 0; --k) word.push_back(letters[letter(random)]);
+    // Now and then a line whose code runs past the fifteen characters that
+    // the index sorts as one integer.
+    const int n = w % 10 == 0 ? 14 + static_cast<int>(random() % 7) : length(random);
+    for (int k = n; k > 0; --k) word.push_back(letters[letter(random)]);
     words.push_back(word);
   }
   const TStringList entries = Dictionary(words);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -50,6 +51,45 @@ TEST(StringList, BulkAddInSortedModeEqualsAddingOneByOne) {
   EXPECT_EQ(bulk.Items(), one.Items());
   EXPECT_EQ(bulk.IndexOf("c"), bulk.IndexOf("C"));
   EXPECT_EQ(bulk[bulk.IndexOf("c")], "C");
+}
+
+// Bulk adds take a nearly sorted batch apart into its increasing run and the
+// texts out of place; every shape of batch must still give the list that
+// adding one by one gives.
+TEST(StringList, BulkAddOfEveryShapeEqualsAddingOneByOne) {
+  std::mt19937 rng(7);
+  auto word = [&rng] {
+    AnsiString w;
+    for (unsigned n = 1 + rng() % 3; n > 0; --n) w += "abAB\xE1\xC1-"[rng() % 7];
+    return w;
+  };
+  std::vector<AnsiString> random;
+  for (int i = 0; i < 400; ++i) random.push_back(word());
+  TStringList sortedList;
+  sortedList.SetSorted(true);
+  sortedList.AddStrings(random);
+  std::vector<AnsiString> sorted = sortedList.Items();
+  std::vector<AnsiString> reversed(sorted.rbegin(), sorted.rend());
+  std::vector<AnsiString> withDuplicates;
+  for (const auto& s : sorted) {
+    withDuplicates.push_back(s);
+    if (rng() % 3 == 0) withDuplicates.push_back(AnsiUpperCase(s));
+  }
+  std::vector<AnsiString> outliers = sorted;
+  for (int k = 0; k < 12; ++k) std::swap(outliers[rng() % outliers.size()], outliers[rng() % outliers.size()]);
+  outliers.insert(outliers.begin() + 5, "zzz");  // one too big early on
+  outliers.insert(outliers.end() - 5, "");       // one too small late
+  outliers.insert(outliers.begin() + 40, AnsiLowerCase(outliers[10]));  // an equal text out of place
+
+  for (const auto* batch : {&random, &sorted, &reversed, &withDuplicates, &outliers}) {
+    TStringList one;
+    one.SetSorted(true);
+    for (const auto& s : *batch) one.Add(s);
+    TStringList bulk;
+    bulk.SetSorted(true);
+    bulk.AddStrings(*batch);
+    EXPECT_EQ(bulk.Items(), one.Items());
+  }
 }
 
 TEST(StringList, RefusesInsertAndPutWhileSortedAndBadIndexes) {

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
@@ -32,9 +33,11 @@ namespace {
 
 QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
+// Parts of a view, and the menu bar's own overflow button, are read through
+// their container, not as controls of their own.
 bool InsideAView(QWidget* widget) {
   for (QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
-    if (qobject_cast<QAbstractItemView*>(above)) return true;
+    if (qobject_cast<QAbstractItemView*>(above) || qobject_cast<QMenuBar*>(above)) return true;
   }
   return false;
 }
