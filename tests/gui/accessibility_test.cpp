@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
                            "Mail to vorlandix@example.org", "Web site vorlandix.example.org"}) {
     EXPECT_TRUE(main.contains(name)) << name;
   }
-  EXPECT_EQ(main.size(), 22);  // 4 fields, 5 buttons, 10 pickers, 2 links, the menu bar's "More menus"
+  EXPECT_EQ(main.size(), 21);  // 4 fields, 5 buttons, 10 pickers, 2 links
   for (int length = 2; length <= 10; ++length) {
     EXPECT_TRUE(dictionary.contains(QString("Words of %1 letters").arg(length))) << length;
   }
