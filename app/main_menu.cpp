@@ -2,6 +2,7 @@
 // main_menu.cpp - the main window's menu bar and About box.
 #include "app/main_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -47,8 +48,8 @@ QString AboutText() {
              "Telephone numbers to words and words to telephone numbers.\n\n"
              "Licence: MIT\n"
              "Copyright (c) 2026 Vorlandix project\n\n"
-             "The dictionary and the common-word marks come from SCOWL word lists\n"
-             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin\n"
+             "The dictionary and the common-word marks come from SCOWL word lists "
+             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin "
              "Atkinson and others; their notice is under Show Details.")
       .arg(VORLANDIX_VERSION);
 }
@@ -62,6 +63,9 @@ void AddMainMenu(TForm1& form) {
   auto* bar = new QMenuBar(&form);
   bar->setObjectName("MainMenu");
   bar->setAccessibleName("Main menu");
+
+  // The button that shows the menus a too narrow bar cannot hold.
+  for (auto* button : bar->findChildren<QAbstractButton*>()) button->setAccessibleName("More menus");
 
   QMenu* file = bar->addMenu("&File");
   file->setObjectName("MenuFile");

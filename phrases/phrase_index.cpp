@@ -63,15 +63,28 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords
                           [](const Word& a, const Word& b) { return a.code == b.code && a.text == b.text; }),
               words.end());
 
-  size_t prefixes = 0;
-  for (const Word& w : words) prefixes += w.code.size();
+  // Sized for the distinct prefixes at most half full: a smaller table keeps
+  // more of the walk in the cache.
+  std::vector<uint64_t> prefixKeys;
+  for (size_t w = 0; w < words.size(); ++w) {
+    if (w > 0 && words[w].code == words[w - 1].code) continue;
+    uint64_t value = 0;
+    for (size_t length = 1; length <= words[w].code.size(); ++length) {
+      value = value * 10 + static_cast<uint64_t>(words[w].code[length - 1] - '0');
+      prefixKeys.push_back(Key(value, length));
+    }
+  }
+  std::sort(prefixKeys.begin(), prefixKeys.end());
+  const size_t prefixes = static_cast<size_t>(std::unique(prefixKeys.begin(), prefixKeys.end()) - prefixKeys.begin());
+  prefixKeys = {};
   slots_.assign(std::bit_ceil(std::max<size_t>(16, prefixes * 2)), Slot{});
   shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
 
   text_.reserve(words.size() * 8);
   for (size_t first = 0; first < words.size();) {
-    size_t last = first;
-    while (last < words.size() && words[last].code == words[first].code) ++last;
+    size_t end = first;
+    while (end < words.size() && words[end].code == words[first].code) ++end;
+    const size_t last = std::min(end, first + kMaxWordsPerCode);
     const std::string& code = words[first].code;
     uint64_t value = 0;
     for (size_t length = 1; length <= code.size(); ++length) {
@@ -88,7 +101,7 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords
     }
     wordCount_ += last - first;
     ++codeCount_;
-    first = last;
+    first = end;
   }
 }
 

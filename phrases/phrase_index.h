@@ -34,6 +34,9 @@ class PhraseIndex {
  public:
   // The longest code looked up: a number has at most 15 digits.
   static constexpr size_t kMaxCodeLength = 15;
+  // Words of one code beyond this many are left out (no word list comes
+  // near it: a code of ten digits has about 4^10 letter strings).
+  static constexpr size_t kMaxWordsPerCode = 32767;
 
   // One code: its words are count words of length `length` from text.
   struct Code {
@@ -58,12 +61,13 @@ class PhraseIndex {
   size_t CodeCount() const { return codeCount_; }
 
  private:
+  // 16 bytes, so that four share a cache line.
   struct Slot {
     uint64_t key = 0;  // 0: empty; else code value * 16 + length
     uint32_t textOffset = 0;
-    uint32_t count = 0;  // words with exactly this code; 0 for a bare prefix
-    uint32_t commonCount = 0;
-    uint32_t hasLonger = 0;  // a longer code starts with this one
+    uint32_t count : 16 = 0;  // words with exactly this code (at most kMaxWordsPerCode); 0 for a bare prefix
+    uint32_t commonCount : 15 = 0;
+    uint32_t hasLonger : 1 = 0;  // a longer code starts with this one
   };
   static uint64_t Key(uint64_t value, size_t length) { return value * 16 + length; }
   size_t SlotOf(uint64_t key) const;  // the slot of key, or of the empty slot where it would go

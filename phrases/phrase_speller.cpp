@@ -99,12 +99,13 @@ void PhraseSpeller::Start(size_t listIndex) {
   list.started = true;
   list.heap.clear();
   list.made.clear();
-  for (uint32_t o = 0; o < list.options.size(); ++o) Push(lists_[listIndex], o, 0, 0);
+  for (uint32_t o = 0; o < list.options.size(); ++o) Push(list, o, 0, 0);
 }
 
-// Puts (word, restIndex) of an option on the list's heap; false when the
-// rest has no spelling of that rank.
-bool PhraseSpeller::Push(List& list, uint32_t o, uint32_t word, uint32_t restIndex) {
+// The candidate (word, restIndex) of an option; false when the rest has no
+// spelling of that rank.
+bool PhraseSpeller::MakeCandidate(const List& list, uint32_t o, uint32_t word, uint32_t restIndex,
+                                  Candidate& candidate) {
   const Option option = list.options[o];
   Record record{0, -1, nullptr, 0};
   if (option.rest < 0 && restIndex > 0) return false;  // a group that ends the number has one rest: none
@@ -121,31 +122,57 @@ bool PhraseSpeller::Push(List& list, uint32_t o, uint32_t word, uint32_t restInd
     record.text = option.text + static_cast<size_t>(word) * option.length;
     record.length = option.length;
   }
-  list.heap.push_back({record, o, word, restIndex});
+  candidate = {record, o, word, restIndex};
+  return true;
+}
+
+void PhraseSpeller::Push(List& list, uint32_t o, uint32_t word, uint32_t restIndex) {
+  Candidate candidate;
+  if (!MakeCandidate(list, o, word, restIndex, candidate)) return;
+  list.heap.push_back(candidate);
   std::push_heap(list.heap.begin(), list.heap.end(),
                  [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); });
-  return true;
+}
+
+// Puts candidate in place of the heap's top and lets it sink to its place:
+// one pass instead of a pop and a push.
+void PhraseSpeller::ReplaceTop(List& list, const Candidate& candidate) {
+  std::vector<Candidate>& heap = list.heap;
+  const size_t size = heap.size();
+  size_t at = 0;
+  for (;;) {
+    size_t child = 2 * at + 1;
+    if (child >= size) break;
+    if (child + 1 < size && Better(heap[child + 1].record, heap[child].record)) ++child;
+    if (!Better(heap[child].record, candidate.record)) break;
+    heap[at] = heap[child];
+    at = child;
+  }
+  heap[at] = candidate;
 }
 
 int32_t PhraseSpeller::Get(size_t listIndex, size_t rank) {
   if (rank >= limit_) return -1;
   if (!lists_[listIndex].started) Start(listIndex);
   // lists_ never grows during a spelling, so the reference stays good while
-  // Push asks lists further on.
+  // the candidates ask lists further on.
   List& list = lists_[listIndex];
   while (list.made.size() <= rank) {
     if (list.heap.empty()) return -1;
-    std::pop_heap(list.heap.begin(), list.heap.end(),
-                  [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); });
-    const Candidate top = list.heap.back();
-    list.heap.pop_back();
+    const Candidate top = list.heap.front();
     list.made.push_back(static_cast<uint32_t>(records_.size()));
     records_.push_back(top.record);
-    // Each (word, rest) pair enters once: the next rest of the same word,
-    // and from the first rest only, the next word.
-    const Option& option = list.options[top.option];
-    Push(list, top.option, top.word, top.restIndex + 1);
-    if (top.restIndex == 0 && top.word + 1 < std::min<size_t>(option.wordCount, limit_)) {
+    // Each (word, rest) pair enters once: the next rest of the same word
+    // (in the top's place), and from the first rest only, the next word.
+    Candidate next;
+    if (MakeCandidate(list, top.option, top.word, top.restIndex + 1, next)) {
+      ReplaceTop(list, next);
+    } else {
+      std::pop_heap(list.heap.begin(), list.heap.end(),
+                    [this](const Candidate& a, const Candidate& b) { return Better(b.record, a.record); });
+      list.heap.pop_back();
+    }
+    if (top.restIndex == 0 && top.word + 1 < std::min<size_t>(list.options[top.option].wordCount, limit_)) {
       Push(list, top.option, top.word + 1, 0);
     }
   }

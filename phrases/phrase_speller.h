@@ -132,7 +132,9 @@ class PhraseSpeller {
   // Index in records_ of spelling `rank` (0 = best) of list `list`, or -1.
   int32_t Get(size_t list, size_t rank);
   void Start(size_t list);
-  bool Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
+  bool MakeCandidate(const List& list, uint32_t option, uint32_t word, uint32_t restIndex, Candidate& candidate);
+  void Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
+  void ReplaceTop(List& list, const Candidate& candidate);
   size_t WordFirst(size_t position, size_t layer) const { return 2 * (position * layers_ + layer); }
   size_t AnyFirst(size_t position, size_t layer) const { return WordFirst(position, layer) + 1; }
 

@@ -47,7 +47,7 @@ TFormPhrases::TFormPhrases(QWidget* parent) : QWidget(parent, Qt::Window) {
   LabelNumber->setObjectName("LabelNumber");
   EditNumber = new QLineEdit(this);
   EditNumber->setObjectName("EditNumber");
-  EditNumber->setAccessibleName("Telephone number");
+  EditNumber->setAccessibleName("Number to spell");
   EditNumber->setMaxLength(kMaxDigits);
   EditNumber->setFont(PixelFont("Courier New", 18));
   LabelNumber->setBuddy(EditNumber);

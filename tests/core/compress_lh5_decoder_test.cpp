@@ -141,7 +141,9 @@ TEST(Lh5Decoder, TheBodyMustEndWhereTheLastByteIsProduced) {
   cases.push_back({"one byte short of the block header", BitWriter().Put(16, 3).Put(5, 0).Put(5, 0).Put(9, 0), 3, true});
   cases.push_back({"more asked than the block holds", block, 4, true});
   cases.push_back({"a further byte after the end", BitWriter(block).Put(8, 0), 3, false});
-  cases.push_back({"fewer asked than the block holds, a block follows", BitWriter(block).Put(52, 0), 2, false});
+  BitWriter twoBlocks = block;
+  SingleSymbolBlock(twoBlocks, 3, 'y');
+  cases.push_back({"fewer asked than the block holds, a block follows", twoBlocks, 2, false});
   cases.push_back({"a non-zero bit in the last byte's fill", BitWriter(block).Put(4, 1), 3, false});
   for (auto& c : cases) {
     if (c.truncated)
