@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main.cpp - start-up: the application, the main window (which makes the
 // shared lists), the dictionary and results windows hidden, then the event
 // loop, which first shows the main window and so loads the dictionary.

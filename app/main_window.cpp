@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main_window.cpp - the main window and its handlers.
 #include "app/main_window.h"
 

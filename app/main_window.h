@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main_window.h - the main window: word panel, number panel with the letter
 // pickers, credits and description, under the menu bar.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compress_bench.cpp - LH5 packing and expansion beside zlib's deflate
 // (level 6) and inflate, on the same 1 MB of English text. The packed sizes
 // are reported as counters; compare throughputs within one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_bench.cpp - loading the embedded dictionary beside the floor it
 // is measured against: the same plain text read, split into lines and sorted
 // by bytes. The load also expands, unscrambles and sorts case-blind.

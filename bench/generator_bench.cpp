@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // generator_bench.cpp - the pruned word generator against the plain
 // enumeration of every combination, on the two heaviest kinds of number.
 //

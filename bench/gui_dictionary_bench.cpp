@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gui_dictionary_bench.cpp - opening the dictionary window with every length
 // ticked, up to the first screen of the grid painted, on the offscreen
 // platform, beside the plain rebuild of the list without a window.

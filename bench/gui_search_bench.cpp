@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gui_search_bench.cpp - the Search click in the real windows on the
 // offscreen platform, from the click to the results window shown and painted
 // with every line of 9999999999, beside the same search without windows, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search_bench.cpp - the dictionary pass of a search over 100,000 entries:
 // the index of keypad codes against computing every entry's code anew.
 //

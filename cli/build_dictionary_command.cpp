@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // build_dictionary_command.cpp - "vorlandix-cli build-dictionary [IN [OUT]]":
 // packs a word list into a dictionary file, as the main window's hidden
 // builder does (defaults engl2.txt and engl2res.txt in the current folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cli_dispatch.cpp - vorlandix-cli's top level: the tool's own options,
 // choosing the command, and turning errors into messages and exit codes.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // command_line.h - how vorlandix-cli reads its command lines.
 //
 // Each command declares itself once, in a CommandSpec beside its handler:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // commands.h - the subcommands of vorlandix-cli.
 //
 // Each command takes its parsed arguments and the three standard streams,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_command.cpp - "vorlandix-cli dictionary": the entries of the
 // chosen word lengths with their keypad digits, as the dictionary window
 // lists them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_options.cpp - loading the dictionary that a command asked for.
 #include "cli/dictionary_options.h"
 

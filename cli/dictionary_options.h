@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_options.h - which dictionary a command works on.
 //
 // The commands that read the dictionary share their options: "--word-list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main.cpp - entry of vorlandix-cli.
 //
 // Standard output goes through a buffer of our own over descriptor 1, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pack_command.cpp - "vorlandix-cli pack" and "unpack": a file behind the
 // packed stream header, stored or with LH5, optionally under a key, and
 // back again.

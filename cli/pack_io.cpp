@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/pack_io.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pack_io.h - what "pack" and "unpack" share: their options and the one pass
 // from the input to an output that is put in place only on success.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search_command.cpp - "vorlandix-cli search": the result lines of numbers.
 //
 // For each number, the lines the results list holds after a search for it,

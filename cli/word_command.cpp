@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // word_command.cpp - "vorlandix-cli word": the keypad digits of words.
 #include <iostream>
 #include <string>

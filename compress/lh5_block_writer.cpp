@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_block_writer.cpp - Huffman codes and bit output of the LH5 encoder.
 //
 // Each block's three codes are built from that block's counts with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_block_writer.h - the back half of the LH5 encoder: gathers literals
 // and matches in a 16 KiB code buffer and sends them as blocks with their
 // own Huffman codes.

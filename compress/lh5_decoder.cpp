@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_decoder.cpp - table-driven reader of the LH5 bit stream.
 //
 // Bits are taken most significant first into a 64-bit reservoir that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_decoder.h - reader of the LH5 bit stream (LZSS over an 8 KiB window,
 // static Huffman codes sent anew with each block).
 #pragma once

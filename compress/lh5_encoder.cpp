@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_encoder.cpp - the LH5 match finder and the encoder's main loop.
 //
 // Algorithm. The text lives in a 16 KiB + 256 buffer: the newest 8 KiB of

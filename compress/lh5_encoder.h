@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_encoder.h - writer of the LH5 bit stream: a Patricia-trie match finder
 // with a one-step lazy rule in front of the block writer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lh5_format.h - constants of the LH5 bit stream, shared by its decoder,
 // match finder and block writer.
 #pragma once

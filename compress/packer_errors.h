@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // packer_errors.h - the exceptions of the packed stream container.
 //
 // Each carries the text a user sees. The packer reports every failure by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // packer_format.h - layout and constants of the packed stream container.
 //
 // A packed stream is a 21-byte header followed by the method's body. The

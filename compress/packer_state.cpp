@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // packer_state.cpp - the out-of-line halves of a pass's byte routines:
 // taking and releasing the buffers, refilling the input, flushing the output.
 #include "compress/packer_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // packer_state.h - the working state of one pass of the stream packer, and
 // the buffered byte routines through which the codecs read and write.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stream_packer.cpp - the packed stream container: header, passes, checks
 // and fallbacks. The byte routines of a pass are packer_state's; the LH5
 // codec sits beneath, as a block codec sits under its frame layer.

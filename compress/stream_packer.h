@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stream_packer.h - TStreamPacker packs a byte stream behind the 21-byte
 // header and expands it again.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_entries.cpp - building the entry list from the lines of a word list.
 #include "dictionary/dictionary_entries.h"
 

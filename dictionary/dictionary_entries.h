@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_entries.h - the shape of the dictionary entry lists.
 //
 // Index 0 holds the header entry "Word"; every further index holds one line

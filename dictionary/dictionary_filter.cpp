@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/dictionary_filter.h"
 
 #include "dictionary/dictionary_entries.h"

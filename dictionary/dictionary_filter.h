@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_filter.h - what the dictionary window shows and where typing
 // takes it, kept apart from the window so it can be tested plainly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_store.h - the packed, scrambled word list inside the program.
 //
 // The dictionary travels as a compressed stream (LH5, under DictionaryKey)

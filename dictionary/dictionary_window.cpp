@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/dictionary_window.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_window.h - the dictionary window: the words of the ticked
 // lengths with their keypad digits, a type-ahead search, and a chosen word
 // converted at once in the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // embedded_dictionary.cpp - the packed dictionary, built from engl2.txt at
 // build time and carried in the program's read-only data.
 #include "dictionary/dictionary_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pack_dictionary_tool.cpp - the build step that packs the word list for
 // embedding: vorlandix-pack-dictionary IN OUT.
 #include <cstdio>

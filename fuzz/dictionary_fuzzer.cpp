@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_fuzzer.cpp - arbitrary bytes as a word list and as a packed
 // dictionary (see dictionary_inputs.h for what must hold).
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dictionary_inputs.h - what the dictionary fuzz target and its corpus
 // replay test share: one input taken as a word list and as a packed
 // dictionary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // expand_fuzzer.cpp - arbitrary bytes into ExpandStream, without and with a
 // key: no crash, no out-of-bounds access, no hang, only the packer's errors.
 #include "fuzz/fuzz_inputs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_inputs.h - what the fuzz targets and the corpus replay test share:
 // how one input is fed to the packer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pack_roundtrip_fuzzer.cpp - arbitrary bytes packed and expanded again must
 // come back unchanged, with either method and with or without a key.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keypad/keypad_code.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // number_search.cpp - dictionary matches through an index of keypad codes.
 #include "keypad/number_search.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // number_search.h - the search of a telephone number: dictionary matches,
 // then the generated letter combinations.
 //

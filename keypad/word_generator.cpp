@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // word_generator.cpp - the generator as a depth-first walk over the letters.
 //
 // Both tests are decided by a word's prefix: once a prefix has pushed the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // word_generator.h - the pronounceable letter combinations of a telephone number.
 //
 // Every combination of the letters of the number's keys is a candidate; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ansi_string.h"
 
 #include <array>

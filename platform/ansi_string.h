@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ansi_string.h - 8-bit text as the program's logic sees it.
 //
 // Text inside the core is Windows-1250: one byte per character, lengths

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // codepage.h - conversion between Windows-1250 and Unicode at the edges.
 //
 // The core keeps text in Windows-1250; the windows (Qt) and the terminal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // collation.h - the case-blind comparison behind sorting, duplicates and IndexOf.
 //
 // It is the user's locale collation at secondary strength (accents count,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/exceptions.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // exceptions.h - the platform's exception base and its list and file errors.
 //
 // Every error that the core raises derives from Exception and carries the

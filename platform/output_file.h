@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // output_file.h - the one way the program writes an output file.
 //
 // A regular file, new or existing, is written to a temporary file beside it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/streams.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // streams.h - the byte streams that the packer, the dictionary and the
 // string list read and write.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // string_list.h - the string list that the dictionary and the windows share.
 //
 // Unsorted when created. In sorted mode Add finds the place by binary search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // result_lines.cpp - the lines of the results list.
 #include "results/result_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // result_lines.h - the lines of the results list, as a model for its view.
 //
 // A search for ten nines lists thousands of lines, and the generator can

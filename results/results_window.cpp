@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // results_window.cpp - the search results window.
 #include "results/results_window.h"
 

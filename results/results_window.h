@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // results_window.h - the search results window: the lines of the last search
 // and their count; choosing a line hands its last word to the letter pickers
 // of the main window.

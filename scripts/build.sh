@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds Vorlandix into build/ (or build-asan/ with --sanitize).
 # Usage: scripts/build.sh [--sanitize|--programs]
 #   --sanitize   everything but the benchmarks, with AddressSanitizer + UBSan

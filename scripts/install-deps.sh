@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that Vorlandix needs. Works as root or
 # through sudo, and installs only what is missing.
 # Usage: scripts/install-deps.sh [--run|--all]

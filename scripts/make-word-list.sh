@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes dictionary/engl2.txt, the word list that the program packs and
 # carries as its dictionary, from Debian's wamerican list (SCOWL).
 #

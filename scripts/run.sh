@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and running needs, builds the two programs, and
 # starts the window.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gui_bench_main.h - the main of a benchmark that drives the real windows:
 // the application and the three windows made as at start-up, on the
 // offscreen platform unless another is asked for, the built-in dictionary

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program under Xvfb, photographs the main window, then types
 # 2255, presses Search, chooses a result line and photographs both windows;
 # then opens the dictionary, types a prefix and photographs it beside the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_application.cpp - the application object and its exception report.
 #include "platform/qt/qt_application.h"
 

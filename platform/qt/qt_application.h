@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_application.h - the application object and its exception report.
 //
 // An exception that leaves an event handler must not end the program: it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_cursor.h - the hourglass cursor of a long operation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_list_box.cpp - list boxes as the windows' logic expects them.
 #include "platform/qt/qt_list_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_list_box.h - list boxes as the windows' logic expects them.
 //
 // A list box has one selected item or none (its item index, -1 for none).

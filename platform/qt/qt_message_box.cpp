@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_message_box.cpp - the application's modal boxes.
 #include "platform/qt/qt_message_box.h"
 

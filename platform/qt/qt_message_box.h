@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_message_box.h - the application's modal boxes and a seam for tests.
 //
 // Every box the program shows goes through ShowBox, so a test can install a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_text.cpp - Windows-1250 text at the Qt edge.
 #include "platform/qt/qt_text.h"
 

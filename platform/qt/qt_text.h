@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qt_text.h - Windows-1250 text at the Qt edge, and the text of edit fields.
 //
 // The core keeps 8-bit Windows-1250 text; widgets hold QString. Every

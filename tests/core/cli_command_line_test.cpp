@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the command-line conventions that every command of vorlandix-cli
 // shares: help and version, --opt=value and --opt value, "--", and usage
 // errors that name the argument and point to the command's help.

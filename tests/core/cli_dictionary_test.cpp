@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of "vorlandix-cli dictionary" and "build-dictionary" argument handling.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of how pack and unpack treat the files they are given: outputs that
 // are devices, FIFOs, links, private or existing files; inputs that cannot
 // seek or are folders; a terminal or a failing standard output; and a

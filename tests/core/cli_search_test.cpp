@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of "vorlandix-cli search": output, separators, bad numbers, the
 // word-list option and numbers read from standard input.
 #include <gtest/gtest.h>

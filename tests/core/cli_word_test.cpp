@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of "vorlandix-cli word" and of the tool's dispatch.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of "vorlandix-cli pack" and "unpack": round trips through files and
 // the standard streams, keys, usage errors, and outputs that a failed run
 // must leave alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays the fuzz seed corpus (and any regression fixtures) through the
 // same steps as the fuzz targets: expansion without and with a key must end
 // normally or with a packer error, and packing must give every byte back.

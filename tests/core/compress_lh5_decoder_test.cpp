@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the LH5 decoder on streams stated bit by bit: the single-symbol
 // forms, small-code lengths, zero runs, block counts, the window, and
 // malformed code tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the LH5 encoder and block writer: exact bits for small inputs,
 // the lazy rule and the limits of the items it emits, long codes, and round
 // trips through the decoder for many sizes and kinds of data.

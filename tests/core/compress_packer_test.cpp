@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the packed stream container: the header, storing and its
 // fallbacks, the key cipher, the checks on expansion, progress and cancel,
 // and what a forged header may and may not do to the destination.

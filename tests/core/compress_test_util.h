@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compress_test_util.h - helpers shared by the packer and LH5 tests: byte
 // strings in and out of the packer, forged headers, and a bit writer that
 // states an LH5 stream bit by bit.

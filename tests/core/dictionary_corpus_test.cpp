@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays the dictionary fuzz seed corpus through the fuzz target's steps:
 // every file loads as a word list, and as a packed dictionary it loads or
 // fails with one of the program's errors, leaving nothing half-loaded.

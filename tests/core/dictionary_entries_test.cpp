@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the dictionary entry lists: the entry format and building the
 // sorted list from the lines of a word list.
 #include <gtest/gtest.h>

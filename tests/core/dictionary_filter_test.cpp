@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the dictionary window's length filter and type-ahead search.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the packed dictionary: the word scramble, the builder's padding,
 // loading (header skipped, duplicates, empty lines, NUL) and damage.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the word generator: the two pronounceability tests, the lines of
 // known numbers, and the pruned walk against the plain enumeration.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the keypad code: groups, folding of accented letters, and the
 // digits of a word.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the search: the stripped number, the dictionary result line, the
 // indexed dictionary pass against the plain per-entry loop, and the order
 // of a whole search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the string list: sorted mode, duplicates, the line rules of
 // loading, and the joined text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the 8-bit text services: case mapping, trimming, positions,
 // the code page at the edges and the case-blind collation.
 #include <gtest/gtest.h>

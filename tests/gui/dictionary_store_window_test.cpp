@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the packed dictionary as the windows use it: loaded at the first
 // showing, a damaged copy reported while the program runs on, and the hidden
 // builder writing engl2res.txt in the current folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the dictionary window: the length boxes, the lazy digits column,
 // the type-ahead search with its one-second buffer, and choosing a word.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main.cpp - runs the window tests on the offscreen platform (unless the
 // caller chose another) inside the program's own application object.
 #include <gtest/gtest.h>

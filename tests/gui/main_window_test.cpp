@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main_window_test.cpp - the main window driven through its real widgets:
 // typing, clicking and picking on the offscreen platform.
 #include <gtest/gtest.h>

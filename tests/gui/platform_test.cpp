@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // platform_test.cpp - the Qt side of the platform layer: text at the edge,
 // the exception report, the hourglass and the list-box rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // results_window_test.cpp - the Search button and the results window: the
 // lines of a search, their count, and a chosen line handed to the pickers.
 #include <gtest/gtest.h>

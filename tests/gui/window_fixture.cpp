@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_fixture.cpp - the windows made afresh for each test.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window_fixture.h - the three windows made afresh for each test, with the
 // message boxes and the desktop's URL handler recorded instead of shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cli_runner.h - runs vorlandix-cli in-process with string streams.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // exhaustive_generator.h - the word generator written the plain way: every
 // combination of ten position slots built in full, trimmed and tested.
 // It is the reference that the pruned walk of GenerateWords is checked and

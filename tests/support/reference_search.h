@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // reference_search.h - the dictionary pass of the search written the plain
 // way: the keypad code of every entry computed anew and compared with the
 // stripped number at offsets 0, 1 and 2. The indexed search is checked and
