@@ -90,6 +90,24 @@ std::string Quoted(std::string_view argument) {
   return "'" + std::string(argument.substr(0, cut)) + "...' (" + std::to_string(argument.size()) + " bytes)";
 }
 
+int ForEachInputLine(Streams& io, const char* command, const std::function<void(const std::string& line)>& take) {
+  std::string line;
+  size_t lineNumber = 0;
+  bool anyBad = false;
+  while (std::getline(io.in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(' ') == std::string::npos) continue;
+    try {
+      take(line);
+    } catch (const UsageError& e) {
+      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << e.what() << "\n";
+      anyBad = true;
+    }
+  }
+  return anyBad ? 1 : 0;
+}
+
 int RunCli(const Args& argv, Streams& io) {
   if (argv.empty()) {
     PrintUsage(io.err);

@@ -45,6 +45,12 @@ void CheckOutput(Streams& io);
 // An argument for a message: quoted, and cut to a readable length.
 std::string Quoted(std::string_view argument);
 
+// Hands each line of standard input to take, one item a line: blank lines
+// are skipped, as is the CR of a CR LF line end. A line that take refuses
+// with UsageError is reported with its line number and the run goes on.
+// Returns 1 when a line was refused, else 0.
+int ForEachInputLine(Streams& io, const char* command, const std::function<void(const std::string& line)>& take);
+
 // The commands, each declared with its options in its own file.
 struct CommandSpec;
 extern const CommandSpec kWordCommand;

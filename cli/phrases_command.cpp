@@ -65,26 +65,10 @@ int Run(const ParsedArgs& args, Streams& io) {
     for (const std::string& digits : options.numbers) PrintSpellings(speller, options, digits, spellings, io);
     return 0;
   }
-  // One number a line; blank lines are skipped, as is the CR of CR LF. A bad
-  // line is reported with its number and the run goes on; it fails at the end.
-  std::string line;
-  size_t lineNumber = 0;
-  bool anyBad = false;
-  while (std::getline(io.in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(' ') == std::string::npos) continue;
-    std::string digits;
-    try {
-      digits = Digits(line);
-    } catch (const UsageError& e) {
-      io.err << "vorlandix-cli phrases: line " << lineNumber << ": " << e.what() << "\n";
-      anyBad = true;
-      continue;
-    }
-    PrintSpellings(speller, options, digits, spellings, io);
-  }
-  return anyBad ? 1 : 0;
+  // One number a line from standard input.
+  return ForEachInputLine(io, "phrases", [&](const std::string& line) {
+    PrintSpellings(speller, options, Digits(line), spellings, io);
+  });
 }
 
 }  // namespace

@@ -95,28 +95,19 @@ int Run(const ParsedArgs& args, Streams& io) {
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
-    std::string line;
     std::string digits;
     std::string why;
     const auto rankBatch = [&] {
       RankNumbers(*index, batch, options.jobs, collector);
       batch.clear();
     };
-    // A bad line is reported with its number and left out; the run fails at
-    // the end, after printing what the good lines gave.
-    size_t lineNumber = 0;
-    while (std::getline(io.in, line)) {
-      ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.find_first_not_of(' ') == std::string::npos) continue;
-      if (!PhraseNumberDigits(line, digits, why)) {
-        io.err << "vorlandix-cli rank: line " << lineNumber << ": bad number " << Quoted(line) << ": " << why << "\n";
-        anyBad = true;
-        continue;
-      }
+    // A bad line is left out; the run fails at the end, after printing what
+    // the good lines gave.
+    anyBad = ForEachInputLine(io, "rank", [&](const std::string& line) {
+      if (!PhraseNumberDigits(line, digits, why)) throw UsageError("bad number " + Quoted(line) + ": " + why);
       batch.push_back(digits);
       if (batch.size() == kInputBatch) rankBatch();
-    }
+    }) != 0;
     rankBatch();
     best = collector.TakeSorted();
   }

@@ -62,27 +62,8 @@ int Run(const ParsedArgs& args, Streams& io) {
     for (const std::string& digits : numbers) PrintSearch(index, digits, io);
     return 0;
   }
-  // No number given: one number a line from standard input; blank lines are
-  // skipped, as is the CR of a CR LF line end. A bad line is reported with
-  // its number and the run goes on; it fails at the end.
-  std::string line;
-  size_t lineNumber = 0;
-  bool anyBad = false;
-  while (std::getline(io.in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(' ') == std::string::npos) continue;
-    std::string digits;
-    try {
-      digits = NumberDigits(line);
-    } catch (const UsageError& e) {
-      io.err << "vorlandix-cli search: line " << lineNumber << ": " << e.what() << "\n";
-      anyBad = true;
-      continue;
-    }
-    PrintSearch(index, digits, io);
-  }
-  return anyBad ? 1 : 0;
+  // No number given: one number a line from standard input.
+  return ForEachInputLine(io, "search", [&](const std::string& line) { PrintSearch(index, NumberDigits(line), io); });
 }
 
 }  // namespace

@@ -24,12 +24,7 @@ CliRun Cli(const Args& args, const std::string& input = "") {
   return testing::RunTool(argv, input);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
 
 // A word list file in the dictionary text format: Windows-1250, header first.
 class WordListFile {

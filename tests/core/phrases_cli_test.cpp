@@ -22,12 +22,7 @@ namespace {
 
 using cli::testing::RunTool;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using cli::testing::Lines;
 
 // A word list file in the dictionary text format, removed at the end.
 class WordListFile {

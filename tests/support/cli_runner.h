@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 
@@ -28,6 +29,14 @@ inline CliRun RunTool(const Args& args, const std::string& input = "", Terminals
   Streams io{in, out, err, terminals.err, terminals.out, nullptr};
   const int code = RunCli(args, io);
   return {code, out.str(), err.str()};
+}
+
+// The lines of a command's output.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace vx::cli::testing
