@@ -48,8 +48,10 @@ constexpr int kRootBase = kWindowSize;                          // root of byte 
 constexpr int kNodeEntries = kWindowSize + 256;                 // internal nodes and roots
 constexpr int kLinkEntries = 2 * kWindowSize;                   // internal nodes and leaves
 constexpr int kHashBase = 2 * kWindowSize;                      // hash heads start here
-constexpr int kHashBits = 14;
+// Twice as many chains as children can be in the trie: the walks are short.
+constexpr int kHashBits = 15;
 constexpr int kNextEntries = kHashBase + (1 << kHashBits);
+static_assert(kNextEntries <= 65536, "chain links and heads are 16-bit indices");
 constexpr uint16_t kPercolate = 0x8000;                         // position still owed to the parent
 
 class MatchFinder {
