@@ -24,6 +24,7 @@
 #include "cli/commands.h"
 #include "compress_test_util.h"
 #include "support/cli_runner.h"
+#include "support/temp_folder.h"
 
 namespace vx {
 namespace {
@@ -32,35 +33,16 @@ namespace fs = std::filesystem;
 using cli::testing::CliRun;
 using cli::testing::RunTool;
 
-class CliFiles : public testing::Test {
+class CliFiles : public testing_support::TempFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vx-files-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    TempFolderTest::SetUp();
     Write("in", data_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream f(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
   }
   unsigned Mode(const std::string& name) const {
     struct stat st {};
     EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name;
     return st.st_mode;
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
   // The packed form of data_, for unpack.
   std::string Packed() const {
@@ -69,7 +51,6 @@ class CliFiles : public testing::Test {
     return packed.out;
   }
 
-  fs::path dir_;
   const std::string data_ = test::RandomBytes(700, 5) + std::string(3000, 'v');
 };
 

@@ -4,23 +4,16 @@
 // must leave alone.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "compress_test_util.h"
 #include "support/cli_runner.h"
+#include "support/temp_folder.h"
 
 namespace vx {
 namespace {
-
-namespace fs = std::filesystem;
 
 using cli::testing::CliRun;
 
@@ -28,33 +21,7 @@ CliRun RunTool(const std::vector<std::string>& argv, const std::string& input = 
   return cli::testing::RunTool(argv, input, {terminal, false});
 }
 
-class PackCommand : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vx-pack-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream f(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path dir_;
-};
+class PackCommand : public testing_support::TempFolderTest {};
 
 TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
   const std::string data = test::RandomBytes(3000, 1) + std::string(20000, 'w') + std::string("\0\x1A\r\n", 4);
