@@ -80,16 +80,20 @@ void PhraseSpeller::Start(size_t listIndex) {
   options.clear();
   if (wordFirst) {
     if (!limited_ || layer > 0) {
-      index_.ForEachCodeAt(digits_, position, [&](const PhraseIndex::Code& code) {
+      for (const PhraseIndex::Code& code : codesAt_[position]) {
         const size_t end = position + code.length;
         const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, limited_ ? layer - 1 : layer));
         options.push_back({code.text, code.length, code.count, code.commonCount,
                            WordScore(code.length, false, end == n), rest, false});
-      });
+      }
     }
   } else {
-    options.push_back({nullptr, 0, 1, 0, 0, static_cast<int32_t>(WordFirst(position, layer)), true});
+    if (!codesAt_[position].empty()) {
+      options.push_back({nullptr, 0, 1, 0, 0, static_cast<int32_t>(WordFirst(position, layer)), true});
+    }
     for (size_t end = position + 1; end <= n; ++end) {
+      // Kept digits are followed by a word or by the end of the number.
+      if (end < n && codesAt_[end].empty()) continue;
       const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer));
       options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), 1, 0, kGroupScore, rest,
                          false});
@@ -193,6 +197,13 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   if (lists_.size() < lists) lists_.resize(lists);
   for (size_t i = 0; i < lists; ++i) lists_[i].started = false;
   records_.clear();
+  // The codes that start at each position, found once for every list.
+  if (codesAt_.size() < n) codesAt_.resize(n);
+  for (size_t position = 0; position < n; ++position) {
+    codesAt_[position].clear();
+    index_.ForEachCodeAt(digits_, position,
+                         [&](const PhraseIndex::Code& code) { codesAt_[position].push_back(code); });
+  }
 
   const size_t root = AnyFirst(0, layers_ - 1);
   for (size_t rank = 0; rank < limit; ++rank) {

@@ -145,6 +145,7 @@ class PhraseSpeller {
   bool limited_ = false;
   std::vector<Record> records_;
   std::vector<List> lists_;
+  std::vector<std::vector<PhraseIndex::Code>> codesAt_;  // the codes that start at each position
 };
 
 }  // namespace vx
