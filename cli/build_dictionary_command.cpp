@@ -24,7 +24,7 @@ int Run(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kBuildDictionaryCommand = {
+const CommandDefinition kBuildDictionaryCommand = {
     "build-dictionary",
     "[IN [OUT]]",
     "Pack a word list into a dictionary file (default engl2.txt and engl2res.txt).",

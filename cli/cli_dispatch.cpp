@@ -14,9 +14,9 @@ namespace vx::cli {
 
 namespace {
 
-const CommandSpec* const kCommands[] = {
-    &kWordCommand,  &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
-    &kRankCommand,  &kBuildDictionaryCommand, &kPackCommand, &kUnpackCommand,
+const CommandDefinition* const kCommands[] = {
+    &kWordCommand, &kSearchCommand,          &kDictionaryCommand, &kPhrasesCommand,
+    &kRankCommand, &kBuildDictionaryCommand, &kPackCommand,       &kUnpackCommand,
 };
 
 void PrintUsage(std::ostream& out) {
@@ -24,9 +24,10 @@ void PrintUsage(std::ostream& out) {
          "Turn words into telephone keypad digits and numbers into words; pack files.\n"
          "\n"
          "Commands:\n";
-  for (const CommandSpec* command : kCommands) {
+  for (const CommandDefinition* command : kCommands) {
     const std::string name = command->name;
-    out << "  " << name << std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') << command->summary << "\n";
+    out << "  " << name << std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') << command->summary
+        << "\n";
   }
   out << "\n"
          "Options:\n"
@@ -55,7 +56,7 @@ int Finish(Streams& io, const char* command, int code) {
   return io.out ? code : ReportOutputFailure(command, io);
 }
 
-int RunCommand(const CommandSpec& command, const Args& args, Streams& io) {
+int RunCommand(const CommandDefinition& command, const Args& args, Streams& io) {
   try {
     const ParsedArgs parsed = ParseCommandLine(command, args);
     if (parsed.HelpAsked()) {
@@ -90,7 +91,8 @@ std::string Quoted(std::string_view argument) {
   return "'" + std::string(argument.substr(0, cut)) + "...' (" + std::to_string(argument.size()) + " bytes)";
 }
 
-int ForEachInputLine(Streams& io, const char* command, const std::function<void(const std::string& line)>& take) {
+int ForEachInputLine(Streams& io, const char* command,
+                     const std::function<void(const std::string& line)>& take) {
   std::string line;
   size_t lineNumber = 0;
   bool anyBad = false;
@@ -124,7 +126,7 @@ int RunCli(const Args& argv, Streams& io) {
   }
   // "help COMMAND" is "COMMAND --help".
   if (first == "help") return argv.size() > 1 ? RunCli({argv[1], "--help"}, io) : RunCli({"--help"}, io);
-  for (const CommandSpec* command : kCommands)
+  for (const CommandDefinition* command : kCommands)
     if (first == command->name) return RunCommand(*command, Args(argv.begin() + 1, argv.end()), io);
   io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ") << Quoted(first)
          << "\nTry 'vorlandix-cli --help'.\n";

@@ -24,19 +24,19 @@ namespace {
 constexpr int kHelpValue = 1;
 constexpr int kFirstOptionValue = 1000;
 
-const OptionSpec* FindFlag(const CommandSpec& spec, std::string_view longName) {
-  for (const OptionSpec& o : spec.options)
+const OptionDefinition* FindFlag(const CommandDefinition& command, std::string_view longName) {
+  for (const OptionDefinition& o : command.options)
     if (o.valueName == nullptr && longName == o.longName) return &o;
   return nullptr;
 }
 
 }  // namespace
 
-ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args) {
+ParsedArgs ParseCommandLine(const CommandDefinition& command, const Args& args) {
   std::vector<option> longOptions;
   std::string shortOptions = ":h";  // ':' first: a missing value is told apart
-  for (size_t i = 0; i < spec.options.size(); ++i) {
-    const OptionSpec& o = spec.options[i];
+  for (size_t i = 0; i < command.options.size(); ++i) {
+    const OptionDefinition& o = command.options[i];
     longOptions.push_back({o.longName, o.valueName != nullptr ? required_argument : no_argument, nullptr,
                            kFirstOptionValue + static_cast<int>(i)});
     if (o.shortName != 0) {
@@ -48,7 +48,7 @@ ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args) {
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
   // getopt_long permutes its argv, so it gets copies.
-  std::string program = std::string("vorlandix-cli ") + spec.name;
+  std::string program = std::string("vorlandix-cli ") + command.name;
   std::vector<std::string> copies(args.begin(), args.end());
   std::vector<char*> argv{program.data()};
   for (std::string& a : copies) argv.push_back(a.data());
@@ -67,20 +67,21 @@ ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args) {
       if (optopt != 0 && optopt < kFirstOptionValue && offending.rfind("--", 0) != 0)
         throw UsageError("unknown option " + Quoted(std::string("-") + static_cast<char>(optopt)));
       const std::string name = offending.substr(0, offending.find('='));
-      if (offending.find('=') != std::string::npos && FindFlag(spec, name.substr(2)) != nullptr)
+      if (offending.find('=') != std::string::npos && FindFlag(command, name.substr(2)) != nullptr)
         throw UsageError("option " + Quoted(name) + " takes no value");
       throw UsageError("unknown option " + Quoted(name));
     }
-    if (c == ':') throw UsageError("option " + Quoted(offending.substr(0, offending.find('='))) + " needs a value");
+    if (c == ':')
+      throw UsageError("option " + Quoted(offending.substr(0, offending.find('='))) + " needs a value");
     if (c == 'h' || c == kHelpValue) {
       parsed.helpAsked_ = true;
       continue;
     }
-    const OptionSpec* o = nullptr;
+    const OptionDefinition* o = nullptr;
     if (c >= kFirstOptionValue) {
-      o = &spec.options[static_cast<size_t>(c - kFirstOptionValue)];
+      o = &command.options[static_cast<size_t>(c - kFirstOptionValue)];
     } else {
-      for (const OptionSpec& candidate : spec.options)
+      for (const OptionDefinition& candidate : command.options)
         if (candidate.shortName == c) o = &candidate;
     }
     if (o == nullptr) throw UsageError("unknown option " + Quoted(offending));
@@ -90,14 +91,14 @@ ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args) {
   return parsed;
 }
 
-void PrintCommandHelp(const CommandSpec& spec, std::ostream& out) {
-  out << "Usage: vorlandix-cli " << spec.name << " [OPTION...]";
-  if (*spec.operands != '\0') out << ' ' << spec.operands;
-  out << "\n" << spec.summary << "\n";
-  if (*spec.details != '\0') out << "\n" << spec.details << "\n";
+void PrintCommandHelp(const CommandDefinition& command, std::ostream& out) {
+  out << "Usage: vorlandix-cli " << command.name << " [OPTION...]";
+  if (*command.operands != '\0') out << ' ' << command.operands;
+  out << "\n" << command.summary << "\n";
+  if (*command.details != '\0') out << "\n" << command.details << "\n";
   out << "\nOptions:\n";
   std::vector<std::pair<std::string, std::string>> rows;
-  for (const OptionSpec& o : spec.options) {
+  for (const OptionDefinition& o : command.options) {
     std::string left = o.shortName != 0 ? std::string("  -") + o.shortName + ", " : std::string("      ");
     left += std::string("--") + o.longName;
     if (o.valueName != nullptr) left += std::string("=") + o.valueName;
@@ -114,7 +115,7 @@ void PrintCommandHelp(const CommandSpec& spec, std::ostream& out) {
       out << text.substr(0, nl) << "\n" << std::string(width + 2, ' ');
     out << text << "\n";
   }
-  out << "\nExample:\n" << spec.example;
+  out << "\nExample:\n" << command.example;
 }
 
 }  // namespace vx::cli

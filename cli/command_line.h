@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // command_line.h - how vorlandix-cli reads its command lines.
 //
-// Each command declares itself once, in a CommandSpec beside its handler:
-// name, operands, options with their help, an example. The parser (GNU
-// getopt_long underneath) and the help texts are made from that one table,
-// so the two cannot drift apart. Every command takes -h/--help; options may
+// Each command declares itself once, in a CommandDefinition beside its
+// handler: name, operands, options with their help, an example. The parser
+// (GNU getopt_long underneath) and the help texts are made from that one
+// table, so the two cannot drift apart. Every command takes -h/--help; options may
 // be written --opt=value or --opt value, come before or after the operands,
 // and "--" ends them.
 #pragma once
@@ -18,7 +18,7 @@
 
 namespace vx::cli {
 
-struct OptionSpec {
+struct OptionDefinition {
   const char* longName;   // "key" for --key
   char shortName;         // 'f' for -f; 0 for none
   const char* valueName;  // "K" for --key=K; nullptr for an option without a value
@@ -27,13 +27,13 @@ struct OptionSpec {
 
 class ParsedArgs;
 
-struct CommandSpec {
+struct CommandDefinition {
   const char* name;
   const char* operands;  // "IN OUT", "[NUMBER...]"
   const char* summary;   // one line
   const char* details;   // further lines of the help, or ""
-  std::vector<OptionSpec> options;
-  const char* example;   // one or more command lines
+  std::vector<OptionDefinition> options;
+  const char* example;  // one or more command lines
   int (*run)(const ParsedArgs& args, Streams& io);
 };
 
@@ -47,17 +47,17 @@ class ParsedArgs {
   bool HelpAsked() const { return helpAsked_; }
 
  private:
-  friend ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args);
+  friend ParsedArgs ParseCommandLine(const CommandDefinition& command, const Args& args);
   std::vector<std::pair<std::string, std::string>> given_;  // long name, value
   std::vector<std::string> operands_;
   bool helpAsked_ = false;
 };
 
 // Raises UsageError naming the argument that is wrong.
-ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args);
+ParsedArgs ParseCommandLine(const CommandDefinition& command, const Args& args);
 
 // "Usage: vorlandix-cli NAME [OPTION...] OPERANDS", the summary, the
 // options and the example.
-void PrintCommandHelp(const CommandSpec& spec, std::ostream& out);
+void PrintCommandHelp(const CommandDefinition& command, std::ostream& out);
 
 }  // namespace vx::cli

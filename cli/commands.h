@@ -49,18 +49,19 @@ std::string Quoted(std::string_view argument);
 // are skipped, as is the CR of a CR LF line end. A line that take refuses
 // with UsageError is reported with its line number and the run goes on.
 // Returns 1 when a line was refused, else 0.
-int ForEachInputLine(Streams& io, const char* command, const std::function<void(const std::string& line)>& take);
+int ForEachInputLine(Streams& io, const char* command,
+                     const std::function<void(const std::string& line)>& take);
 
 // The commands, each declared with its options in its own file.
-struct CommandSpec;
-extern const CommandSpec kWordCommand;
-extern const CommandSpec kSearchCommand;
-extern const CommandSpec kDictionaryCommand;
-extern const CommandSpec kBuildDictionaryCommand;
-extern const CommandSpec kPackCommand;
-extern const CommandSpec kUnpackCommand;
-extern const CommandSpec kPhrasesCommand;
-extern const CommandSpec kRankCommand;
+struct CommandDefinition;
+extern const CommandDefinition kWordCommand;
+extern const CommandDefinition kSearchCommand;
+extern const CommandDefinition kDictionaryCommand;
+extern const CommandDefinition kBuildDictionaryCommand;
+extern const CommandDefinition kPackCommand;
+extern const CommandDefinition kUnpackCommand;
+extern const CommandDefinition kPhrasesCommand;
+extern const CommandDefinition kRankCommand;
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

@@ -49,8 +49,8 @@ int Run(const ParsedArgs& args, Streams& io) {
   FilterEntries(dictionaryEntries, lengths, filtered);
   for (int i = 1; i < filtered.Count(); ++i) {
     const AnsiString& entry = filtered[i];
-    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
-           << WordToNumber(entry) << '\n';
+    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t' << WordToNumber(entry)
+           << '\n';
     if (i % 1024 == 0) CheckOutput(io);
   }
   return 0;
@@ -58,12 +58,14 @@ int Run(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kDictionaryCommand = {
+const CommandDefinition kDictionaryCommand = {
     "dictionary",
     "",
     "List the dictionary: each word, a tab, its keypad digits.",
     "",
-    {kWordListOption, kPackedOption, {"lengths", 0, "LIST", "only words of these lengths, such as 2,3,10 (2 to 10)"}},
+    {kWordListOption,
+     kPackedOption,
+     {"lengths", 0, "LIST", "only words of these lengths, such as 2,3,10 (2 to 10)"}},
     "  vorlandix-cli dictionary --lengths 2,3\n",
     Run,
 };

@@ -7,7 +7,6 @@
 
 #include "compress/packer_format.h"
 #include "compress/stream_packer.h"
-
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_store.h"
 #include "platform/streams.h"
@@ -15,9 +14,10 @@
 
 namespace vx::cli {
 
-const OptionSpec kWordListOption = {"word-list", 0, "FILE",
-                                   "use the word list FILE (Windows-1250 lines, the first a header)"};
-const OptionSpec kPackedOption = {"packed", 0, "FILE", "use the packed dictionary FILE, as build-dictionary writes"};
+const OptionDefinition kWordListOption = {"word-list", 0, "FILE",
+                                          "use the word list FILE (Windows-1250 lines, the first a header)"};
+const OptionDefinition kPackedOption = {"packed", 0, "FILE",
+                                        "use the packed dictionary FILE, as build-dictionary writes"};
 
 DictionarySource DictionarySourceOf(const ParsedArgs& args) {
   const std::string* wordList = args.Value("word-list");

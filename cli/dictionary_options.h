@@ -26,8 +26,8 @@ struct DictionarySource {
 };
 
 // The two options, for a command's option table.
-extern const OptionSpec kWordListOption;
-extern const OptionSpec kPackedOption;
+extern const OptionDefinition kWordListOption;
+extern const OptionDefinition kPackedOption;
 
 // The dictionary that the parsed options name; UsageError for both at once.
 DictionarySource DictionarySourceOf(const ParsedArgs& args);

@@ -10,9 +10,9 @@ namespace vx::cli {
 
 namespace {
 
-constexpr OptionSpec kForceOption = {"force", 'f', nullptr,
-                                     "replace an existing OUT (pack: also write to a terminal)"};
-constexpr OptionSpec kKeyOption = {
+constexpr OptionDefinition kForceOption = {"force", 'f', nullptr,
+                                           "replace an existing OUT (pack: also write to a terminal)"};
+constexpr OptionDefinition kKeyOption = {
     "key", 0, "K",
     "key of the packed data: a signed 32-bit number, decimal or 0x hex.\n"
     "A key hides the data, it does not protect it: the checksum\n"
@@ -32,7 +32,7 @@ int RunUnpack(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kPackCommand = {
+const CommandDefinition kPackCommand = {
     "pack",
     "IN OUT",
     "Pack a file behind the packed stream header, with LH5 or stored.",
@@ -42,7 +42,7 @@ const CommandSpec kPackCommand = {
     RunPack,
 };
 
-const CommandSpec kUnpackCommand = {
+const CommandDefinition kUnpackCommand = {
     "unpack",
     "IN OUT",
     "Unpack a packed stream back to the bytes it was made from.",

@@ -10,7 +10,7 @@
 
 namespace vx::cli {
 
-const OptionSpec kCommonOption = {
+const OptionDefinition kCommonOption = {
     "common", 0, "FILE", "the common words, a word list (without it, only the built-in dictionary has them)"};
 
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args) {

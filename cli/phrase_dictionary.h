@@ -25,7 +25,7 @@ struct PhraseDictionary {
 
 // "--common FILE", for a command's option table beside kWordListOption and
 // kPackedOption.
-extern const OptionSpec kCommonOption;
+extern const OptionDefinition kCommonOption;
 
 // The dictionary and marks that the parsed options name.
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args);

@@ -39,7 +39,8 @@ std::string Digits(const std::string& typed) {
 PhrasesOptions ParsePhrasesOptions(const ParsedArgs& args) {
   PhrasesOptions options;
   options.dictionary = PhraseDictionaryOf(args);
-  if (const std::string* limit = args.Value("limit")) options.limit = ParseCount("--limit", *limit, kMaxLimit);
+  if (const std::string* limit = args.Value("limit"))
+    options.limit = ParseCount("--limit", *limit, kMaxLimit);
   if (const std::string* words = args.Value("max-words")) {
     options.maxWords = ParseCount("--max-words", *words, kMaxPhraseDigits);
   }
@@ -73,7 +74,7 @@ int Run(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kPhrasesCommand = {
+const CommandDefinition kPhrasesCommand = {
     "phrases",
     "[NUMBER...]",
     "Spell each whole number with words and kept digits, best spellings first.",

@@ -104,10 +104,11 @@ int Run(const ParsedArgs& args, Streams& io) {
     // A bad line is left out; the run fails at the end, after printing what
     // the good lines gave.
     anyBad = ForEachInputLine(io, "rank", [&](const std::string& line) {
-      if (!PhraseNumberDigits(line, digits, why)) throw UsageError("bad number " + Quoted(line) + ": " + why);
-      batch.push_back(digits);
-      if (batch.size() == kInputBatch) rankBatch();
-    }) != 0;
+               if (!PhraseNumberDigits(line, digits, why))
+                 throw UsageError("bad number " + Quoted(line) + ": " + why);
+               batch.push_back(digits);
+               if (batch.size() == kInputBatch) rankBatch();
+             }) != 0;
     rankBatch();
     best = collector.TakeSorted();
   }
@@ -119,7 +120,7 @@ int Run(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kRankCommand = {
+const CommandDefinition kRankCommand = {
     "rank",
     "",
     "Find the numbers of a range (or of standard input) that spell best.",

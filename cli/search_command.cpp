@@ -63,12 +63,13 @@ int Run(const ParsedArgs& args, Streams& io) {
     return 0;
   }
   // No number given: one number a line from standard input.
-  return ForEachInputLine(io, "search", [&](const std::string& line) { PrintSearch(index, NumberDigits(line), io); });
+  return ForEachInputLine(io, "search",
+                          [&](const std::string& line) { PrintSearch(index, NumberDigits(line), io); });
 }
 
 }  // namespace
 
-const CommandSpec kSearchCommand = {
+const CommandDefinition kSearchCommand = {
     "search",
     "[NUMBER...]",
     "List the dictionary words and the pronounceable letter combinations of each number.",

@@ -30,7 +30,7 @@ int Run(const ParsedArgs& args, Streams& io) {
 
 }  // namespace
 
-const CommandSpec kWordCommand = {
+const CommandDefinition kWordCommand = {
     "word",
     "[WORD...]",
     "Print the keypad digits of each word, or of each line of standard input.",
