@@ -2,19 +2,9 @@
 // embedded_dictionary.cpp - the packed dictionary, built from engl2.txt at
 // build time and carried in the program's read-only data.
 #include "dictionary/dictionary_store.h"
+#include "dictionary/embedded_file.h"
 
-// The assembler pulls the file in as it is: no conversion to a C array, and
-// the object is rebuilt whenever the packed file changes.
-__asm__(
-    ".pushsection .rodata.vorlandix_dictionary, \"a\", @progbits\n"
-    ".balign 16\n"
-    "vx_packed_dictionary_begin:\n"
-    ".incbin \"" VORLANDIX_PACKED_DICTIONARY "\"\n"
-    "vx_packed_dictionary_end:\n"
-    ".popsection\n");
-
-extern "C" const unsigned char vx_packed_dictionary_begin[];
-extern "C" const unsigned char vx_packed_dictionary_end[];
+VX_EMBED_FILE(vx_packed_dictionary, VORLANDIX_PACKED_DICTIONARY);
 
 namespace vx {
 

@@ -4,18 +4,10 @@
 #include "phrases/embedded_common_words.h"
 
 #include "dictionary/dictionary_store.h"
+#include "dictionary/embedded_file.h"
 #include "platform/string_list.h"
 
-__asm__(
-    ".pushsection .rodata.vorlandix_common_words, \"a\", @progbits\n"
-    ".balign 16\n"
-    "vx_packed_common_words_begin:\n"
-    ".incbin \"" VORLANDIX_PACKED_COMMON_WORDS "\"\n"
-    "vx_packed_common_words_end:\n"
-    ".popsection\n");
-
-extern "C" const unsigned char vx_packed_common_words_begin[];
-extern "C" const unsigned char vx_packed_common_words_end[];
+VX_EMBED_FILE(vx_packed_common_words, VORLANDIX_PACKED_COMMON_WORDS);
 
 namespace vx {
 
