@@ -2,22 +2,35 @@
 // main.cpp - start-up: the application, the main window (which makes the
 // shared lists), the dictionary and results windows hidden, then the event
 // loop, which first shows the main window and so loads the dictionary.
-#include <QIcon>
+//
+// Two pieces of work that need no window run beside the main thread: the
+// font configuration is read while Qt connects to the display, and the
+// dictionary is unpacked while the windows are made; the first showing then
+// finds both done.
+#include <thread>
 
 #include "app/command_line.h"
+#include "app/dictionary_preload.h"
+#include "app/font_warmup.h"
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "app/program_windows.h"
+#include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/qt/qt_application.h"
 #include "results/results_window.h"
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
+  const std::jthread fontWarmup(vx::WarmUpFontConfiguration);
   vx::TApplication app(argc, argv);
   if (const auto wrong = vx::CheckArguments()) return *wrong;
+  // Started only now: beside Qt's own start it would slow it down as much
+  // as it saves.
+  vx::DictionaryPreload preload(vx::EmbeddedDictionary());
   // The program's name is its title: the caption of the error box.
   vx::TApplication::setApplicationName("Vorlandix");
-  vx::TApplication::setWindowIcon(QIcon(":/vorlandix.svg"));
+  vx::TApplication::setWindowIcon(vx::ProgramIcon());
   vx::TApplication::setDesktopFileName("org.vorlandix.Vorlandix");
 
   const vx::TWindows windows;
@@ -25,6 +38,7 @@ int main(int argc, char** argv) {
   vx::Form2->setAttribute(Qt::WA_QuitOnClose, false);
   vx::Form3->setAttribute(Qt::WA_QuitOnClose, false);
 
+  vx::Form1->Preload = &preload;
   vx::Form1->show();
   return vx::TApplication::exec();
 }

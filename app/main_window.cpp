@@ -15,7 +15,9 @@
 #include <QShowEvent>
 #include <QUrl>
 #include <optional>
+#include <utility>
 
+#include "app/dictionary_preload.h"
 #include "app/main_menu.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
@@ -362,7 +364,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormShow() {
   HourglassCursor hourglass;
-  LoadDictionary(PackedDictionary, *DictionaryEntries, *LoadBuffer);
+  if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
+    // The same load, its work done on another thread since start-up.
+    DictionaryPreload& preload = *std::exchange(Preload, nullptr);
+    preload.Load(*DictionaryEntries, *LoadBuffer, searchIndex_);
+    searchIndexChanges_ = DictionaryEntries->Changes();
+  } else {
+    LoadDictionary(PackedDictionary, *DictionaryEntries, *LoadBuffer);
+  }
   // The search index is built with the entries, so that the first search is
   // as quick as any later one.
   SearchIndex();

@@ -43,6 +43,7 @@ class QPushButton;
 namespace vx {
 
 class DictionaryIndex;
+class DictionaryPreload;
 class TStringList;
 
 class TForm1 : public QWidget {
@@ -97,6 +98,9 @@ class TForm1 : public QWidget {
   // The packed dictionary that the first showing loads: the one embedded in
   // the program, unless a test hands in another before the window is shown.
   std::span<const unsigned char> PackedDictionary;
+  // Where the first showing takes the dictionary from when the preload holds
+  // PackedDictionary (app/dictionary_preload.h); it must outlive the window.
+  DictionaryPreload* Preload = nullptr;
 
   // Picker of column 1 to 10.
   QListWidget* Picker(int column) const { return pickers_[column - 1]; }

@@ -84,10 +84,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vorlandix.example.org/)
-# The libraries the programs link come from dpkg-shlibdeps; the SVG plug-in
-# that draws the window icon is loaded at run time, so it is named here.
+# The libraries the programs link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(VORLANDIX_BUILD_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-endif()
 include(CPack)

@@ -13,8 +13,8 @@ run_packages=(
   build-essential g++ cmake ninja-build pkg-config
   # libraries
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-  # the SVG plug-in that draws the program's icon
-  libqt6svg6
+  # fontconfig, which the program starts ahead of Qt
+  libfontconfig-dev
   # fonts with the metrics of Arial, Courier New and Tahoma's family
   fonts-liberation fonts-dejavu-core
 )

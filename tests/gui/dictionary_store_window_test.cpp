@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Tests of the packed dictionary as the windows use it: loaded at the first
 // showing, a damaged copy reported while the program runs on, and the hidden
-// builder writing engl2res.txt in the current folder.
+// builder writing engl2res.txt in the current folder; the same load with its
+// work done ahead on another thread, as the program starts it.
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -10,7 +12,10 @@
 #include <QTest>
 #include <vector>
 
+#include "app/dictionary_preload.h"
 #include "dictionary/dictionary_store.h"
+#include "results/result_lines.h"
+#include "results/results_window.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 
@@ -45,6 +50,55 @@ TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsO
   EXPECT_EQ(window.LoadBuffer->Count(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(window.isVisible());
+}
+
+// What a plain first showing of a window with this packed dictionary leaves.
+struct FirstShowing {
+  std::vector<AnsiString> entries;
+  std::vector<QString> boxTexts;
+  std::vector<AnsiString> searchLines;
+};
+
+FirstShowing ShowWindow(std::span<const unsigned char> packed, DictionaryPreload* preload,
+                        MessageBoxRecorder& boxes) {
+  boxes.Clear();
+  TForm1 window;
+  window.PackedDictionary = packed;
+  window.Preload = preload;
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.LoadBuffer->Count(), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  FirstShowing seen{window.DictionaryEntries->Items(), {}, {}};
+  for (const auto& box : boxes.Boxes()) seen.boxTexts.push_back(box.text);
+  // The window searches with the index of the entries it holds.
+  window.Edit4->setText("2255");
+  window.Button4Click();
+  const TResultLines& lines = Form3->Lines();
+  for (int i = 0; i < lines.Count(); ++i) seen.searchLines.push_back(lines.Get(i));
+  return seen;
+}
+
+TEST_F(DictionaryStoreWindowTest, APreloadedDictionaryComesUpAsTheLoadAtTheFirstShowingWould) {
+  const auto embedded = EmbeddedDictionary();
+  std::vector<unsigned char> damaged(embedded.begin(), embedded.end());
+  damaged[damaged.size() / 2] ^= 0xFF;
+
+  for (const std::span<const unsigned char> packed : {embedded, std::span<const unsigned char>(damaged)}) {
+    const FirstShowing plain = ShowWindow(packed, nullptr, boxes);
+    DictionaryPreload preload(packed);
+    const FirstShowing preloaded = ShowWindow(packed, &preload, boxes);
+    EXPECT_FALSE(preload.Holds(packed));  // spent, whichever way the load went
+    EXPECT_EQ(preloaded.entries, plain.entries);
+    EXPECT_EQ(preloaded.boxTexts, plain.boxTexts);
+    EXPECT_EQ(preloaded.searchLines, plain.searchLines);
+  }
+  // Told apart: the good one loads fully, the damaged one reports once.
+  DictionaryPreload other(embedded);
+  const FirstShowing mismatched = ShowWindow(damaged, &other, boxes);
+  EXPECT_TRUE(other.Holds(embedded));
+  EXPECT_TRUE(mismatched.entries.empty());
+  EXPECT_EQ(mismatched.boxTexts.size(), 1u);
 }
 
 TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolder) {

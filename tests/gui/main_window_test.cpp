@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/program_icon.h"
 #include "dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_list_box.h"
@@ -25,6 +26,19 @@ namespace vx {
 namespace {
 
 using MainWindowTest = WindowsTest;
+
+TEST(ProgramIcon, HasAPixmapAtEachSizeTheDesktopAsksFor) {
+  const QIcon icon = ProgramIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+  for (const QSize& size : sizes) {
+    const QImage image = icon.pixmap(size).toImage();
+    EXPECT_EQ(image.size(), size);
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner of the " << size.width() << " px icon is not clear";
+    EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+  }
+}
 
 TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
   EXPECT_EQ(Form1->windowTitle(), "Vorlandix ver. 1.0");

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// dictionary_preload.cpp - unpacking the dictionary ahead of its first use.
+#include "app/dictionary_preload.h"
+
+#include "dictionary/dictionary_store.h"
+#include "keypad/number_search.h"
+#include "platform/string_list.h"
+
+namespace vx {
+
+struct DictionaryPreload::Loaded {
+  TStringList entries;
+  std::unique_ptr<DictionaryIndex> index;
+};
+
+DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed)
+    : packed_(packed), work_(std::async(std::launch::async, [packed] {
+        auto loaded = std::make_unique<Loaded>();
+        TStringList loadBuffer;
+        LoadDictionary(packed, loaded->entries, loadBuffer);
+        loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+        return loaded;
+      })) {}
+
+// The future waits for the thread, so a program that ends before its window
+// shows still ends cleanly.
+DictionaryPreload::~DictionaryPreload() = default;
+
+bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
+  return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
+}
+
+void DictionaryPreload::Load(TStringList& dictionaryEntries, TStringList& loadBuffer,
+                             std::unique_ptr<DictionaryIndex>& index) {
+  loadBuffer.Clear();
+  // get() raises what the load raised, and the future is spent either way.
+  const std::unique_ptr<Loaded> loaded = work_.get();
+  dictionaryEntries.SetSorted(false);
+  dictionaryEntries.Clear();
+  dictionaryEntries.AddStrings(loaded->entries.TakeItems());
+  index = std::move(loaded->index);
+}
+
+}  // namespace vx

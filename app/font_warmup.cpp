@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// font_warmup.cpp - fontconfig's start, when the program is built with it.
+#include "app/font_warmup.h"
+
+#if VORLANDIX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace vx {
+
+void WarmUpFontConfiguration() {
+#if VORLANDIX_HAVE_FONTCONFIG
+  // Safe beside Qt's own calls: fontconfig sets its configuration up once,
+  // whichever thread asks first.
+  FcInit();
+#endif
+}
+
+}  // namespace vx
