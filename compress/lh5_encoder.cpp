@@ -54,20 +54,13 @@ constexpr int kNextEntries = kHashBase + (1 << kHashBits);
 static_assert(kNextEntries <= 65536, "chain links and heads are 16-bit indices");
 constexpr uint16_t kPercolate = 0x8000;                         // position still owed to the parent
 
-// Child chains are picked by a multiplicative hash of (parent << 8 | byte).
-constexpr uint32_t HashOfKey(uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kHashBits); }
-// The bytes of one parent land in 256 different chains, so a chain holds
-// at most one child of a parent and a walk need only compare parents.
-constexpr bool BytesOfAParentNeverShareAChain() {
-  for (uint32_t c = 1; c < 256; ++c) {
-    // Adding c to the key adds this much to the product; the top bits can
-    // stay the same only when it is within a chain's width of 0.
-    const uint32_t step = c * 0x9E3779B1u;
-    if (step < (1u << (32 - kHashBits)) || step > 0u - (1u << (32 - kHashBits))) return false;
-  }
-  return true;
-}
-static_assert(BytesOfAParentNeverShareAChain());
+// Child chains are picked by a multiplicative hash of the parent with the
+// byte xored into its low bits. The bytes of one parent thus land in 256
+// different chains, so a chain holds at most one child of a parent and a
+// walk need only compare parents. A parent's heads also lie in one 1 KiB
+// block, where the few bytes that follow a node in text share cache lines.
+static_assert(kHashBits >= 8);
+constexpr uint32_t HashOf(uint32_t parent, uint32_t c) { return ((parent * 0x9E3779B1u) >> (32 - kHashBits)) ^ c; }
 
 class MatchFinder {
  public:
@@ -116,7 +109,7 @@ class MatchFinder {
  private:
   // The chain where parent's child under byte c is, if it has one.
   static int Hash(int parent, int c) {
-    return kHashBase + static_cast<int>(HashOfKey((static_cast<uint32_t>(parent) << 8) | static_cast<uint32_t>(c)));
+    return kHashBase + static_cast<int>(HashOf(static_cast<uint32_t>(parent), static_cast<uint32_t>(c)));
   }
 
   void InitTrie() {
