@@ -23,6 +23,8 @@
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
   const std::jthread fontWarmup(vx::WarmUpFontConfiguration);
+  // The menu bar stays in the window, above the panels, on every desktop.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   vx::TApplication app(argc, argv);
   if (const auto wrong = vx::CheckArguments()) return *wrong;
   // Started only now: beside Qt's own start it would slow it down as much

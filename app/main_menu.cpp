@@ -61,6 +61,9 @@ TFormPhrases& PhrasesWindow(TForm1& form) {
 
 void AddMainMenu(TForm1& form) {
   auto* bar = new QMenuBar(&form);
+  // The layout below needs the bar inside the window: never the desktop's
+  // global menu.
+  bar->setNativeMenuBar(false);
   bar->setObjectName("MainMenu");
   bar->setAccessibleName("Main menu");
 

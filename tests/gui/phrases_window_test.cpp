@@ -44,6 +44,7 @@ TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
   const auto* bar = Form1->findChild<QMenuBar*>("MainMenu");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_FALSE(bar->isNativeMenuBar());  // a desktop's global menu would leave a gap above the panels
   EXPECT_EQ(Form1->Panel1->mapTo(Form1, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
   QStringList menus;
   for (const QAction* menu : bar->actions()) menus << menu->text();
