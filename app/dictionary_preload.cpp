@@ -2,6 +2,8 @@
 // dictionary_preload.cpp - unpacking the dictionary ahead of its first use.
 #include "app/dictionary_preload.h"
 
+#include <system_error>
+
 #include "dictionary/dictionary_store.h"
 #include "keypad/number_search.h"
 #include "platform/string_list.h"
@@ -13,14 +15,20 @@ struct DictionaryPreload::Loaded {
   std::unique_ptr<DictionaryIndex> index;
 };
 
-DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed)
-    : packed_(packed), work_(std::async(std::launch::async, [packed] {
-        auto loaded = std::make_unique<Loaded>();
-        TStringList loadBuffer;
-        LoadDictionary(packed, loaded->entries, loadBuffer);
-        loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
-        return loaded;
-      })) {}
+DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : packed_(packed) {
+  try {
+    work_ = std::async(std::launch::async, [packed] {
+      auto loaded = std::make_unique<Loaded>();
+      TStringList loadBuffer;
+      LoadDictionary(packed, loaded->entries, loadBuffer);
+      loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+      return loaded;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the preload holds nothing, and the first showing
+    // loads the dictionary itself.
+  }
+}
 
 // The future waits for the thread, so a program that ends before its window
 // shows still ends cleanly.

@@ -2,6 +2,8 @@
 // font_warmup.cpp - fontconfig's start, when the program is built with it.
 #include "app/font_warmup.h"
 
+#include <system_error>
+
 #if VORLANDIX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -14,6 +16,14 @@ void WarmUpFontConfiguration() {
   // whichever thread asks first.
   FcInit();
 #endif
+}
+
+std::jthread StartFontConfigurationWarmUp() {
+  try {
+    return std::jthread(WarmUpFontConfiguration);
+  } catch (const std::system_error&) {
+    return {};
+  }
 }
 
 }  // namespace vx

@@ -8,8 +8,14 @@
 // the display; Qt then finds it done. Without fontconfig it does nothing.
 #pragma once
 
+#include <thread>
+
 namespace vx {
 
 void WarmUpFontConfiguration();
+
+// Runs WarmUpFontConfiguration on a thread of its own; without a thread to
+// be had, nothing runs and Qt starts fontconfig itself as it always does.
+std::jthread StartFontConfigurationWarmUp();
 
 }  // namespace vx

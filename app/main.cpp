@@ -22,7 +22,7 @@
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
-  const std::jthread fontWarmup(vx::WarmUpFontConfiguration);
+  const std::jthread fontWarmup = vx::StartFontConfigurationWarmUp();
   // The menu bar stays in the window, above the panels, on every desktop.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   vx::TApplication app(argc, argv);
