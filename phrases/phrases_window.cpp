@@ -114,10 +114,10 @@ TFormPhrases::~TFormPhrases() = default;
 
 const PhraseIndex& TFormPhrases::Index() {
   const TStringList* list = Form1->DictionaryEntries.get();
-  if (!index_ || indexedList_ != list || indexedCount_ != list->Count()) {
+  if (!index_ || indexedList_ != list || indexedChanges_ != list->Changes()) {
     index_ = std::make_unique<PhraseIndex>(*list, &EmbeddedCommonWords());
     indexedList_ = list;
-    indexedCount_ = list->Count();
+    indexedChanges_ = list->Changes();
   }
   return *index_;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,7 @@ class TFormPhrases : public QWidget {
   // only should that dictionary change.
   std::unique_ptr<PhraseIndex> index_;
   const TStringList* indexedList_ = nullptr;
-  int indexedCount_ = -1;
+  uint64_t indexedChanges_ = 0;
 };
 
 }  // namespace vx

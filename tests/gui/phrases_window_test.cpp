@@ -90,6 +90,18 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "2");
 }
 
+TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
+  SetDictionary({"TO ", "BE "});
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  QTest::keyClicks(phrases.EditNumber, "8623");
+  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  EXPECT_EQ(Rows().first(), "TO-BE");
+  SetDictionary({"TO ", "AD "});  // as many entries as before
+  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  EXPECT_EQ(Rows().first(), "TO-AD");
+}
+
 TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   SetDictionary({"TO ", "BE "});
   PressCtrlP();
