@@ -16,6 +16,8 @@ void WarmUpFontConfiguration();
 
 // Runs WarmUpFontConfiguration on a thread of its own; without a thread to
 // be had, nothing runs and Qt starts fontconfig itself as it always does.
+// Join it before the application object can go: Qt destroys fontconfig's
+// configuration with it.
 std::jthread StartFontConfigurationWarmUp();
 
 }  // namespace vx

@@ -22,10 +22,14 @@
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
-  const std::jthread fontWarmup = vx::StartFontConfigurationWarmUp();
+  std::jthread fontWarmup = vx::StartFontConfigurationWarmUp();
   // The menu bar stays in the window, above the panels, on every desktop.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   vx::TApplication app(argc, argv);
+  // Qt tears fontconfig's configuration down with the application, so the
+  // warm-up must be over before anything can end the program; it has had
+  // all of Qt's start to finish in.
+  if (fontWarmup.joinable()) fontWarmup.join();
   if (const auto wrong = vx::CheckArguments()) return *wrong;
   // Started only now: beside Qt's own start it would slow it down as much
   // as it saves.
