@@ -10,16 +10,21 @@
 # The words are written in capitals, as the program shows and types them.
 # Output: Windows-1250, CR LF line ends, a header line first.
 #
-# Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli]
+# Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli [SOURCE-LIST OUTPUT]]
+# (scripts/make-common-words.sh gives another source list and output, so that
+# both lists are kept by the same rules.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cli=${1:-build/bin/vorlandix-cli}
-source_list=/usr/share/dict/american-english
-out=dictionary/engl2.txt
+source_list=${2:-/usr/share/dict/american-english}
+out=${3:-dictionary/engl2.txt}
 
 [ -x "$cli" ] || { echo "make-word-list: build vorlandix-cli first ($cli)" >&2; exit 1; }
-[ -r "$source_list" ] || { echo "make-word-list: install wamerican first" >&2; exit 1; }
+[ -r "$source_list" ] || {
+  echo "make-word-list: cannot read $source_list (install wamerican or wamerican-small)" >&2
+  exit 1
+}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
