@@ -1,22 +1,49 @@
 // SPDX-License-Identifier: MIT
 // lh5_decoder.cpp - table-driven reader of the LH5 bit stream.
 //
-// Bits are taken most significant first into a 64-bit reservoir that is
-// topped up before each item to hold at least 44 bits, enough for the
-// longest character code (16 bits) plus the longest position (16-bit code
-// and 12 extra bits), so decoding an item never tests for bits on its way.
+// Bits are taken most significant first into a 64-bit reservoir. The fast
+// loop tops it up before every item to at least 56 bits, a whole machine
+// word at a time and without a branch: eight bytes are loaded, as many whole
+// ones as fit are kept, and the bits of a byte that only partly fits are
+// ORed in again, unchanged, by the next refill. 56 bits cover the longest
+// item, a match of a 16-bit character code, a 16-bit position code and 12
+// extra bits, so decoding an item never tests for bits on its way.
 //
-// Two loops share the item decoding. The fast loop runs while the input
-// buffer holds eight more bytes, the output has room for the longest match
-// and the size for one more, and the block goes on: it keeps its state in
-// locals, refills the reservoir a whole word at a time (deciphering eight
-// bytes with one XOR) and needs no other test per item. The careful loop
-// takes one item at a time at the edges (block starts, buffer ends, the end
-// of the body) with every check of the bit reader.
+// Decode tables. Each code has one table built by one builder: 2^b entries
+// indexed by the next b bits of the stream (12 for the character code, 8 for
+// the length-table and position codes), and behind them second-level tables
+// for the codes longer than b, indexed by the bits after the first b. The
+// builder only accepts lengths that form a complete code (Kraft sum exactly
+// one), which also keeps every entry it writes inside its table. An entry
+// tells everything needed to take one item:
+//
+//   bits 0-4    how many bits the entry takes from the stream
+//   bits 24-28  the code length of its first symbol alone
+//   bit 31      a link to a second-level table: its place in bits 8-23 and
+//               its index width in bits 0-4
+//   character code, bit 30 set: a literal byte in bits 8-15, and with bit 29
+//     set a second literal in bits 16-23 (two short codes within b bits)
+//   character code, bit 30 clear: a match of length bits 8-15 plus 3; with
+//     bit 29 set the position code that follows fits the b bits as well, and
+//     the entry carries its fields below
+//   position code: class j in bits 20-23, its j - 1 extra bits (or none) in
+//     bits 16-19, and bits 0-4 count the code and the extra bits together
+//   length-table code: the symbol in bits 8-15
+//
+// So one lookup gives one item: a literal, two literals, or a match with its
+// length and position class, whose extra bits sit right behind the codes.
+//
+// Two loops share these tables. The fast loop runs while the input buffer
+// holds eight more bytes, the output has room for the longest match and the
+// size for one more, and the block has two more symbols: it keeps its state
+// in locals and needs no other test per item. The careful loop takes one
+// symbol at a time at the edges (block starts, buffer ends, the end of the
+// body) with every check of the bit reader, reading only the first symbol
+// of an entry.
 //
 // Output goes into a linear buffer whose first 8 KiB are the window: a match
-// copies from behind the write position without wrapping, eight bytes at a
-// time when it lies at least eight bytes back, and whole chunks leave at
+// copies from behind the write position without wrapping, 16 or 8 bytes at
+// a time where the source lies that far back, and whole chunks leave at
 // once. The window starts as spaces, so a match that reaches back before the
 // first byte copies spaces.
 //
@@ -27,27 +54,18 @@
 // the last byte is produced, at most the 7 zero bits that complete the
 // body's last byte may be left over; anything more raises EExcessData.
 //
-// Decode tables: a code of at most b bits (12 for the character code, 8 for
-// the two small codes) is found with one lookup of the top b bits; every
-// entry it covers holds the symbol. Longer codes share table slots at the
-// end of the table; such a slot holds the root of a small binary tree
-// (TreeLeft for a 0 bit, TreeRight for a 1 bit) that the following bits walk
-// down. Node numbers start at the code's symbol count, so "entry >= symbol
-// count" means "tree node". These tables check each block's codes and read
-// the character lengths. The items themselves are read through fast tables
-// built from the same lengths: one 32-bit entry holds the symbol with its
-// code length, and a slot of longer codes points to a second-level table
-// indexed by the bits that follow, so every item costs one or two lookups.
-//
-// Safety: a table is only built from lengths whose Kraft sum is exactly one
-// (a complete code). That alone keeps every table range and tree walk inside
-// its arrays; the remaining checks reject counts and single symbols that lie
-// outside the code, and lengths above 16. All raise ELZHBadDecodeTable.
+// Malformed tables (incomplete or over-full codes, counts and single
+// symbols outside the code, lengths above 16) raise ELZHBadDecodeTable.
 #include "compress/lh5_decoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "compress/lh5_format.h"
 #include "compress/packer_errors.h"
@@ -58,136 +76,164 @@ namespace {
 
 using namespace lh5;
 
-[[noreturn]] void RaiseBadTable() { throw ELZHBadDecodeTable(); }
-
 inline void CheckTable(bool wellFormed) {
-  if (!wellFormed) RaiseBadTable();
+  if (!wellFormed) throw ELZHBadDecodeTable();
 }
 
-// A fast-table entry: the symbol (bits 0-15) and its code length (bits
-// 16-23); or, with kSubTable set, the place of a second-level table (bits
-// 0-15) and its index width (bits 16-23).
-constexpr uint32_t kSubTable = 0x80000000u;
-constexpr int kCharFastSize = (1 << kCharTableBits) + 2048;
-constexpr int kPositionFastSize = (1 << kSmallTableBits) + 512;
+// --- table entries -----------------------------------------------------------
+constexpr uint32_t kSubTable = 1u << 31;
+constexpr uint32_t kLiteral = 1u << 30;
+constexpr uint32_t kSecond = 1u << 29;  // a second literal, or a match's position code
+constexpr uint32_t kTakeMask = 31;
+constexpr int kFirstLengthShift = 24;
+// The length of a symbol's code enters an entry both as bits taken and as
+// the first symbol's length; the position code's length only as bits taken.
+constexpr uint32_t kCharLengthUnit = 1u | (1u << kFirstLengthShift);
+constexpr uint32_t kSmallLengthUnit = 1u;
+
+inline int Take(uint32_t entry) { return static_cast<int>(entry & kTakeMask); }
+inline int FirstLength(uint32_t entry) { return static_cast<int>((entry >> kFirstLengthShift) & kTakeMask); }
+inline unsigned FirstSymbol(uint32_t entry) {
+  return (entry & kLiteral) ? (entry >> 8) & 0xFF : 256 + ((entry >> 8) & 0xFF);
+}
+inline int ExtraBits(uint32_t entry) { return static_cast<int>((entry >> 16) & 15); }
+// The position value of a position entry (or a match entry that carries
+// one), given the bits the entry takes, its extra bits last.
+inline unsigned PositionOf(uint32_t entry, unsigned taken) {
+  const unsigned positionClass = (entry >> 20) & 15;
+  return ((1u << positionClass) >> 1) | (taken & ((1u << ExtraBits(entry)) - 1));
+}
+
+// The entries of each code's symbols, before their code lengths are added.
+struct SymbolEntries {
+  std::array<uint32_t, kCharSymbols> Char{};
+  std::array<uint32_t, kPositionSymbols> Position{};
+  std::array<uint32_t, kLengthTableSymbols> LengthTable{};
+  constexpr SymbolEntries() {
+    for (uint32_t s = 0; s < 256; ++s) Char[s] = kLiteral | (s << 8);
+    for (uint32_t s = 256; s < kCharSymbols; ++s) Char[s] = (s - 256) << 8;
+    for (uint32_t j = 0; j < kPositionSymbols; ++j) {
+      const uint32_t extra = j > 1 ? j - 1 : 0;
+      Position[j] = (j << 20) | (extra << 16) | extra;
+    }
+    for (uint32_t s = 0; s < kLengthTableSymbols; ++s) LengthTable[s] = s << 8;
+  }
+};
+constexpr SymbolEntries kSymbolEntries;
+
+constexpr int kCharTableSize = (1 << kCharTableBits) + 2048;
+constexpr int kSmallTableSize = (1 << kSmallTableBits) + 1024;
+
+// Builds the table of `symbols` symbols with code lengths `lengths` (0: the
+// symbol does not occur): 2^tableBits entries, then the second-level tables,
+// within capacity entries. The entry of symbol s is entries[s] plus its code
+// length times lengthUnit. Raises ELZHBadDecodeTable unless the lengths form
+// a complete code.
+void BuildDecodeTable(int symbols, const uint8_t* lengths, const uint32_t* entries, uint32_t lengthUnit,
+                      int tableBits, uint32_t* table, int capacity) {
+  uint32_t count[kMaxCodeLength + 1] = {};
+  for (int s = 0; s < symbols; ++s) count[lengths[s]]++;
+  // next[L]: the next code of length L, as a 16-bit left-aligned value.
+  uint32_t next[kMaxCodeLength + 2];
+  next[1] = 0;
+  for (int len = 1; len <= kMaxCodeLength; ++len) next[len + 1] = next[len] + (count[len] << (kMaxCodeLength - len));
+  // Exactly 2^16: an empty or over-full length list is not a code.
+  CheckTable(next[kMaxCodeLength + 1] == (1u << kMaxCodeLength));
+
+  const int b = tableBits;
+  const int toSlot = kMaxCodeLength - b;
+  const uint32_t firstLongSlot = next[b + 1] >> toSlot;
+  const uint32_t slots = 1u << b;
+  uint32_t code[kMaxCodeLength + 1];
+  std::copy(next, next + kMaxCodeLength + 1, code);
+
+  if (firstLongSlot < slots) {
+    // The width of each second-level table is the longest code under its
+    // slot less b; the code lengths grow with the codes, so it is the
+    // length of the last code in the slot.
+    for (uint32_t slot = firstLongSlot; slot < slots; ++slot) table[slot] = 0;
+    for (int len = b + 1; len <= kMaxCodeLength; ++len) {
+      if (count[len] == 0) continue;
+      const uint32_t last = next[len] + ((count[len] - 1) << (kMaxCodeLength - len));
+      for (uint32_t slot = next[len] >> toSlot; slot <= last >> toSlot; ++slot)
+        table[slot] = static_cast<uint32_t>(len - b);
+    }
+    uint32_t used = slots;
+    for (uint32_t slot = firstLongSlot; slot < slots; ++slot) {
+      const uint32_t width = table[slot];
+      table[slot] = kSubTable | (used << 8) | width;
+      used += 1u << width;
+    }
+    CheckTable(used <= static_cast<uint32_t>(capacity));
+  }
+
+  for (int s = 0; s < symbols; ++s) {
+    const int len = lengths[s];
+    if (len == 0) continue;
+    const uint32_t c = code[len];
+    code[len] += 1u << (kMaxCodeLength - len);
+    const uint32_t entry = entries[s] + static_cast<uint32_t>(len) * lengthUnit;
+    uint32_t* first;
+    uint32_t n;
+    if (len <= b) {
+      first = table + (c >> toSlot);
+      n = 1u << (b - len);
+    } else {
+      const uint32_t link = table[c >> toSlot];
+      const int width = Take(link);
+      first = table + (link >> 8 & 0xFFFF) + ((c >> (toSlot - width)) & ((1u << width) - 1));
+      n = 1u << (width - (len - b));
+    }
+    for (uint32_t i = 0; i < n; ++i) first[i] = entry;
+  }
+}
+
+// A code sent as a single symbol: every lookup yields it and takes no bits.
+void FillSingleSymbol(uint32_t entry, int tableBits, uint32_t* table) {
+  std::fill(table, table + (1 << tableBits), entry);
+}
+
+// Lets one character-table entry carry more: a literal whose code leaves
+// room in the table's bits for the next literal's code takes that literal
+// too, and a match whose code leaves room for the position code takes the
+// position class. Only first-level entries of a code of two or more symbols
+// (every code at least one bit long) change.
+void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
+  constexpr uint32_t kMask = (1u << kCharTableBits) - 1;
+  for (uint32_t slot = 0; slot <= kMask; ++slot) {
+    const uint32_t entry = charTable[slot];
+    if (entry & kSubTable) continue;
+    const int len = Take(entry);
+    const int room = kCharTableBits - len;
+    const uint32_t after = (slot << len) & kMask;  // the bits behind the code, top-aligned
+    if (entry & kLiteral) {
+      // The next entry may already carry two; its first literal is what counts.
+      const uint32_t next = charTable[after];
+      if ((next & (kLiteral | kSubTable)) != kLiteral || FirstLength(next) > room) continue;
+      charTable[slot] = entry + static_cast<uint32_t>(FirstLength(next)) + (((next >> 8) & 0xFF) << 16) + kSecond;
+    } else {
+      const uint32_t position = positionTable[after >> (kCharTableBits - kSmallTableBits)];
+      if ((position & kSubTable) || Take(position) - ExtraBits(position) > room) continue;
+      charTable[slot] = entry + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond;
+    }
+  }
+}
+
+// --- output ----------------------------------------------------------------
 
 // The output buffer: the window, then room for a chunk of output and the
-// few bytes a copy of eight at a time may write past a match's end.
+// few bytes a copy of 16 at a time may write past a match's end.
 constexpr int kChunkSize = 32768;
 constexpr int kCopySlack = 16;
 
 struct DecoderTables {
   uint8_t Output[kWindowSize + kChunkSize + kCopySlack];
-  uint32_t CharFast[kCharFastSize];
-  uint32_t PositionFast[kPositionFastSize];
+  uint32_t CharTable[kCharTableSize];
+  uint32_t PositionTable[kSmallTableSize];
+  uint32_t LengthTable[kSmallTableSize];
   uint8_t CharLengths[kCharSymbols];
-  uint16_t CharTable[1 << kCharTableBits];
   uint8_t SmallLengths[kLengthTableSymbols];  // length-table code, later the position code
-  uint16_t SmallTable[1 << kSmallTableBits];
-  uint16_t TreeLeft[kTreeNodes];
-  uint16_t TreeRight[kTreeNodes];
 };
-
-// Builds the lookup table of b index bits and the trees behind it for a
-// canonical code given by its lengths.
-void MakeDecodeTable(int symbols, const uint8_t* lengths, int b, uint16_t* table, uint16_t* treeLeft,
-                     uint16_t* treeRight) {
-  uint32_t count[kMaxCodeLength + 1] = {};
-  for (int s = 0; s < symbols; ++s) count[lengths[s]]++;
-
-  uint32_t start[kMaxCodeLength + 2];
-  uint32_t weight[kMaxCodeLength + 1];
-  start[1] = 0;
-  for (int len = 1; len <= kMaxCodeLength; ++len) {
-    weight[len] = 1u << (kMaxCodeLength - len);
-    start[len + 1] = start[len] + count[len] * weight[len];
-  }
-  // Exactly 2^16: an empty or over-full length list is not a code.
-  CheckTable(start[kMaxCodeLength + 1] == (1u << kMaxCodeLength));
-
-  const int shift = kMaxCodeLength - b;
-  for (int len = 1; len <= b; ++len) {
-    start[len] >>= shift;
-    weight[len] >>= shift;
-  }
-  const uint32_t tableSize = 1u << b;
-  const uint32_t firstLongSlot = start[b + 1] >> shift;
-  if (firstLongSlot != 0) std::fill(table + firstLongSlot, table + tableSize, uint16_t{0});
-
-  int nextNode = symbols;
-  const int lastNode = 2 * symbols - 1;
-  for (int s = 0; s < symbols; ++s) {
-    const int len = lengths[s];
-    if (len == 0) continue;
-    const uint32_t next = start[len] + weight[len];
-    if (len <= b) {
-      std::fill(table + start[len], table + next, static_cast<uint16_t>(s));
-    } else {
-      uint16_t* slot = &table[start[len] >> shift];
-      uint32_t path = start[len] << b;
-      for (int depth = len - b; depth > 0; --depth) {
-        if (*slot == 0) {
-          CheckTable(nextNode < lastNode);
-          treeLeft[nextNode] = treeRight[nextNode] = 0;
-          *slot = static_cast<uint16_t>(nextNode++);
-        }
-        CheckTable(*slot >= symbols);
-        slot = (path & 0x8000u) ? &treeRight[*slot] : &treeLeft[*slot];
-        path <<= 1;
-      }
-      *slot = static_cast<uint16_t>(s);
-    }
-    start[len] = next;
-  }
-}
-
-// Builds the fast table of b first-level bits for a code whose lengths
-// MakeDecodeTable has accepted (so they form a complete code).
-void MakeFastTable(int symbols, const uint8_t* lengths, int b, uint32_t* table, int capacity) {
-  uint32_t count[kMaxCodeLength + 1] = {};
-  for (int s = 0; s < symbols; ++s) count[lengths[s]]++;
-  uint32_t start[kMaxCodeLength + 2];
-  start[1] = 0;
-  for (int len = 1; len <= kMaxCodeLength; ++len) start[len + 1] = start[len] + (count[len] << (kMaxCodeLength - len));
-
-  // The width of each second-level table is the longest code under its slot.
-  uint8_t subBits[1 << kCharTableBits] = {};
-  uint32_t next[kMaxCodeLength + 1];
-  std::copy(start, start + kMaxCodeLength + 1, next);
-  for (int s = 0; s < symbols; ++s) {
-    const int len = lengths[s];
-    if (len <= b) continue;
-    const uint32_t slot = next[len] >> (kMaxCodeLength - b);
-    subBits[slot] = static_cast<uint8_t>(std::max<int>(subBits[slot], len - b));
-    next[len] += 1u << (kMaxCodeLength - len);
-  }
-  int used = 1 << b;
-  for (int slot = 0; slot < (1 << b); ++slot) {
-    if (subBits[slot] == 0) continue;
-    table[slot] = kSubTable | (uint32_t{subBits[slot]} << 16) | static_cast<uint32_t>(used);
-    used += 1 << subBits[slot];
-    CheckTable(used <= capacity);
-  }
-
-  std::copy(start, start + kMaxCodeLength + 1, next);
-  for (int s = 0; s < symbols; ++s) {
-    const int len = lengths[s];
-    if (len == 0) continue;
-    const uint32_t code = next[len];
-    next[len] += 1u << (kMaxCodeLength - len);
-    const uint32_t entry = static_cast<uint32_t>(s) | (static_cast<uint32_t>(len) << 16);
-    if (len <= b) {
-      const uint32_t first = code >> (kMaxCodeLength - b);
-      std::fill(table + first, table + first + (1u << (b - len)), entry);
-    } else {
-      const uint32_t link = table[code >> (kMaxCodeLength - b)];
-      const int width = static_cast<int>((link >> 16) & 0xFF);
-      const uint32_t index = (code >> (kMaxCodeLength - b - width)) & ((1u << width) - 1);
-      uint32_t* const first = table + (link & 0xFFFF) + index;
-      std::fill(first, first + (1u << (width - (len - b))), entry);
-    }
-  }
-}
 
 // Copies a match of length bytes from dist bytes back, 16 or 8 bytes at a
 // time where the source lies that far back. The source may overlap the
@@ -222,12 +268,16 @@ inline uint64_t LoadBigEndian64(const uint8_t* p) {
   return __builtin_bswap64(v);
 }
 
-// The sum of the top n bytes of w, n from 1 to 8.
-inline uint32_t SumOfTopBytes(uint64_t w, int n) {
-  w >>= 8 * (8 - n) - 1;
-  w >>= 1;
-  w = (w & 0x00FF00FF00FF00FFull) + ((w >> 8) & 0x00FF00FF00FF00FFull);
-  return static_cast<uint32_t>((w * 0x0001000100010001ull) >> 48);
+uint32_t SumOfBytes(const uint8_t* p, size_t n) {
+  uint32_t sum = 0;
+#if defined(__SSE2__)
+  __m128i total = _mm_setzero_si128();
+  for (; n >= 16; n -= 16, p += 16)
+    total = _mm_add_epi64(total, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128()));
+  sum = static_cast<uint32_t>(_mm_cvtsi128_si32(total)) + static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
+#endif
+  for (size_t i = 0; i < n; ++i) sum += p[i];
+  return sum;
 }
 
 class Decoder {
@@ -268,13 +318,11 @@ class Decoder {
     explicit DirectOutput(TPackerState& state)
         : state_(state), buffer_(state.OutputBuffer.get()), pos_(state.OutputPos) {}
     void Put(const uint8_t* bytes, size_t n) {
+      sum_ += SumOfBytes(bytes, n);
       while (n > 0) {
         if (pos_ == kIoBufferSize) Flush();
         const size_t part = std::min(n, static_cast<size_t>(kIoBufferSize - pos_));
         std::memcpy(buffer_ + pos_, bytes, part);
-        uint32_t sum = 0;
-        for (size_t i = 0; i < part; ++i) sum += bytes[i];
-        sum_ += sum;
         pos_ += static_cast<int32_t>(part);
         bytes += part;
         n -= part;
@@ -318,25 +366,29 @@ class Decoder {
         std::memmove(window, to - kWindowSize, kWindowSize);
         to = chunkStart;
       }
-      if (blockRemaining_ != 0 && remaining >= kMaxMatch) {
+      if (blockRemaining_ >= 2 && remaining >= kMaxMatch) {
         const int64_t room = std::min<int64_t>(remaining, chunkEnd - to) - kMaxMatch;
         uint8_t* const from = to;
-        to = FastItems(to, to + room, trace);
+        to = state_.CipherInput ? FastItems<true>(to, to + room, trace) : FastItems<false>(to, to + room, trace);
         remaining -= to - from;
         if (remaining == 0) break;
         if (to > chunkEnd - kMaxMatch) continue;
       }
-      // One item with every check.
+      // One symbol with every check.
       if (blockRemaining_ == 0) StartBlock();
       --blockRemaining_;
       if (count_ < 44) Refill();
-      const unsigned c = DecodeItem(t_.CharFast, kCharTableBits);
+      const uint32_t entry = Lookup(t_.CharTable, kCharTableBits);
+      Consume(FirstLength(entry));
+      const unsigned c = FirstSymbol(entry);
       if (c < 256) {
         trace(c, 0u);
         *to++ = static_cast<uint8_t>(c);
         --remaining;
       } else {
-        const unsigned position = DecodePosition();
+        const uint32_t positionEntry = Lookup(t_.PositionTable, kSmallTableBits);
+        const unsigned position = PositionOf(positionEntry, Peek(Take(positionEntry)));
+        Consume(Take(positionEntry));
         trace(c, position);
         // No encoder writes a match that runs past the size the header
         // states: such a stream has lost bytes from its size.
@@ -352,66 +404,61 @@ class Decoder {
   }
 
   // Decodes items of the current block while the input buffer holds eight
-  // more bytes, the block goes on and the write position stays at or below
-  // last, so that a match of any length fits both the buffer and the size.
-  // Returns the new write position.
-  template <class Trace>
+  // more bytes, the block has two more symbols and the write position stays
+  // at or below last, so that a match of any length fits both the buffer
+  // and the size. Returns the new write position.
+  template <bool kCipher, class Trace>
   uint8_t* FastItems(uint8_t* to, uint8_t* const last, Trace& trace) {
     const uint8_t* const input = state_.InputBuffer.get();
     const uint8_t* in = input + state_.InputPos;
     const uint8_t* const inLast = input + state_.InputEnd - 8;
+    const uint8_t* const inFirst = in;
     uint64_t bits = bits_;
     int count = count_;
     uint32_t blockRemaining = blockRemaining_;
-    uint32_t inputSum = 0;
     unsigned keyIndex = state_.KeyIndex;
-    const bool cipher = state_.CipherInput;
-    const uint32_t* const charFast = t_.CharFast;
-    const uint32_t* const positionFast = t_.PositionFast;
+    const uint32_t* const charTable = t_.CharTable;
+    const uint32_t* const positionTable = t_.PositionTable;
 
-    while (to <= last && in <= inLast && blockRemaining != 0) {
-      if (count < 44) {
-        // Whole bytes that fit; the bits of a byte that only partly fits
-        // are ORed in again, unchanged, by the next refill.
-        const uint64_t raw = LoadBigEndian64(in);
-        const int taken = (63 - count) >> 3;
-        inputSum += SumOfTopBytes(raw, taken);
-        const uint64_t word = cipher ? raw ^ cipherWords_[keyIndex] : raw;
-        keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
-        bits |= word >> count;
-        in += taken;
-        count += 8 * taken;
-      }
-      --blockRemaining;
-      uint32_t entry = charFast[bits >> (64 - kCharTableBits)];
-      if (entry & kSubTable) {
-        const int width = static_cast<int>((entry >> 16) & 0xFF);
-        entry = charFast[(entry & 0xFFFF) + ((bits << kCharTableBits) >> (64 - width))];
-      }
-      int len = static_cast<int>(entry >> 16);
-      bits <<= len;
-      count -= len;
-      const unsigned c = entry & 0xFFFF;
-      if (c < 256) {
-        trace(c, 0u);
-        *to++ = static_cast<uint8_t>(c);
+    while (to <= last && in <= inLast && blockRemaining >= 2) {
+      uint64_t word = LoadBigEndian64(in);
+      if constexpr (kCipher) word ^= cipherWords_[keyIndex];
+      bits |= word >> count;
+      const int taken = (63 - count) >> 3;
+      in += taken;
+      if constexpr (kCipher) keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
+      count |= 56;
+
+      uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
+      if (entry & kSubTable)
+        entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
+      if (entry & kLiteral) {
+        bits <<= Take(entry);
+        count -= Take(entry);
+        const uint8_t first = static_cast<uint8_t>(entry >> 8);
+        const uint8_t second = static_cast<uint8_t>(entry >> 16);
+        to[0] = first;
+        to[1] = second;
+        const unsigned n = 1 + ((entry >> 29) & 1);
+        to += n;
+        blockRemaining -= n;
+        trace(first, 0u);
+        if (n == 2) trace(second, 0u);
         continue;
       }
-      entry = positionFast[bits >> (64 - kSmallTableBits)];
-      if (entry & kSubTable) {
-        const int width = static_cast<int>((entry >> 16) & 0xFF);
-        entry = positionFast[(entry & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - width))];
+      const unsigned c = FirstSymbol(entry);
+      if (!(entry & kSecond)) {
+        bits <<= Take(entry);
+        count -= Take(entry);
+        entry = positionTable[bits >> (64 - kSmallTableBits)];
+        if (entry & kSubTable)
+          entry = positionTable[(entry >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(entry)))];
       }
-      len = static_cast<int>(entry >> 16);
-      bits <<= len;
-      count -= len;
-      unsigned position = entry & 0xFFFF;
-      if (position > 1) {
-        const int extraBits = static_cast<int>(position) - 1;
-        position = (1u << extraBits) + static_cast<unsigned>(bits >> (64 - extraBits));
-        bits <<= extraBits;
-        count -= extraBits;
-      }
+      const int take = Take(entry);
+      const unsigned position = PositionOf(entry, static_cast<unsigned>((bits >> 1) >> (63 - take)));
+      bits <<= take;
+      count -= take;
+      --blockRemaining;
       trace(c, position);
       const size_t length = c - (256 - kMinMatch);
       CopyMatch(to, position + 1, length);
@@ -422,7 +469,9 @@ class Decoder {
     count_ = count;
     blockRemaining_ = static_cast<uint16_t>(blockRemaining);
     state_.InputPos = static_cast<int32_t>(in - input);
-    state_.InputSum += inputSum;
+    // The byte sum of the input plays no part in expansion; kept for the
+    // careful reader's sake.
+    state_.InputSum += SumOfBytes(inFirst, static_cast<size_t>(in - inFirst));
     state_.KeyIndex = static_cast<uint16_t>(keyIndex);
     return to;
   }
@@ -439,8 +488,10 @@ class Decoder {
   }
 
   // --- bit reader -----------------------------------------------------------
+  // Tops the reservoir up to 56 bits or more (never 64: the fast loop's
+  // refill shifts by the count).
   void Refill() {
-    while (count_ <= 56) {
+    while (count_ < 56) {
       const uint8_t byte = state_.EndOfInput ? 0 : ReadInputByte(state_);
       if (state_.EndOfInput) padBits_ += 8;
       bits_ |= static_cast<uint64_t>(byte) << (56 - count_);
@@ -464,33 +515,28 @@ class Decoder {
     return v;
   }
 
-  // Walks a tree from a table entry at or above the symbol count, taking bits
-  // from the one after the table's index bits onward.
-  unsigned WalkTree(unsigned node, int symbols, int tableBits) const {
-    uint64_t mask = uint64_t{1} << (63 - tableBits);
-    while (node >= static_cast<unsigned>(symbols)) {
-      node = (bits_ & mask) ? t_.TreeRight[node] : t_.TreeLeft[node];
-      mask >>= 1;
-    }
-    return node;
+  // The entry for the next code in a table of tableBits first-level bits;
+  // the reservoir must hold the longest code.
+  uint32_t Lookup(const uint32_t* table, int tableBits) const {
+    const uint32_t entry = table[Peek(tableBits)];
+    if (!(entry & kSubTable)) return entry;
+    return table[(entry >> 8 & 0xFFFF) + static_cast<uint32_t>((bits_ << tableBits) >> (64 - Take(entry)))];
   }
 
   // --- block header ---------------------------------------------------------
   void StartBlock() {
     blockRemaining_ = static_cast<uint16_t>(GetBits(16));
-    ReadSmallLengths(kLengthTableSymbols, kLengthTableCountBits, kLengthTableZeroRunIndex);
-    ReadCharLengths();
-    ReadSmallLengths(kPositionSymbols, kPositionCountBits, -1);
+    const bool singleChar = ReadCharCode();
+    ReadSmallLengths(kPositionSymbols, kPositionCountBits, -1, kSymbolEntries.Position.data(), t_.PositionTable);
+    if (!singleChar) JoinCharEntries(t_.CharTable, t_.PositionTable);
   }
 
-  void ReadSmallLengths(int symbols, int countBits, int zeroRunIndex) {
+  void ReadSmallLengths(int symbols, int countBits, int zeroRunIndex, const uint32_t* entries, uint32_t* table) {
     const int n = static_cast<int>(GetBits(countBits));
     if (n == 0) {
       const unsigned only = GetBits(countBits);
       CheckTable(only < static_cast<unsigned>(symbols));
-      std::memset(t_.SmallLengths, 0, static_cast<size_t>(symbols));
-      std::fill(std::begin(t_.SmallTable), std::end(t_.SmallTable), static_cast<uint16_t>(only));
-      if (symbols == kPositionSymbols) std::fill(t_.PositionFast, t_.PositionFast + (1 << kSmallTableBits), only);
+      FillSingleSymbol(entries[only], kSmallTableBits, table);
       return;
     }
     int i = 0;
@@ -514,28 +560,29 @@ class Decoder {
       }
     }
     for (; i < symbols; ++i) t_.SmallLengths[i] = 0;
-    MakeDecodeTable(symbols, t_.SmallLengths, kSmallTableBits, t_.SmallTable, t_.TreeLeft, t_.TreeRight);
-    if (symbols == kPositionSymbols)
-      MakeFastTable(symbols, t_.SmallLengths, kSmallTableBits, t_.PositionFast, kPositionFastSize);
+    BuildDecodeTable(symbols, t_.SmallLengths, entries, kSmallLengthUnit, kSmallTableBits, table, kSmallTableSize);
   }
 
-  void ReadCharLengths() {
+  // Reads the length-table code and through it the character code's
+  // lengths, and builds the character table. True when the character code
+  // is a single symbol.
+  bool ReadCharCode() {
+    ReadSmallLengths(kLengthTableSymbols, kLengthTableCountBits, kLengthTableZeroRunIndex,
+                     kSymbolEntries.LengthTable.data(), t_.LengthTable);
     const int n = static_cast<int>(GetBits(kCharCountBits));
     if (n == 0) {
       const unsigned only = GetBits(kCharCountBits);
       CheckTable(only < static_cast<unsigned>(kCharSymbols));
-      std::memset(t_.CharLengths, 0, sizeof t_.CharLengths);
-      std::fill(std::begin(t_.CharTable), std::end(t_.CharTable), static_cast<uint16_t>(only));
-      std::fill(t_.CharFast, t_.CharFast + (1 << kCharTableBits), only);
-      return;
+      FillSingleSymbol(kSymbolEntries.Char[only], kCharTableBits, t_.CharTable);
+      return true;
     }
     CheckTable(n <= kCharSymbols);
     int i = 0;
     while (i < n) {
       Ensure(32);
-      unsigned t = t_.SmallTable[Peek(kSmallTableBits)];
-      if (t >= static_cast<unsigned>(kLengthTableSymbols)) t = WalkTree(t, kLengthTableSymbols, kSmallTableBits);
-      Consume(t_.SmallLengths[t]);
+      const uint32_t entry = Lookup(t_.LengthTable, kSmallTableBits);
+      Consume(Take(entry));
+      const unsigned t = entry >> 8 & 0xFF;
       if (t > 2) {
         t_.CharLengths[i++] = static_cast<uint8_t>(t - 2);
         continue;
@@ -546,29 +593,9 @@ class Decoder {
       i += run;
     }
     std::memset(t_.CharLengths + i, 0, static_cast<size_t>(kCharSymbols - i));
-    MakeDecodeTable(kCharSymbols, t_.CharLengths, kCharTableBits, t_.CharTable, t_.TreeLeft, t_.TreeRight);
-    MakeFastTable(kCharSymbols, t_.CharLengths, kCharTableBits, t_.CharFast, kCharFastSize);
-  }
-
-  // --- items ----------------------------------------------------------------
-  // The next symbol of the code whose fast table is given, with every check
-  // of the bit reader.
-  unsigned DecodeItem(const uint32_t* table, int tableBits) {
-    uint32_t entry = table[Peek(tableBits)];
-    if (entry & kSubTable) {
-      const int width = static_cast<int>((entry >> 16) & 0xFF);
-      entry = table[(entry & 0xFFFF) + static_cast<uint32_t>((bits_ << tableBits) >> (64 - width))];
-    }
-    Consume(static_cast<int>(entry >> 16));
-    return entry & 0xFFFF;
-  }
-
-  unsigned DecodePosition() {
-    const unsigned j = DecodeItem(t_.PositionFast, kSmallTableBits);
-    if (j <= 1) return j;
-    const unsigned extra = Peek(static_cast<int>(j) - 1);
-    Consume(static_cast<int>(j) - 1);
-    return (1u << (j - 1)) + extra;
+    BuildDecodeTable(kCharSymbols, t_.CharLengths, kSymbolEntries.Char.data(), kCharLengthUnit, kCharTableBits,
+                     t_.CharTable, kCharTableSize);
+    return false;
   }
 
   TPackerState& state_;
