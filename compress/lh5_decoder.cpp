@@ -62,6 +62,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -280,6 +281,11 @@ uint32_t SumOfBytes(const uint8_t* p, size_t n) {
   return sum;
 }
 
+// The trace of an untraced decoding: nothing.
+struct NoTrace {
+  void operator()(unsigned, unsigned) const {}
+};
+
 class Decoder {
  public:
   Decoder(TPackerState& state, DecoderTables& t) : state_(state), t_(t) {
@@ -407,6 +413,13 @@ class Decoder {
   // more bytes, the block has two more symbols and the write position stays
   // at or below last, so that a match of any length fits both the buffer
   // and the size. Returns the new write position.
+  //
+  // The usual item takes no branch whether it is a literal or a match: one
+  // table entry gives the bits to take, the bytes to produce and where from.
+  // A match up to 16 bytes long from 16 or more bytes back is one copy of
+  // 16 bytes; one or two literals are a copy of 16 bytes from nowhere in
+  // particular followed by the literal bytes. Only a match whose position
+  // code did not fit in its entry, or a long or near one, branches off.
   template <bool kCipher, class Trace>
   uint8_t* FastItems(uint8_t* to, uint8_t* const last, Trace& trace) {
     const uint8_t* const input = state_.InputBuffer.get();
@@ -419,6 +432,8 @@ class Decoder {
     unsigned keyIndex = state_.KeyIndex;
     const uint32_t* const charTable = t_.CharTable;
     const uint32_t* const positionTable = t_.PositionTable;
+    alignas(16) static constexpr uint8_t kNowhere[16] = {};
+    uint8_t scratch[2];
 
     while (to <= last && in <= inLast && blockRemaining >= 2) {
       uint64_t word = LoadBigEndian64(in);
@@ -430,39 +445,54 @@ class Decoder {
       count |= 56;
 
       uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
-      if (entry & kSubTable)
+      if (entry & kSubTable) [[unlikely]]
         entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
-      if (entry & kLiteral) {
+      if (!(entry & (kLiteral | kSecond))) [[unlikely]] {
+        // A match whose position code follows outside the entry's bits:
+        // take the character code and make the entry carry the position.
         bits <<= Take(entry);
         count -= Take(entry);
-        const uint8_t first = static_cast<uint8_t>(entry >> 8);
-        const uint8_t second = static_cast<uint8_t>(entry >> 16);
-        to[0] = first;
-        to[1] = second;
-        const unsigned n = 1 + ((entry >> 29) & 1);
-        to += n;
-        blockRemaining -= n;
-        trace(first, 0u);
-        if (n == 2) trace(second, 0u);
-        continue;
-      }
-      const unsigned c = FirstSymbol(entry);
-      if (!(entry & kSecond)) {
-        bits <<= Take(entry);
-        count -= Take(entry);
-        entry = positionTable[bits >> (64 - kSmallTableBits)];
-        if (entry & kSubTable)
-          entry = positionTable[(entry >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(entry)))];
+        uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
+        if (position & kSubTable)
+          position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
+        entry = (entry & 0xFF00u) | (position & 0x00FF001Fu) | kSecond;
       }
       const int take = Take(entry);
-      const unsigned position = PositionOf(entry, static_cast<unsigned>((bits >> 1) >> (63 - take)));
+      const unsigned field = static_cast<unsigned>((bits >> 1) >> (63 - take));
       bits <<= take;
       count -= take;
-      --blockRemaining;
-      trace(c, position);
-      const size_t length = c - (256 - kMinMatch);
-      CopyMatch(to, position + 1, length);
-      to += length;
+
+      // A literal entry's position is meaningless and goes unused. The
+      // choices between the two kinds are masks, not branches.
+      const uint32_t literal = (entry >> 30) & 1;
+      const uintptr_t literalMask = 0 - static_cast<uintptr_t>(literal);
+      const uint32_t position = PositionOf(entry, field);
+      const uint32_t matchLength = ((entry >> 8) & 0xFF) + kMinMatch;
+      const uint32_t literals = 1 + ((entry >> 29) & literal);  // 1 for a match
+      const uint32_t produced = matchLength ^ ((matchLength ^ literals) & static_cast<uint32_t>(literalMask));
+      blockRemaining -= literals;
+      if constexpr (!std::is_same_v<std::remove_cvref_t<Trace>, NoTrace>) {
+        if (literal) {
+          trace(entry >> 8 & 0xFF, 0u);
+          if (literals == 2) trace(entry >> 16 & 0xFF, 0u);
+        } else {
+          trace(matchLength + 256 - kMinMatch, position);
+        }
+      }
+      if (((literal ^ 1) & ((matchLength > 16) | (position < 15))) != 0) [[unlikely]] {
+        CopyMatch(to, position + 1, matchLength);
+      } else {
+        const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
+                                 (reinterpret_cast<uintptr_t>(kNowhere) & literalMask);
+        const uintptr_t literalsTo =
+            (reinterpret_cast<uintptr_t>(to) & literalMask) | (reinterpret_cast<uintptr_t>(scratch) & ~literalMask);
+        uint8_t copy[16];
+        std::memcpy(copy, reinterpret_cast<const uint8_t*>(source), 16);
+        std::memcpy(to, copy, 16);
+        const uint16_t bytes = static_cast<uint16_t>(entry >> 8);
+        std::memcpy(reinterpret_cast<uint8_t*>(literalsTo), &bytes, 2);
+      }
+      to += produced;
     }
 
     bits_ = bits;
@@ -610,7 +640,7 @@ class Decoder {
 };
 
 template <class Trace>
-void Decode(TPackerState& state, int32_t size, Trace&& trace) {
+void Decode(TPackerState& state, int32_t size, const Trace& trace) {
   if (size <= 0) return;  // reads nothing, not even the first bits
   const auto tables = std::make_unique<DecoderTables>();
   Decoder(state, *tables).Run(size, trace);
@@ -619,11 +649,11 @@ void Decode(TPackerState& state, int32_t size, Trace&& trace) {
 }  // namespace
 
 void DecodeLH5(TPackerState& state, int32_t size) {
-  Decode(state, size, [](unsigned, unsigned) {});
+  Decode(state, size, NoTrace());
 }
 
 void DecodeLH5Traced(TPackerState& state, int32_t size, const TLh5ItemTrace& trace) {
-  Decode(state, size, [&trace](unsigned c, unsigned p) { trace(c, p); });
+  Decode(state, size, trace);
 }
 
 }  // namespace vx
