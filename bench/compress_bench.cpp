@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // compress_bench.cpp - LH5 packing and expansion beside zlib's deflate
-// (level 6) and inflate, on the same 1 MB of English text. The packed sizes
-// are reported as counters; compare throughputs within one run.
+// (level 6) and inflate, on the same 1 MiB of English text and 1 MiB of a
+// program file. The packed sizes are reported as counters; compare
+// throughputs within one run.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +85,20 @@ const std::string& EnglishText() {
   return text;
 }
 
+// A binary file: the first MiB of this benchmark's own program, machine
+// code and its tables, the same for every row of one run.
+const std::string& BinaryFile() {
+  static const std::string data = [] {
+    std::ifstream file("/proc/self/exe", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.size() > (1u << 20)) bytes.resize(1u << 20);
+    return bytes;
+  }();
+  return data;
+}
+
+using Input = const std::string& (*)();
+
 std::string PackLh5(const std::string& text) {
   vx::TBytesStream source({reinterpret_cast<const unsigned char*>(text.data()), text.size()});
   vx::TMemoryStream dest;
@@ -90,8 +107,8 @@ std::string PackLh5(const std::string& text) {
   return dest.AsString();
 }
 
-void Lh5Pack(benchmark::State& state) {
-  const std::string& text = EnglishText();
+void Lh5Pack(benchmark::State& state, Input input) {
+  const std::string& text = input();
   size_t packedSize = 0;
   for (auto _ : state) {
     const std::string packed = PackLh5(text);
@@ -102,10 +119,11 @@ void Lh5Pack(benchmark::State& state) {
   state.counters["packed_bytes"] = static_cast<double>(packedSize);
   state.counters["ratio_pct"] = 100.0 * static_cast<double>(packedSize) / static_cast<double>(text.size());
 }
-BENCHMARK(Lh5Pack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5Pack, text, EnglishText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5Pack, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 
-void Lh5Expand(benchmark::State& state) {
-  const std::string& text = EnglishText();
+void Lh5Expand(benchmark::State& state, Input input) {
+  const std::string& text = input();
   const std::string packed = PackLh5(text);
   for (auto _ : state) {
     vx::TBytesStream source({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()});
@@ -118,7 +136,8 @@ void Lh5Expand(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["packed_bytes"] = static_cast<double>(packed.size());
 }
-BENCHMARK(Lh5Expand)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5Expand, text, EnglishText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5Expand, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 
 #ifdef VX_HAVE_ZLIB
 std::string Deflate6(const std::string& text) {
@@ -129,8 +148,8 @@ std::string Deflate6(const std::string& text) {
   return out;
 }
 
-void ZlibDeflate6(benchmark::State& state) {
-  const std::string& text = EnglishText();
+void ZlibDeflate6(benchmark::State& state, Input input) {
+  const std::string& text = input();
   size_t packedSize = 0;
   for (auto _ : state) {
     const std::string packed = Deflate6(text);
@@ -141,10 +160,11 @@ void ZlibDeflate6(benchmark::State& state) {
   state.counters["packed_bytes"] = static_cast<double>(packedSize);
   state.counters["ratio_pct"] = 100.0 * static_cast<double>(packedSize) / static_cast<double>(text.size());
 }
-BENCHMARK(ZlibDeflate6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZlibDeflate6, text, EnglishText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZlibDeflate6, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 
-void ZlibInflate(benchmark::State& state) {
-  const std::string& text = EnglishText();
+void ZlibInflate(benchmark::State& state, Input input) {
+  const std::string& text = input();
   const std::string packed = Deflate6(text);
   std::string out(text.size(), '\0');
   for (auto _ : state) {
@@ -157,7 +177,8 @@ void ZlibInflate(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["packed_bytes"] = static_cast<double>(packed.size());
 }
-BENCHMARK(ZlibInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZlibInflate, text, EnglishText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZlibInflate, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
