@@ -200,32 +200,46 @@ void FillSingleSymbol(uint32_t entry, int tableBits, uint32_t* table) {
 // position class. Only first-level entries of a code of two or more symbols
 // (every code at least one bit long) change.
 void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
-  constexpr uint32_t kMask = (1u << kCharTableBits) - 1;
-  for (uint32_t slot = 0; slot <= kMask; ++slot) {
+  constexpr uint32_t kSlots = 1u << kCharTableBits;
+  // A symbol of a code length len fills a run of 2^(b - len) slots, in which
+  // slot i has the bits i << len behind the code.
+  for (uint32_t slot = 0; slot < kSlots;) {
     const uint32_t entry = charTable[slot];
-    if (entry & kSubTable) continue;
+    if (entry & kSubTable) {
+      ++slot;
+      continue;
+    }
     const int len = Take(entry);
     const int room = kCharTableBits - len;
-    const uint32_t after = (slot << len) & kMask;  // the bits behind the code, top-aligned
+    const uint32_t n = 1u << room;
+    uint32_t* const run = charTable + slot;
     if (entry & kLiteral) {
       // The next entry may already carry two; its first literal is what counts.
-      const uint32_t next = charTable[after];
-      if ((next & (kLiteral | kSubTable)) != kLiteral || FirstLength(next) > room) continue;
-      charTable[slot] = entry + static_cast<uint32_t>(FirstLength(next)) + (((next >> 8) & 0xFF) << 16) + kSecond;
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t next = charTable[i << len];
+        const bool join = (next & (kLiteral | kSubTable)) == kLiteral && FirstLength(next) <= room;
+        run[i] = join ? entry + static_cast<uint32_t>(FirstLength(next)) + ((next >> 8 & 0xFF) << 16) + kSecond
+                      : entry;
+      }
     } else {
-      const uint32_t position = positionTable[after >> (kCharTableBits - kSmallTableBits)];
-      if ((position & kSubTable) || Take(position) - ExtraBits(position) > room) continue;
-      charTable[slot] = entry + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond;
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t position = positionTable[(i << len) >> (kCharTableBits - kSmallTableBits)];
+        const bool join = !(position & kSubTable) && Take(position) - ExtraBits(position) <= room;
+        run[i] = join ? entry + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond : entry;
+      }
     }
+    slot += n;
   }
 }
 
 // --- output ----------------------------------------------------------------
 
 // The output buffer: the window, then room for a chunk of output and the
-// few bytes a copy of 16 at a time may write past a match's end.
+// few bytes a copy of 8 or 16 at a time may write past a match's end.
 constexpr int kChunkSize = 32768;
-constexpr int kCopySlack = 16;
+constexpr int kCopySlack = 32;
+// The longest match the fast loop copies without a branch.
+constexpr int kFastCopy = 32;
 
 struct DecoderTables {
   uint8_t Output[kWindowSize + kChunkSize + kCopySlack];
@@ -432,7 +446,7 @@ class Decoder {
     unsigned keyIndex = state_.KeyIndex;
     const uint32_t* const charTable = t_.CharTable;
     const uint32_t* const positionTable = t_.PositionTable;
-    alignas(16) static constexpr uint8_t kNowhere[16] = {};
+    alignas(16) static constexpr uint8_t kNowhere[kFastCopy] = {};
     uint8_t scratch[2];
 
     while (to <= last && in <= inLast && blockRemaining >= 2) {
@@ -479,16 +493,20 @@ class Decoder {
           trace(matchLength + 256 - kMinMatch, position);
         }
       }
-      if (((literal ^ 1) & ((matchLength > 16) | (position < 15))) != 0) [[unlikely]] {
+      if (((literal ^ 1) & ((matchLength > kFastCopy) | (position < 7))) != 0) [[unlikely]] {
         CopyMatch(to, position + 1, matchLength);
       } else {
+        // Eight bytes at a time, each copy after the one before, is right
+        // for a source eight or more bytes back.
         const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
                                  (reinterpret_cast<uintptr_t>(kNowhere) & literalMask);
         const uintptr_t literalsTo =
             (reinterpret_cast<uintptr_t>(to) & literalMask) | (reinterpret_cast<uintptr_t>(scratch) & ~literalMask);
-        uint8_t copy[16];
-        std::memcpy(copy, reinterpret_cast<const uint8_t*>(source), 16);
-        std::memcpy(to, copy, 16);
+        for (int i = 0; i < kFastCopy; i += 8) {
+          uint64_t eight;
+          std::memcpy(&eight, reinterpret_cast<const uint8_t*>(source) + i, 8);
+          std::memcpy(to + i, &eight, 8);
+        }
         const uint16_t bytes = static_cast<uint16_t>(entry >> 8);
         std::memcpy(reinterpret_cast<uint8_t*>(literalsTo), &bytes, 2);
       }
