@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // phrases_bench.cpp - spelling whole numbers with the embedded dictionary:
-// the 20 best spellings of 1,000 random 10-digit numbers by the dynamic
-// program beside the plain enumeration, and ranking a block of numbers on
-// one and on two threads.
+// the 20 best spellings of 1,000 random 10-digit numbers, and of 100 random
+// numbers of 12 to 15 letter-key digits, by the dynamic program beside the
+// plain enumeration, and ranking a block of numbers on one and on two
+// threads.
 //
 // The spell benchmarks report the median time of one number (median_us):
 // each number is timed on its own in every pass, and the median is taken
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr size_t kNumbers = 1000;
+constexpr size_t kLongNumbers = 100;
 constexpr size_t kLimit = 20;
 
 const vx::TStringList& Entries() {
@@ -50,11 +52,13 @@ const vx::testing::ReferencePhrases& Reference() {
   return reference;
 }
 
-// 1,000 random 10-digit numbers, the same every run. Set 0: every digit
+// Random numbers, the same every run. Set 0: 1,000 of 10 digits, every digit
 // uniform over 0-9 (the first 2-9, as a subscriber number starts); set 1:
-// only the letter keys 2-9, where words are thickest and the spellings many.
+// 1,000 of 10 digits of the letter keys 2-9 only, where words are thickest
+// and the spellings many; set 2: 100 of the letter keys, 25 each of 12, 13,
+// 14 and 15 digits, where enumerating every spelling costs most.
 const std::vector<std::string>& Numbers(int set) {
-  static const std::vector<std::string> sets[2] = {
+  static const std::vector<std::string> sets[3] = {
       [] {
         std::mt19937 random(1000);
         std::vector<std::string> list;
@@ -71,6 +75,16 @@ const std::vector<std::string>& Numbers(int set) {
         for (size_t n = 0; n < kNumbers; ++n) {
           std::string number;
           while (number.size() < 10) number.push_back(static_cast<char>('2' + random() % 8));
+          list.push_back(number);
+        }
+        return list;
+      }(),
+      [] {
+        std::mt19937 random(3000);
+        std::vector<std::string> list;
+        for (size_t n = 0; n < kLongNumbers; ++n) {
+          std::string number;
+          while (number.size() < 12 + n % 4) number.push_back(static_cast<char>('2' + random() % 8));
           list.push_back(number);
         }
         return list;
@@ -103,7 +117,7 @@ void BM_Best20Spellings(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   });
 }
-BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Best20SpellingsReference(benchmark::State& state) {
   TimeEachNumber(state, [&](const std::string& number) {
@@ -111,7 +125,7 @@ void BM_Best20SpellingsReference(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   });
 }
-BENCHMARK(BM_Best20SpellingsReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Best20SpellingsReference)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The best numbers of a block of 10^6 10-digit numbers; range(0) threads.
 void BM_RankBlock(benchmark::State& state) {
@@ -132,7 +146,7 @@ BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealT
 int main(int argc, char** argv) {
   vx::PhraseSpeller speller(Index());
   size_t same = 0;
-  for (int set = 0; set < 2; ++set) {
+  for (int set = 0; set < 3; ++set) {
     for (const std::string& number : Numbers(set)) {
       if (speller.Spell(number, kLimit) != Reference().Spell(number, kLimit)) {
         std::fprintf(stderr, "phrases_bench: %s spells differently from the reference\n", number.c_str());
