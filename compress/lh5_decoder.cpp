@@ -60,6 +60,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -98,6 +99,10 @@ inline unsigned FirstSymbol(uint32_t entry) {
   return (entry & kLiteral) ? (entry >> 8) & 0xFF : 256 + ((entry >> 8) & 0xFF);
 }
 inline int ExtraBits(uint32_t entry) { return static_cast<int>((entry >> 16) & 15); }
+// Of each position class: the value of its first position and the mask of
+// its extra bits.
+constexpr uint32_t kPositionBase[16] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
+constexpr uint32_t kExtraMask[16] = {0, 0, 1, 3, 7, 15, 31, 63, 127, 255, 511, 1023, 2047, 4095, 8191, 16383};
 // The position value of a position entry (or a match entry that carries
 // one), given the bits the entry takes, its extra bits last.
 inline unsigned PositionOf(uint32_t entry, unsigned taken) {
@@ -239,7 +244,7 @@ void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
 constexpr int kChunkSize = 32768;
 constexpr int kCopySlack = 32;
 // The longest match the fast loop copies without a branch.
-constexpr int kFastCopy = 32;
+constexpr int kFastCopy = 16;
 
 struct DecoderTables {
   uint8_t Output[kWindowSize + kChunkSize + kCopySlack];
@@ -446,71 +451,79 @@ class Decoder {
     unsigned keyIndex = state_.KeyIndex;
     const uint32_t* const charTable = t_.CharTable;
     const uint32_t* const positionTable = t_.PositionTable;
-    alignas(16) static constexpr uint8_t kNowhere[kFastCopy] = {};
-    uint8_t scratch[2];
+    // The literal bytes of an item, as the source of its copy.
+    uint64_t literalBytes[kFastCopy / 8] = {};
 
-    while (to <= last && in <= inLast && blockRemaining >= 2) {
-      uint64_t word = LoadBigEndian64(in);
-      if constexpr (kCipher) word ^= cipherWords_[keyIndex];
-      bits |= word >> count;
-      const int taken = (63 - count) >> 3;
-      in += taken;
-      if constexpr (kCipher) keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
-      count |= 56;
+    for (;;) {
+      // Items that surely keep within the input, the block and the output.
+      if (to > last || in > inLast || blockRemaining < 2) break;
+      size_t items = std::min({static_cast<size_t>(inLast - in) / 7, static_cast<size_t>(blockRemaining - 2) / 2,
+                               static_cast<size_t>(last - to) / kMaxMatch}) + 1;
+      do {
+        uint64_t word = LoadBigEndian64(in);
+        if constexpr (kCipher) word ^= cipherWords_[keyIndex];
+        bits |= word >> count;
+        const int taken = (63 - count) >> 3;
+        in += taken;
+        if constexpr (kCipher) keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
+        count |= 56;
 
-      uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
-      if (entry & kSubTable) [[unlikely]]
-        entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
-      if (!(entry & (kLiteral | kSecond))) [[unlikely]] {
-        // A match whose position code follows outside the entry's bits:
-        // take the character code and make the entry carry the position.
-        bits <<= Take(entry);
-        count -= Take(entry);
-        uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
-        if (position & kSubTable)
-          position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
-        entry = (entry & 0xFF00u) | (position & 0x00FF001Fu) | kSecond;
-      }
-      const int take = Take(entry);
-      const unsigned field = static_cast<unsigned>((bits >> 1) >> (63 - take));
-      bits <<= take;
-      count -= take;
+        uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
+        if (entry & kSubTable) [[unlikely]]
+          entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
+        if (!(entry & (kLiteral | kSecond))) [[unlikely]] {
+          // A match whose position code follows outside the entry's bits:
+          // take the character code and make the entry carry the position.
+          bits <<= Take(entry);
+          count -= Take(entry);
+          uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
+          if (position & kSubTable)
+            position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
+          entry = (entry & 0xFF00u) | (position & 0x00FF001Fu) | kSecond;
+        }
+        const int take = Take(entry);
+        // The bits taken, now the lowest: the position's extra bits last.
+        const uint32_t field = static_cast<uint32_t>(std::rotl(bits, take));
+        bits <<= take;
+        count -= take;
 
-      // A literal entry's position is meaningless and goes unused. The
-      // choices between the two kinds are masks, not branches.
-      const uint32_t literal = (entry >> 30) & 1;
-      const uintptr_t literalMask = 0 - static_cast<uintptr_t>(literal);
-      const uint32_t position = PositionOf(entry, field);
-      const uint32_t matchLength = ((entry >> 8) & 0xFF) + kMinMatch;
-      const uint32_t literals = 1 + ((entry >> 29) & literal);  // 1 for a match
-      const uint32_t produced = matchLength ^ ((matchLength ^ literals) & static_cast<uint32_t>(literalMask));
-      blockRemaining -= literals;
-      if constexpr (!std::is_same_v<std::remove_cvref_t<Trace>, NoTrace>) {
-        if (literal) {
-          trace(entry >> 8 & 0xFF, 0u);
-          if (literals == 2) trace(entry >> 16 & 0xFF, 0u);
+        // A literal entry's position is meaningless and goes unused. The
+        // choices between the two kinds are masks, not branches.
+        const uint32_t literal = (entry >> 30) & 1;
+        const uintptr_t literalMask = 0 - static_cast<uintptr_t>(literal);
+        const uint32_t positionClass = (entry >> 20) & 15;
+        const uint32_t position = kPositionBase[positionClass] | (field & kExtraMask[positionClass]);
+        const uint32_t matchLength = ((entry >> 8) & 0xFF) + kMinMatch;
+        const uint32_t literals = 1 + ((entry >> 29) & literal);  // 1 for a match
+        const uint32_t produced = matchLength ^ ((matchLength ^ literals) & static_cast<uint32_t>(literalMask));
+        blockRemaining -= literals;
+        if constexpr (!std::is_same_v<std::remove_cvref_t<Trace>, NoTrace>) {
+          if (literal) {
+            trace(entry >> 8 & 0xFF, 0u);
+            if (literals == 2) trace(entry >> 16 & 0xFF, 0u);
+          } else {
+            trace(matchLength + 256 - kMinMatch, position);
+          }
+        }
+        if (((literal ^ 1) & ((matchLength > kFastCopy) | (position < 7))) != 0) [[unlikely]] {
+          CopyMatch(to, position + 1, matchLength);
         } else {
-          trace(matchLength + 256 - kMinMatch, position);
+          // Eight bytes at a time, each copy after the one before, is right
+          // for a source eight or more bytes back.
+          const uint64_t literalPair = entry >> 8 & 0xFFFF;  // the first literal in the low byte
+          literalBytes[0] =
+              std::endian::native == std::endian::little ? literalPair : __builtin_bswap64(literalPair);
+          const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
+                                   (reinterpret_cast<uintptr_t>(literalBytes) & literalMask);
+#pragma GCC unroll 4
+          for (int i = 0; i < kFastCopy; i += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, reinterpret_cast<const uint8_t*>(source) + i, 8);
+            std::memcpy(to + i, &eight, 8);
+          }
         }
-      }
-      if (((literal ^ 1) & ((matchLength > kFastCopy) | (position < 7))) != 0) [[unlikely]] {
-        CopyMatch(to, position + 1, matchLength);
-      } else {
-        // Eight bytes at a time, each copy after the one before, is right
-        // for a source eight or more bytes back.
-        const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
-                                 (reinterpret_cast<uintptr_t>(kNowhere) & literalMask);
-        const uintptr_t literalsTo =
-            (reinterpret_cast<uintptr_t>(to) & literalMask) | (reinterpret_cast<uintptr_t>(scratch) & ~literalMask);
-        for (int i = 0; i < kFastCopy; i += 8) {
-          uint64_t eight;
-          std::memcpy(&eight, reinterpret_cast<const uint8_t*>(source) + i, 8);
-          std::memcpy(to + i, &eight, 8);
-        }
-        const uint16_t bytes = static_cast<uint16_t>(entry >> 8);
-        std::memcpy(reinterpret_cast<uint8_t*>(literalsTo), &bytes, 2);
-      }
-      to += produced;
+        to += produced;
+      } while (--items != 0);
     }
 
     bits_ = bits;
