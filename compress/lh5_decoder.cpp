@@ -25,7 +25,8 @@
 //     set a second literal in bits 16-23 (two short codes within b bits)
 //   character code, bit 30 clear: a match of length bits 8-15 plus 3; with
 //     bit 29 set the position code that follows fits the b bits as well, and
-//     the entry carries its fields below
+//     the entry carries its fields below; bit 5 then marks a match longer
+//     than the fast loop copies at once, or from 8 or fewer bytes back
 //   position code: class j in bits 20-23, its j - 1 extra bits (or none) in
 //     bits 16-19, and bits 0-4 count the code and the extra bits together
 //   length-table code: the symbol in bits 8-15
@@ -87,6 +88,7 @@ constexpr uint32_t kSubTable = 1u << 31;
 constexpr uint32_t kLiteral = 1u << 30;
 constexpr uint32_t kSecond = 1u << 29;  // a second literal, or a match's position code
 constexpr uint32_t kTakeMask = 31;
+constexpr uint32_t kCarefulCopy = 1u << 5;
 constexpr int kFirstLengthShift = 24;
 // The length of a symbol's code enters an entry both as bits taken and as
 // the first symbol's length; the position code's length only as bits taken.
@@ -98,6 +100,23 @@ inline int FirstLength(uint32_t entry) { return static_cast<int>((entry >> kFirs
 inline unsigned FirstSymbol(uint32_t entry) {
   return (entry & kLiteral) ? (entry >> 8) & 0xFF : 256 + ((entry >> 8) & 0xFF);
 }
+// True when a character entry carries its whole item within the first
+// table's bits: one or two literals, or a match with its position class.
+// Such an entry takes at most 24 bits (12 of codes, 12 extra).
+// The longest match the fast loop copies without a branch.
+constexpr int kFastCopy = 16;
+
+// Completes a match entry with a position entry (whose code length and
+// extra bits it takes as well).
+inline uint32_t WithPosition(uint32_t match, uint32_t position) {
+  const uint32_t length = ((match >> 8) & 0xFF) + kMinMatch;
+  const uint32_t positionClass = (position >> 20) & 15;
+  // Class 3 and below: positions 0 to 7, eight or fewer bytes back.
+  const uint32_t careful = (length > kFastCopy || positionClass <= 3) ? kCarefulCopy : 0;
+  return match + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond + careful;
+}
+
+inline bool CarriesItem(uint32_t entry) { return (entry & kSubTable) == 0 && (entry & (kLiteral | kSecond)) != 0; }
 inline int ExtraBits(uint32_t entry) { return static_cast<int>((entry >> 16) & 15); }
 // Of each position class: the value of its first position and the mask of
 // its extra bits.
@@ -129,6 +148,18 @@ constexpr SymbolEntries kSymbolEntries;
 
 constexpr int kCharTableSize = (1 << kCharTableBits) + 2048;
 constexpr int kSmallTableSize = (1 << kSmallTableBits) + 1024;
+
+// Sets n entries (a power of 2) from first on to entry.
+inline void FillEntries(uint32_t* first, uint32_t n, uint32_t entry) {
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(entry));
+    for (uint32_t i = 0; i < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), four);
+    return;
+  }
+#endif
+  for (uint32_t i = 0; i < n; ++i) first[i] = entry;
+}
 
 // Builds the table of `symbols` symbols with code lengths `lengths` (0: the
 // symbol does not occur): 2^tableBits entries, then the second-level tables,
@@ -190,13 +221,13 @@ void BuildDecodeTable(int symbols, const uint8_t* lengths, const uint32_t* entri
       first = table + (link >> 8 & 0xFFFF) + ((c >> (toSlot - width)) & ((1u << width) - 1));
       n = 1u << (width - (len - b));
     }
-    for (uint32_t i = 0; i < n; ++i) first[i] = entry;
+    FillEntries(first, n, entry);
   }
 }
 
 // A code sent as a single symbol: every lookup yields it and takes no bits.
 void FillSingleSymbol(uint32_t entry, int tableBits, uint32_t* table) {
-  std::fill(table, table + (1 << tableBits), entry);
+  FillEntries(table, 1u << tableBits, entry);
 }
 
 // Lets one character-table entry carry more: a literal whose code leaves
@@ -230,7 +261,7 @@ void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
       for (uint32_t i = 0; i < n; ++i) {
         const uint32_t position = positionTable[(i << len) >> (kCharTableBits - kSmallTableBits)];
         const bool join = !(position & kSubTable) && Take(position) - ExtraBits(position) <= room;
-        run[i] = join ? entry + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond : entry;
+        run[i] = join ? WithPosition(entry, position) : entry;
       }
     }
     slot += n;
@@ -242,9 +273,7 @@ void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
 // The output buffer: the window, then room for a chunk of output and the
 // few bytes a copy of 8 or 16 at a time may write past a match's end.
 constexpr int kChunkSize = 32768;
-constexpr int kCopySlack = 32;
-// The longest match the fast loop copies without a branch.
-constexpr int kFastCopy = 16;
+constexpr int kCopySlack = 16;
 
 struct DecoderTables {
   uint8_t Output[kWindowSize + kChunkSize + kCopySlack];
@@ -454,76 +483,103 @@ class Decoder {
     // The literal bytes of an item, as the source of its copy.
     uint64_t literalBytes[kFastCopy / 8] = {};
 
-    for (;;) {
-      // Items that surely keep within the input, the block and the output.
-      if (to > last || in > inLast || blockRemaining < 2) break;
-      size_t items = std::min({static_cast<size_t>(inLast - in) / 7, static_cast<size_t>(blockRemaining - 2) / 2,
-                               static_cast<size_t>(last - to) / kMaxMatch}) + 1;
-      do {
-        uint64_t word = LoadBigEndian64(in);
-        if constexpr (kCipher) word ^= cipherWords_[keyIndex];
-        bits |= word >> count;
-        const int taken = (63 - count) >> 3;
-        in += taken;
-        if constexpr (kCipher) keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
-        count |= 56;
+    // Tops the reservoir up to 56 bits or more.
+    const auto refill = [&] {
+      uint64_t word = LoadBigEndian64(in);
+      if constexpr (kCipher) word ^= cipherWords_[keyIndex];
+      bits |= word >> count;
+      const int taken = (63 - count) >> 3;
+      in += taken;
+      if constexpr (kCipher) keyIndex = (keyIndex + static_cast<unsigned>(taken)) & 3;
+      count |= 56;
+    };
+    // The entry of the next item made to carry it whole: a long code's
+    // entry from its second-level table; for a match whose position code
+    // follows outside the entry's bits, the character code taken and the
+    // position carried. Takes at most 44 bits.
+    const auto completeEntry = [&](uint32_t entry) {
+      if (entry & kSubTable)
+        entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
+      if (!(entry & (kLiteral | kSecond))) {
+        bits <<= Take(entry);
+        count -= Take(entry);
+        uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
+        if (position & kSubTable)
+          position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
+        entry = WithPosition(entry & 0xFF00u, position);
+      }
+      return entry;
+    };
 
-        uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
-        if (entry & kSubTable) [[unlikely]]
-          entry = charTable[(entry >> 8 & 0xFFFF) + ((bits << kCharTableBits) >> (64 - Take(entry)))];
-        if (!(entry & (kLiteral | kSecond))) [[unlikely]] {
-          // A match whose position code follows outside the entry's bits:
-          // take the character code and make the entry carry the position.
-          bits <<= Take(entry);
-          count -= Take(entry);
-          uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
-          if (position & kSubTable)
-            position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
-          entry = (entry & 0xFF00u) | (position & 0x00FF001Fu) | kSecond;
-        }
-        const int take = Take(entry);
-        // The bits taken, now the lowest: the position's extra bits last.
-        const uint32_t field = static_cast<uint32_t>(std::rotl(bits, take));
-        bits <<= take;
-        count -= take;
-
-        // A literal entry's position is meaningless and goes unused. The
-        // choices between the two kinds are masks, not branches.
-        const uint32_t literal = (entry >> 30) & 1;
-        const uintptr_t literalMask = 0 - static_cast<uintptr_t>(literal);
-        const uint32_t positionClass = (entry >> 20) & 15;
-        const uint32_t position = kPositionBase[positionClass] | (field & kExtraMask[positionClass]);
-        const uint32_t matchLength = ((entry >> 8) & 0xFF) + kMinMatch;
-        const uint32_t literals = 1 + ((entry >> 29) & literal);  // 1 for a match
-        const uint32_t produced = matchLength ^ ((matchLength ^ literals) & static_cast<uint32_t>(literalMask));
-        blockRemaining -= literals;
-        if constexpr (!std::is_same_v<std::remove_cvref_t<Trace>, NoTrace>) {
-          if (literal) {
-            trace(entry >> 8 & 0xFF, 0u);
-            if (literals == 2) trace(entry >> 16 & 0xFF, 0u);
-          } else {
-            trace(matchLength + 256 - kMinMatch, position);
-          }
-        }
-        if (((literal ^ 1) & ((matchLength > kFastCopy) | (position < 7))) != 0) [[unlikely]] {
-          CopyMatch(to, position + 1, matchLength);
+    // Takes the item of an entry that carries its whole item: one or two
+    // literals, or a match with its position class. The choices between the
+    // two kinds are masks, not branches; a literal entry's position is
+    // meaningless and goes unused.
+    const auto takeItem = [&](uint32_t entry) {
+      const int take = Take(entry);
+      // The bits taken, now the lowest: the position's extra bits last.
+      const uint32_t field = static_cast<uint32_t>(std::rotl(bits, take));
+      bits <<= take;
+      count -= take;
+      const uint32_t literal = (entry >> 30) & 1;
+      const uintptr_t literalMask = 0 - static_cast<uintptr_t>(literal);
+      const uint32_t positionClass = (entry >> 20) & 15;
+      const uint32_t position = kPositionBase[positionClass] | (field & kExtraMask[positionClass]);
+      const uint32_t matchLength = ((entry >> 8) & 0xFF) + kMinMatch;
+      const uint32_t literals = 1 + ((entry >> 29) & literal);  // 1 for a match
+      const uint32_t produced = matchLength ^ ((matchLength ^ literals) & static_cast<uint32_t>(literalMask));
+      blockRemaining -= literals;
+      if constexpr (!std::is_same_v<std::remove_cvref_t<Trace>, NoTrace>) {
+        if (literal) {
+          trace(entry >> 8 & 0xFF, 0u);
+          if (literals == 2) trace(entry >> 16 & 0xFF, 0u);
         } else {
-          // Eight bytes at a time, each copy after the one before, is right
-          // for a source eight or more bytes back.
-          const uint64_t literalPair = entry >> 8 & 0xFFFF;  // the first literal in the low byte
-          literalBytes[0] =
-              std::endian::native == std::endian::little ? literalPair : __builtin_bswap64(literalPair);
-          const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
-                                   (reinterpret_cast<uintptr_t>(literalBytes) & literalMask);
-#pragma GCC unroll 4
-          for (int i = 0; i < kFastCopy; i += 8) {
-            uint64_t eight;
-            std::memcpy(&eight, reinterpret_cast<const uint8_t*>(source) + i, 8);
-            std::memcpy(to + i, &eight, 8);
-          }
+          trace(matchLength + 256 - kMinMatch, position);
         }
-        to += produced;
-      } while (--items != 0);
+      }
+      if (entry & kCarefulCopy) [[unlikely]] {
+        CopyMatch(to, position + 1, matchLength);
+      } else {
+        // Eight bytes at a time, each copy after the one before, is right
+        // for a source eight or more bytes back.
+        const uint64_t literalPair = entry >> 8 & 0xFFFF;  // the first literal in the low byte
+        literalBytes[0] = std::endian::native == std::endian::little ? literalPair : __builtin_bswap64(literalPair);
+        const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
+                                 (reinterpret_cast<uintptr_t>(literalBytes) & literalMask);
+#pragma GCC unroll 4
+        for (int i = 0; i < kFastCopy; i += 8) {
+          uint64_t eight;
+          std::memcpy(&eight, reinterpret_cast<const uint8_t*>(source) + i, 8);
+          std::memcpy(to + i, &eight, 8);
+        }
+      }
+      to += produced;
+    };
+
+    // Each round refills once and takes one item, and a second one when its
+    // entry carries its whole item: the first then took at most 24 bits
+    // (or 44 for any other), the second takes at most 24 of the 56.
+    for (;;) {
+      // Rounds that surely keep within the input, the block and the output.
+      if (to + kMaxMatch > last || in > inLast || blockRemaining < 4) break;
+      size_t rounds = std::min({static_cast<size_t>(inLast - in) / 7, static_cast<size_t>(blockRemaining - 4) / 4,
+                                static_cast<size_t>(last - kMaxMatch - to) / (2 * kMaxMatch)}) + 1;
+      do {
+        refill();
+        uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
+        if (!CarriesItem(entry)) [[unlikely]] {
+          takeItem(completeEntry(entry));
+          continue;
+        }
+        takeItem(entry);
+        entry = charTable[bits >> (64 - kCharTableBits)];
+        if (CarriesItem(entry)) takeItem(entry);
+      } while (--rounds != 0);
+    }
+    // One item at a time up to the last room.
+    while (to <= last && in <= inLast && blockRemaining >= 2) {
+      refill();
+      takeItem(completeEntry(charTable[bits >> (64 - kCharTableBits)]));
     }
 
     bits_ = bits;
