@@ -69,6 +69,27 @@ TEST(Lh5Decoder, AMatchRunningPastTheSizeIsDamage) {
   EXPECT_THROW(Decode(LiteralThenLongestMatch(), 100), EExcessData);
 }
 
+// Two literals of one-bit codes: the decoder takes them two at a time, and a
+// block of an odd count must still end after its last symbol, not one later.
+TEST(Lh5Decoder, LiteralsTakenInPairsStopAtTheBlocksEnd) {
+  BitWriter w;
+  std::string expected;
+  w.Put(16, 1004);
+  w.Put(5, 4).Code("000 000 001").Code("00").Code("001");  // length-table symbols 2 and 3, one bit each
+  w.Put(9, 'b' + 1).Code("0").Put(9, 'a' - 20).Code("1 1");  // 'a' and 'b' of one bit: codes 0 and 1
+  w.Put(4, 0).Put(4, 0);
+  for (int i = 0; i < 1004; ++i) {
+    const bool b = i * 7 % 3 == 0;
+    w.Code(b ? "1" : "0");
+    expected += b ? 'b' : 'a';
+  }
+  // Output and input go on well past the block, so that its end is what
+  // stops the pairs.
+  SingleSymbolBlock(w, 1000, 'v');
+  for (char c : std::string("wxyz")) SingleSymbolBlock(w, 2, static_cast<unsigned>(c));
+  EXPECT_EQ(Decode(w, 2012), expected + std::string(1000, 'v') + "wwxxyyzz");
+}
+
 TEST(Lh5Decoder, SmallCodeLengthsAboveSixUseOneBits) {
   BitWriter w;
   w.Put(16, 4).Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 256);  // every symbol: a match of length 3
