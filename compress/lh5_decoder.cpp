@@ -237,8 +237,9 @@ void FillSingleSymbol(uint32_t entry, int tableBits, uint32_t* table) {
 // (every code at least one bit long) change.
 void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
   constexpr uint32_t kSlots = 1u << kCharTableBits;
-  // A symbol of a code length len fills a run of 2^(b - len) slots, in which
-  // slot i has the bits i << len behind the code.
+  // A symbol of code length len fills a run of 2^room slots (room = b -
+  // len), in which slot i has the bits i << len behind the code. A code of
+  // length n <= room that follows it is behind 2^(room - n) slots in a row.
   for (uint32_t slot = 0; slot < kSlots;) {
     const uint32_t entry = charTable[slot];
     if (entry & kSubTable) {
@@ -249,19 +250,32 @@ void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
     const int room = kCharTableBits - len;
     const uint32_t n = 1u << room;
     uint32_t* const run = charTable + slot;
+    uint32_t i = 0;
     if (entry & kLiteral) {
-      // The next entry may already carry two; its first literal is what counts.
-      for (uint32_t i = 0; i < n; ++i) {
+      while (i < n) {
+        // The next entry may already carry two; its first literal is what counts.
         const uint32_t next = charTable[i << len];
-        const bool join = (next & (kLiteral | kSubTable)) == kLiteral && FirstLength(next) <= room;
-        run[i] = join ? entry + static_cast<uint32_t>(FirstLength(next)) + ((next >> 8 & 0xFF) << 16) + kSecond
-                      : entry;
+        const int nextLength = FirstLength(next);
+        if ((next & kSubTable) || nextLength > room) {
+          ++i;
+          continue;
+        }
+        const uint32_t span = 1u << (room - nextLength);
+        if (next & kLiteral)
+          FillEntries(run + i, span, entry + static_cast<uint32_t>(nextLength) + ((next >> 8 & 0xFF) << 16) + kSecond);
+        i += span;
       }
     } else {
-      for (uint32_t i = 0; i < n; ++i) {
+      while (i < n) {
         const uint32_t position = positionTable[(i << len) >> (kCharTableBits - kSmallTableBits)];
-        const bool join = !(position & kSubTable) && Take(position) - ExtraBits(position) <= room;
-        run[i] = join ? WithPosition(entry, position) : entry;
+        const int positionLength = Take(position) - ExtraBits(position);
+        if ((position & kSubTable) || positionLength > room) {
+          ++i;
+          continue;
+        }
+        const uint32_t span = 1u << (room - positionLength);
+        FillEntries(run + i, span, WithPosition(entry, position));
+        i += span;
       }
     }
     slot += n;
