@@ -36,17 +36,21 @@
 //
 // Two loops share these tables. The fast loop runs while the input buffer
 // holds eight more bytes, the output has room for the longest match and the
-// size for one more, and the block has two more symbols: it keeps its state
-// in locals and needs no other test per item. The careful loop takes one
-// symbol at a time at the edges (block starts, buffer ends, the end of the
-// body) with every check of the bit reader, reading only the first symbol
-// of an entry.
+// size for one more, and the block has two more symbols; it counts ahead
+// how many items surely stay within those bounds and then tests nothing
+// else per item. Literal or match, the usual item takes no branch: its
+// bytes are one copy of 16, from 9 or more bytes back or from the entry's
+// literals; only a longer or nearer match, or an entry that does not carry
+// its whole item, branches off. An entry that carries its whole item takes
+// at most 24 bits, so a second such item follows without a refill. The
+// careful loop takes one symbol at a time at the edges (block starts, buffer
+// ends, the end of the body) with every check of the bit reader, reading
+// only the first symbol of an entry.
 //
 // Output goes into a linear buffer whose first 8 KiB are the window: a match
-// copies from behind the write position without wrapping, 16 or 8 bytes at
-// a time where the source lies that far back, and whole chunks leave at
-// once. The window starts as spaces, so a match that reaches back before the
-// first byte copies spaces.
+// copies from behind the write position without wrapping, and whole chunks
+// leave at once. The window starts as spaces, so a match that reaches back
+// before the first byte copies spaces.
 //
 // End of the body: past its last byte the reservoir fills with zero bits so
 // that the look-ahead can always peek, but those bits are counted, and using
@@ -478,10 +482,10 @@ class Decoder {
   //
   // The usual item takes no branch whether it is a literal or a match: one
   // table entry gives the bits to take, the bytes to produce and where from.
-  // A match up to 16 bytes long from 16 or more bytes back is one copy of
-  // 16 bytes; one or two literals are a copy of 16 bytes from nowhere in
-  // particular followed by the literal bytes. Only a match whose position
-  // code did not fit in its entry, or a long or near one, branches off.
+  // A match up to 16 bytes long from 9 or more bytes back is two copies of
+  // 8 bytes, the second after the first; one or two literals are copied the
+  // same way from a word that holds them. Only a match whose position code
+  // did not fit in its entry, or a longer or nearer one, branches off.
   template <bool kCipher, class Trace>
   uint8_t* FastItems(uint8_t* to, uint8_t* const last, Trace& trace) {
     const uint8_t* const input = state_.InputBuffer.get();
