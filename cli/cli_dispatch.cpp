@@ -15,8 +15,8 @@ namespace vx::cli {
 namespace {
 
 const CommandDefinition* const kCommands[] = {
-    &kWordCommand, &kSearchCommand,          &kDictionaryCommand, &kPhrasesCommand,
-    &kRankCommand, &kBuildDictionaryCommand, &kPackCommand,       &kUnpackCommand,
+    &kWordCommand,    &kDialCommand,           &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
+    &kRankCommand,    &kBuildDictionaryCommand, &kPackCommand,   &kUnpackCommand,
 };
 
 void PrintUsage(std::ostream& out) {

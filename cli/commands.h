@@ -55,6 +55,7 @@ int ForEachInputLine(Streams& io, const char* command,
 // The commands, each declared with its options in its own file.
 struct CommandDefinition;
 extern const CommandDefinition kWordCommand;
+extern const CommandDefinition kDialCommand;
 extern const CommandDefinition kSearchCommand;
 extern const CommandDefinition kDictionaryCommand;
 extern const CommandDefinition kBuildDictionaryCommand;
