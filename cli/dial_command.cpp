@@ -68,8 +68,7 @@ DialedNumber Dialed(const std::string& typed) {
   DialedNumber number;
   WrittenNumberError error;
   if (!DialWrittenNumber(Utf8ToCp1250(typed), number, error)) {
-    const std::string why = error.at == kNoPosition ? error.why : Quoted(Utf8Character(typed, error.at)) + " " + error.why;
-    throw UsageError("bad number " + Quoted(typed) + ": " + why);
+    throw UsageError("bad number " + Quoted(typed) + ": " + WrittenNumberFault(typed, error.at, error.why));
   }
   return number;
 }
