@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "fuzz/written_number_inputs.h"
 
 #include "keypad/keypad_code.h"
 #include "keypad/written_number.h"
@@ -178,6 +183,21 @@ TEST(RankPatternTest, KeepsWhatSortingEveryFittingNumberKeeps) {
   EXPECT_EQ(numbers.front(), "0010");
   EXPECT_EQ(numbers[11], "0111");
   EXPECT_EQ(numbers.back(), "0919");
+}
+
+// The fuzz target's seed corpus, through the fuzz target's checks.
+TEST(WrittenNumberCorpus, EveryFileHoldsWhatTheFuzzTargetChecks) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(fs::path(VORLANDIX_TEST_DATA) / "written-number" / "corpus"))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 5u);
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(fuzz::DialOnce(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << file.filename();
+  }
 }
 
 }  // namespace
