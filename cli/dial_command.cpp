@@ -43,20 +43,27 @@ std::string DefaultRegion() {
 DialOptions ParseDialOptions(const ParsedArgs& args) {
   DialOptions options;
   if (const std::string* format = args.Value("format")) {
-    if (*format == "international") options.format = NumberFormat::International;
-    else if (*format == "national") options.format = NumberFormat::National;
-    else if (*format == "e164") options.format = NumberFormat::E164;
-    else throw UsageError("invalid value " + Quoted(*format) + " for '--format': expected international, national or e164");
+    if (*format == "international")
+      options.format = NumberFormat::International;
+    else if (*format == "national")
+      options.format = NumberFormat::National;
+    else if (*format == "e164")
+      options.format = NumberFormat::E164;
+    else
+      throw UsageError("invalid value " + Quoted(*format) +
+                       " for '--format': expected international, national or e164");
     options.output = DialOutput::Formatted;
   }
   if (args.Has("digits")) {
-    if (options.output == DialOutput::Formatted) throw UsageError("'--digits' and '--format' do not go together");
+    if (options.output == DialOutput::Formatted)
+      throw UsageError("'--digits' and '--format' do not go together");
     options.output = DialOutput::Digits;
   }
   if (const std::string* region = args.Value("region")) {
     options.region = AnsiUpperCase(*region);
     if (!IsKnownRegion(options.region))
-      throw UsageError("unknown region " + Quoted(*region) + ": expected a two-letter country code such as US or GB");
+      throw UsageError("unknown region " + Quoted(*region) +
+                       ": expected a two-letter country code such as US or GB");
   } else {
     options.region = DefaultRegion();
   }
@@ -74,12 +81,17 @@ DialedNumber Dialed(const std::string& typed) {
 }
 
 // Prints one number; false when it was said to be wrong.
-bool PrintDialed(const std::string& typed, const DialedNumber& number, const DialOptions& options, Streams& io) {
+bool PrintDialed(const std::string& typed, const DialedNumber& number, const DialOptions& options,
+                 Streams& io) {
   const NumberCheck check = CheckNumber(number, options.region);
   std::string line;
   switch (options.output) {
-    case DialOutput::AsWritten: line = number.text; break;
-    case DialOutput::Digits: line = number.digits; break;
+    case DialOutput::AsWritten:
+      line = number.text;
+      break;
+    case DialOutput::Digits:
+      line = number.digits;
+      break;
     case DialOutput::Formatted:
       line = FormatNumber(number, check.usedDigits, options.region, options.format);
       if (line.empty()) line = number.text;
@@ -99,12 +111,12 @@ int Run(const ParsedArgs& args, Streams& io) {
   if (!args.Operands().empty()) {
     std::vector<DialedNumber> numbers;
     for (const std::string& typed : args.Operands()) numbers.push_back(Dialed(typed));
-    for (size_t i = 0; i < numbers.size(); ++i) allValid &= PrintDialed(args.Operands()[i], numbers[i], options, io);
+    for (size_t i = 0; i < numbers.size(); ++i)
+      allValid &= PrintDialed(args.Operands()[i], numbers[i], options, io);
     return allValid ? 0 : 1;
   }
-  const int bad = ForEachInputLine(io, "dial", [&](const std::string& line) {
-    allValid &= PrintDialed(line, Dialed(line), options, io);
-  });
+  const int bad = ForEachInputLine(
+      io, "dial", [&](const std::string& line) { allValid &= PrintDialed(line, Dialed(line), options, io); });
   return bad == 0 && allValid ? 0 : 1;
 }
 
@@ -124,7 +136,8 @@ const CommandDefinition kDialCommand = {
     "The region is the one of --region, else of the locale (LC_ALL, LC_TELEPHONE,\n"
     "LANG), else US; a number that starts with + and a country code has its own.",
     {{"digits", 0, nullptr, "print the digits alone"},
-     {"format", 0, "FORMAT", "print the number as libphonenumber formats it: international, national or e164"},
+     {"format", 0, "FORMAT",
+      "print the number as libphonenumber formats it: international, national or e164"},
      {"region", 0, "CC", "read numbers without + as numbers of the country CC (US, GB, ...)"}},
     "  vorlandix-cli dial 1-800-GOT-JUNK           # prints 1-800-468-5865\n"
     "  vorlandix-cli dial --format international '1 (800) FLOWERS'\n",

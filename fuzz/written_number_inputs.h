@@ -34,7 +34,8 @@ inline bool DialOnce(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < text.size(); ++i) {
       const bool listed = next < number.digitAt.size() && number.digitAt[next] == i;
       if (!listed) {
-        if (number.text[i] != text[i] || kNumberSeparators.find(text[i]) == std::string_view::npos) return false;
+        if (number.text[i] != text[i] || kNumberSeparators.find(text[i]) == std::string_view::npos)
+          return false;
         continue;
       }
       const char digit = number.digits[next];
@@ -54,7 +55,8 @@ inline bool DialOnce(const uint8_t* data, size_t size) {
 
   NumberPattern pattern;
   if (NumberPattern::Parse(text, pattern, error, 1000000000)) {
-    if (pattern.digits.empty() || pattern.digits.size() > kMaxPhraseDigits || pattern.Count() > 1000000000) return false;
+    if (pattern.digits.empty() || pattern.digits.size() > kMaxPhraseDigits || pattern.Count() > 1000000000)
+      return false;
   } else if (error.why.empty()) {
     return false;
   }

@@ -42,8 +42,8 @@ bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenN
     } else if (kNumberSeparators.find(static_cast<char>(c)) == std::string_view::npos) {
       error.at = i;
       error.why = u_isalpha(Cp1250ToUnicode(c)) ? "is a letter without a key"
-                                                : pattern ? "is neither a digit, a letter, * nor a separator (space - . ( ) +)"
-                                                          : "is neither a digit, a letter nor a separator (space - . ( ) +)";
+                  : pattern ? "is neither a digit, a letter, * nor a separator (space - . ( ) +)"
+                            : "is neither a digit, a letter nor a separator (space - . ( ) +)";
       return false;
     }
     ascii += letter ? static_cast<char>(plain) : static_cast<char>(c);
@@ -130,7 +130,8 @@ NumberCheck CheckNumber(const DialedNumber& number, std::string_view region) {
   // telephone dials the digits the number needs and ignores the rest.
   for (size_t used = count - 1; used > 0 && number.fromLetter[used]; --used) {
     PhoneNumber shorter;
-    if (Parse(number, used, region, shorter) == PhoneNumberUtil::NO_PARSING_ERROR && Util().IsValidNumber(shorter)) {
+    if (Parse(number, used, region, shorter) == PhoneNumberUtil::NO_PARSING_ERROR &&
+        Util().IsValidNumber(shorter)) {
       check.usedDigits = used;
       std::string_view beyond = std::string_view(number.written).substr(number.digitAt[used - 1] + 1);
       beyond.remove_prefix(std::min(beyond.size(), beyond.find_first_not_of(kNumberSeparators)));
@@ -149,13 +150,15 @@ NumberCheck CheckNumber(const DialedNumber& number, std::string_view region) {
   return check;
 }
 
-std::string FormatNumber(const DialedNumber& number, size_t usedDigits, std::string_view region, NumberFormat format) {
+std::string FormatNumber(const DialedNumber& number, size_t usedDigits, std::string_view region,
+                         NumberFormat format) {
   if (usedDigits == 0 || usedDigits > number.digits.size()) return {};
   PhoneNumber parsed;
   if (Parse(number, usedDigits, region, parsed) != PhoneNumberUtil::NO_PARSING_ERROR) return {};
-  const PhoneNumberUtil::PhoneNumberFormat libraryFormat = format == NumberFormat::International ? PhoneNumberUtil::INTERNATIONAL
-                                                           : format == NumberFormat::National    ? PhoneNumberUtil::NATIONAL
-                                                                                                 : PhoneNumberUtil::E164;
+  const PhoneNumberUtil::PhoneNumberFormat libraryFormat =
+      format == NumberFormat::International ? PhoneNumberUtil::INTERNATIONAL
+      : format == NumberFormat::National    ? PhoneNumberUtil::NATIONAL
+                                            : PhoneNumberUtil::E164;
   std::string formatted;
   Util().Format(parsed, libraryFormat, &formatted);
   return formatted;

@@ -27,11 +27,11 @@ inline constexpr std::string_view kNumberSeparators = " -.()+";
 inline constexpr char kAnyDigit = '*';
 
 struct DialedNumber {
-  AnsiString written;             // the text as it was given
-  AnsiString text;                // the same with each letter replaced by its key's digit
-  std::string digits;             // the digits of text alone (and kAnyDigit in a pattern)
-  std::vector<size_t> digitAt;    // where each of digits stands in text
-  std::vector<bool> fromLetter;   // whether it was written as a letter
+  AnsiString written;            // the text as it was given
+  AnsiString text;               // the same with each letter replaced by its key's digit
+  std::string digits;            // the digits of text alone (and kAnyDigit in a pattern)
+  std::vector<size_t> digitAt;   // where each of digits stands in text
+  std::vector<bool> fromLetter;  // whether it was written as a letter
 };
 
 inline constexpr size_t kNoPosition = static_cast<size_t>(-1);
@@ -59,8 +59,8 @@ bool IsKnownRegion(std::string_view region);
 std::string RegionOfLocale(std::string_view localeName);
 
 struct NumberCheck {
-  bool valid = false;    // the whole number is a valid telephone number
-  std::string problem;   // why not, in words (Windows-1250); "" when valid
+  bool valid = false;   // the whole number is a valid telephone number
+  std::string problem;  // why not, in words (Windows-1250); "" when valid
   // How many of the digits make the number: all of them, or fewer when the
   // letters at the end go past the digits a valid number has
   // ("1-800-CONTACTS": 11 of 12).
@@ -75,6 +75,7 @@ enum class NumberFormat { International, National, E164 };
 
 // The first usedDigits digits of the number as libphonenumber writes them
 // ("+1 800-468-5865"), or "" when it cannot read them as a number.
-std::string FormatNumber(const DialedNumber& number, size_t usedDigits, std::string_view region, NumberFormat format);
+std::string FormatNumber(const DialedNumber& number, size_t usedDigits, std::string_view region,
+                         NumberFormat format);
 
 }  // namespace vx

@@ -2,6 +2,8 @@
 // written_number_test.cpp - numbers written with letters: "vorlandix-cli
 // dial" over a table of written numbers, the letters against the keypad
 // code, and "rank --pattern" against the same numbers ranked otherwise.
+#include "keypad/written_number.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +14,7 @@
 #include <vector>
 
 #include "fuzz/written_number_inputs.h"
-
 #include "keypad/keypad_code.h"
-#include "keypad/written_number.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
 #include "support/cli_runner.h"
@@ -51,8 +51,14 @@ TEST(DialCliTest, WrittenNumbers) {
       // Said on standard error, the output still printed: letters beyond the
       // number's digits (formats take the digits the number needs), a number
       // of the wrong region, one far too long.
-      {{"1-800-CONTACTS"}, "1-800-26682287\n", 1, "'1-800-CONTACTS': letters beyond the 11 digits of the number: 'S'"},
-      {{"--format", "e164", "1-800-FLOWERS-NOW"}, "+18003569377\n", 1, "beyond the 11 digits of the number: 'NOW'"},
+      {{"1-800-CONTACTS"},
+       "1-800-26682287\n",
+       1,
+       "'1-800-CONTACTS': letters beyond the 11 digits of the number: 'S'"},
+      {{"--format", "e164", "1-800-FLOWERS-NOW"},
+       "+18003569377\n",
+       1,
+       "beyond the 11 digits of the number: 'NOW'"},
       {{"--region", "GB", "1-800-GOT-JUNK"}, "1-800-468-5865\n", 1, "not a valid number for GB"},
       {{"--region", "US", "+44 800 CALL"}, "+44 800 2255\n", 1, "not a valid number for +44"},
       {{"1234567890 1234567890 1234567890"}, "1234567890 1234567890 1234567890\n", 1, "too long"},
@@ -74,13 +80,16 @@ TEST(DialCliTest, WrittenNumbers) {
     const std::string call = ::testing::PrintToString(args);
     EXPECT_EQ(run.out, c.out) << call;
     EXPECT_EQ(run.code, c.code) << call << run.err;
-    if (c.err.empty()) EXPECT_EQ(run.err, "") << call;
-    else EXPECT_NE(run.err.find(c.err), std::string::npos) << call << ": " << run.err;
+    if (c.err.empty())
+      EXPECT_EQ(run.err, "") << call;
+    else
+      EXPECT_NE(run.err.find(c.err), std::string::npos) << call << ": " << run.err;
   }
 }
 
 TEST(DialCliTest, ReadsStandardInputAndGoesOnAfterABadLine) {
-  const CliRun run = RunTool({"dial", "--region", "US", "--digits"}, "1-800-GOT-JUNK\r\n\n1-800-GOT#JUNK\n1 (800) FLOWERS\n");
+  const CliRun run = RunTool({"dial", "--region", "US", "--digits"},
+                             "1-800-GOT-JUNK\r\n\n1-800-GOT#JUNK\n1 (800) FLOWERS\n");
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"18004685865", "18003569377"}));
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("line 3: bad number '1-800-GOT#JUNK': '#'"), std::string::npos) << run.err;
@@ -127,8 +136,8 @@ TEST(NumberPatternTest, PlacesAndCounts) {
       {"čaj*", "225*", 10},
       {"2255", "2255", 1},
       {"*********", "*********", 1000000000},
-      {"**********", "", 0},          // more than 10^9 numbers
-      {"1234567890123456", "", 0},    // more than 15 places
+      {"**********", "", 0},        // more than 10^9 numbers
+      {"1234567890123456", "", 0},  // more than 15 places
       {"1-888-?", "", 0},
       {"ů*", "", 0},
       {" - ", "", 0},
@@ -150,13 +159,15 @@ TEST(RankPatternCliTest, RanksTheNumbersThatFit) {
   const CliRun range = RunTool({"rank", "--range", "2255000-2255999", "--top", "12", "--jobs", "1"});
   ASSERT_EQ(range.code, 0) << range.err;
   for (const char* jobs : {"1", "3"}) {
-    EXPECT_EQ(RunTool({"rank", "--pattern", "CALL-***", "--top", "12", "--jobs", jobs}).out, range.out) << jobs;
+    EXPECT_EQ(RunTool({"rank", "--pattern", "CALL-***", "--top", "12", "--jobs", jobs}).out, range.out)
+        << jobs;
   }
 
   const CliRun pattern = RunTool({"rank", "--pattern", "1-888-***-TEST", "--top", "1000", "--jobs", "2"});
   ASSERT_EQ(pattern.code, 0) << pattern.err;
   std::string input;
-  for (int n = 999; n >= 0; --n) input += "1888" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n) + "8378\n";
+  for (int n = 999; n >= 0; --n)
+    input += "1888" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n) + "8378\n";
   const CliRun read = RunTool({"rank", "--top", "1000", "--jobs", "1"}, input);
   EXPECT_EQ(Lines(pattern.out).size(), 1000u);
   EXPECT_EQ(pattern.out, read.out);
@@ -196,7 +207,8 @@ TEST(WrittenNumberCorpus, EveryFileHoldsWhatTheFuzzTargetChecks) {
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_TRUE(fuzz::DialOnce(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << file.filename();
+    EXPECT_TRUE(fuzz::DialOnce(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        << file.filename();
   }
 }
 
