@@ -127,6 +127,21 @@ void BM_RankBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same 10^6 numbers as the pattern 4357******: a pattern's numbers come
+// as fast as a range's.
+void BM_RankPattern(benchmark::State& state) {
+  vx::NumberPattern pattern;
+  vx::WrittenNumberError error;
+  vx::NumberPattern::Parse("4357******", pattern, error, 1000000000);
+  const size_t jobs = static_cast<size_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<vx::RankedNumber> best = vx::RankPattern(Index(), pattern, 100, jobs);
+    benchmark::DoNotOptimize(best.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pattern.Count()));
+}
+BENCHMARK(BM_RankPattern)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

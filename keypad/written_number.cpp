@@ -23,6 +23,15 @@ using i18n::phonenumbers::PhoneNumberUtil;
 
 const PhoneNumberUtil& Util() { return *PhoneNumberUtil::GetInstance(); }
 
+// More digits than any number has with its international prefix and country
+// code (libphonenumber takes at most 17 after a code of at most 3), and the
+// longest text libphonenumber reads. Longer ones are not handed to it: its
+// parser takes time that grows much faster than the text.
+constexpr size_t kMostDialedDigits = 24;
+constexpr size_t kMostNumberText = 250;
+// A message quotes at most this much of a number's text.
+constexpr size_t kMostQuoted = 40;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenNumberError& error) {
@@ -67,8 +76,9 @@ bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenN
 // Parses the text of a number up to and with its digit number `used`.
 PhoneNumberUtil::ErrorType Parse(const DialedNumber& number, size_t used, std::string_view region,
                                  PhoneNumber& parsed) {
-  const std::string text = number.text.substr(0, number.digitAt[used - 1] + 1);
-  return Util().Parse(text, std::string(region), &parsed);
+  const size_t length = number.digitAt[used - 1] + 1;
+  if (used > kMostDialedDigits || length > kMostNumberText) return PhoneNumberUtil::TOO_LONG_NSN;
+  return Util().Parse(number.text.substr(0, length), std::string(region), &parsed);
 }
 
 std::string ParseProblem(PhoneNumberUtil::ErrorType error) {
@@ -135,8 +145,10 @@ NumberCheck CheckNumber(const DialedNumber& number, std::string_view region) {
       check.usedDigits = used;
       std::string_view beyond = std::string_view(number.written).substr(number.digitAt[used - 1] + 1);
       beyond.remove_prefix(std::min(beyond.size(), beyond.find_first_not_of(kNumberSeparators)));
+      const bool cut = beyond.size() > kMostQuoted;
+      if (cut) beyond = beyond.substr(0, kMostQuoted);
       check.problem = "letters beyond the " + std::to_string(used) + " digits of the number: '" +
-                      std::string(beyond) + "'";
+                      std::string(beyond) + (cut ? "...'" : "'");
       return check;
     }
   }

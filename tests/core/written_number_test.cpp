@@ -87,6 +87,21 @@ TEST(DialCliTest, WrittenNumbers) {
   }
 }
 
+// A long text is read in time that grows with its length (libphonenumber is
+// only handed texts of a telephone number's size), and quoted cut short.
+TEST(DialCliTest, ALongTextIsCheckedWithoutHandingItAllToTheLibrary) {
+  std::string letters;
+  for (int i = 0; i < 20000; ++i) letters += "FLOWERS";
+  const CliRun run = RunTool({"dial", "--region", "US", "--format", "e164", "1-800-" + letters});
+  EXPECT_EQ(run.out, "+18003569377\n");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("letters beyond the 11 digits of the number: 'FLOWERSFLOWERS"), std::string::npos);
+  EXPECT_LT(run.err.size(), 300u);
+  const CliRun spaces = RunTool({"dial", "--region", "US", "1" + std::string(100000, ' ') + "2"});
+  EXPECT_EQ(spaces.code, 1);
+  EXPECT_NE(spaces.err.find("too long for a telephone number"), std::string::npos) << spaces.err;
+}
+
 TEST(DialCliTest, ReadsStandardInputAndGoesOnAfterABadLine) {
   const CliRun run = RunTool({"dial", "--region", "US", "--digits"},
                              "1-800-GOT-JUNK\r\n\n1-800-GOT#JUNK\n1 (800) FLOWERS\n");
