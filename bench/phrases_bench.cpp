@@ -127,19 +127,35 @@ void BM_Best20SpellingsReference(benchmark::State& state) {
 }
 BENCHMARK(BM_Best20SpellingsReference)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The best numbers of a block of 10^6 10-digit numbers; range(0) threads.
+// Times rank(jobs) on a block of count numbers, with range(0) threads.
+template <typename Rank>
+void TimeRanking(benchmark::State& state, uint64_t count, Rank rank) {
+  const size_t jobs = static_cast<size_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<vx::RankedNumber> best = rank(jobs);
+    benchmark::DoNotOptimize(best.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+}
+
+// The best numbers of a block of 10^6 10-digit numbers.
 void BM_RankBlock(benchmark::State& state) {
   vx::NumberRange range;
   std::string why;
   vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
-  const size_t jobs = static_cast<size_t>(state.range(0));
-  for (auto _ : state) {
-    std::vector<vx::RankedNumber> best = vx::RankRange(Index(), range, 100, jobs);
-    benchmark::DoNotOptimize(best.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * range.Count()));
+  TimeRanking(state, range.Count(), [&](size_t jobs) { return vx::RankRange(Index(), range, 100, jobs); });
 }
 BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 10^6 numbers as the pattern 4357******: a pattern's numbers come
+// as fast as a range's.
+void BM_RankPattern(benchmark::State& state) {
+  vx::NumberPattern pattern;
+  vx::WrittenNumberError error;
+  vx::NumberPattern::Parse("4357******", pattern, error, 1000000000);
+  TimeRanking(state, pattern.Count(), [&](size_t jobs) { return vx::RankPattern(Index(), pattern, 100, jobs); });
+}
+BENCHMARK(BM_RankPattern)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "platform/codepage.h"
 #include "platform/exceptions.h"
 #include "vorlandix_version.h"
 
@@ -15,8 +16,8 @@ namespace vx::cli {
 namespace {
 
 const CommandDefinition* const kCommands[] = {
-    &kWordCommand, &kSearchCommand,          &kDictionaryCommand, &kPhrasesCommand,
-    &kRankCommand, &kBuildDictionaryCommand, &kPackCommand,       &kUnpackCommand,
+    &kWordCommand,    &kDialCommand,           &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
+    &kRankCommand,    &kBuildDictionaryCommand, &kPackCommand,   &kUnpackCommand,
 };
 
 void PrintUsage(std::ostream& out) {
@@ -89,6 +90,11 @@ std::string Quoted(std::string_view argument) {
   // Never inside a UTF-8 sequence.
   while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
   return "'" + std::string(argument.substr(0, cut)) + "...' (" + std::to_string(argument.size()) + " bytes)";
+}
+
+std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why) {
+  if (at == static_cast<size_t>(-1)) return why;
+  return Quoted(Utf8Character(typed, at)) + " " + why;
 }
 
 int ForEachInputLine(Streams& io, const char* command,

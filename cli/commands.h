@@ -45,6 +45,11 @@ void CheckOutput(Streams& io);
 // An argument for a message: quoted, and cut to a readable length.
 std::string Quoted(std::string_view argument);
 
+// What is wrong with a typed number or pattern: why, after the character
+// at index `at` of its Windows-1250 form, named as it was typed (why alone
+// when at is -1, no character).
+std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why);
+
 // Hands each line of standard input to take, one item a line: blank lines
 // are skipped, as is the CR of a CR LF line end. A line that take refuses
 // with UsageError is reported with its line number and the run goes on.
@@ -55,6 +60,7 @@ int ForEachInputLine(Streams& io, const char* command,
 // The commands, each declared with its options in its own file.
 struct CommandDefinition;
 extern const CommandDefinition kWordCommand;
+extern const CommandDefinition kDialCommand;
 extern const CommandDefinition kSearchCommand;
 extern const CommandDefinition kDictionaryCommand;
 extern const CommandDefinition kBuildDictionaryCommand;

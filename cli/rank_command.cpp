@@ -2,9 +2,9 @@
 // rank_command.cpp - "vorlandix-cli rank": which numbers of a block spell
 // best.
 //
-// Every number of --range FIRST-LAST (or every number read from standard
-// input, one a line) is scored by its best spelling; the --top K best are
-// printed, best first, as NUMBER, tab, SPELLING, tab, SCORE. The work is
+// Every number of --range FIRST-LAST, or that fits --pattern (such as
+// 1-888-***-TEST), or read from standard input (one a line) is scored by its
+// best spelling; the --top K best are printed, best first, as NUMBER, tab, SPELLING, tab, SCORE. The work is
 // shared by --jobs threads; the output is the same for any number of them.
 #include <algorithm>
 #include <iostream>
@@ -33,6 +33,8 @@ struct RankOptions {
   PhraseDictionary dictionary;
   bool hasRange = false;
   NumberRange range;
+  bool hasPattern = false;
+  NumberPattern pattern;
   size_t top = kDefaultTop;
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
 };
@@ -47,11 +49,19 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
     }
     options.hasRange = true;
   }
+  if (const std::string* text = args.Value("pattern")) {
+    if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
+    WrittenNumberError error;
+    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount)) {
+      throw UsageError("bad pattern " + Quoted(*text) + ": " + WrittenNumberFault(*text, error.at, error.why));
+    }
+    options.hasPattern = true;
+  }
   if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxTop);
   if (const std::string* jobs = args.Value("jobs")) options.jobs = ParseCount("--jobs", *jobs, kMaxJobs);
   if (!args.Operands().empty()) {
     throw UsageError("unexpected argument " + Quoted(args.Operands().front()) +
-                     " (numbers come from --range or standard input)");
+                     " (numbers come from --range, --pattern or standard input)");
   }
   return options;
 }
@@ -92,6 +102,9 @@ int Run(const ParsedArgs& args, Streams& io) {
   if (options.hasRange) {
     RankProgressBar bar(io);
     best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler());
+  } else if (options.hasPattern) {
+    RankProgressBar bar(io);
+    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler());
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
@@ -123,20 +136,26 @@ int Run(const ParsedArgs& args, Streams& io) {
 const CommandDefinition kRankCommand = {
     "rank",
     "",
-    "Find the numbers of a range (or of standard input) that spell best.",
+    "Find the numbers of a range, a pattern or standard input that spell best.",
     "Scores every number by its best spelling (as 'phrases' does) and prints the K\n"
     "best numbers, best first, as NUMBER, tab, SPELLING, tab, SCORE. FIRST and LAST\n"
     "have the same number of digits (1 to 15; leading zeros count) and span at most\n"
-    "10^9 numbers; without --range, one number a line is read from standard input.\n"
+    "10^9 numbers. In a PATTERN, digits and letters are fixed (a letter as the digit\n"
+    "of its key), * is any digit and the separators space - . ( ) + are dropped:\n"
+    "1-888-***-TEST ranks the 1000 numbers 18880008378 to 18889998378; it has 1 to\n"
+    "15 places and fits at most 10^9 numbers. Without --range or --pattern, one\n"
+    "number a line is read from standard input.\n"
     "The output is the same for any number of jobs. A progress bar goes to standard\n"
     "error when it is a terminal.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
+     {"pattern", 0, "PATTERN", "rank every number that fits PATTERN (* is any digit)"},
      {"top", 0, "K", "print the K best numbers (default 100)"},
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
      kWordListOption,
      kPackedOption,
      kCommonOption},
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
+    "  vorlandix-cli rank --pattern '1-888-***-TEST' --top 5\n"
     "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n",
     Run,
 };

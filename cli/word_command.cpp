@@ -34,7 +34,8 @@ const CommandDefinition kWordCommand = {
     "word",
     "[WORD...]",
     "Print the keypad digits of each word, or of each line of standard input.",
-    "A word with a character that has no key gets an empty line.",
+    "A word with a character that has no key gets an empty line. For a telephone\n"
+    "number written with letters and separators (1-800-GOT-JUNK), use 'dial'.",
     {},
     "  vorlandix-cli word HELLO   # prints 43556\n",
     Run,

@@ -5,7 +5,7 @@ _vorlandix_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="word search dictionary phrases rank build-dictionary pack unpack help"
+  local commands="word dial search dictionary phrases rank build-dictionary pack unpack help"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
     return
@@ -14,10 +14,11 @@ _vorlandix_cli() {
   local command=${words[1]} options=""
   case $command in
     word) options="--help" ;;
+    dial) options="--digits --format --region --help" ;;
     search) options="--word-list --packed --help" ;;
     dictionary) options="--word-list --packed --lengths --help" ;;
     phrases) options="--limit --max-words --word-list --packed --common --help" ;;
-    rank) options="--range --top --jobs --word-list --packed --common --help" ;;
+    rank) options="--range --pattern --top --jobs --word-list --packed --common --help" ;;
     build-dictionary) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
@@ -36,7 +37,11 @@ _vorlandix_cli() {
       COMPREPLY=($(compgen -W "lh5 non" -- "$cur"))
       return
       ;;
-    --key | --lengths | --limit | --max-words | --range | --top | --jobs)
+    --format)
+      COMPREPLY=($(compgen -W "international national e164" -- "$cur"))
+      return
+      ;;
+    --key | --lengths | --limit | --max-words | --range | --pattern | --top | --jobs | --region)
       return
       ;;
   esac

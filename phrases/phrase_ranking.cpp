@@ -20,24 +20,34 @@ uint64_t ToValue(std::string_view digits) {
   return value;
 }
 
-// value written with exactly `length` digits.
-void WriteDigits(uint64_t value, std::string& out, size_t length) {
-  out.assign(length, '0');
-  for (size_t i = length; i-- > 0 && value != 0;) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-}
+// The numbers of a range or a pattern: number i (0 <= i < count) is base
+// with first + i written into its free places, the last place the lowest.
+struct NumberSequence {
+  std::string base;
+  std::vector<size_t> free;
+  uint64_t first = 0;
+  uint64_t count = 0;
 
-void Increment(std::string& digits) {
-  for (size_t i = digits.size(); i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return;
+  void Write(uint64_t i, std::string& out) const {
+    out = base;
+    uint64_t value = first + i;
+    for (size_t k = free.size(); k-- > 0 && value != 0;) {
+      out[free[k]] = static_cast<char>('0' + value % 10);
+      value /= 10;
     }
-    digits[i] = '0';
   }
-}
+  // From a number to the one after it.
+  void Next(std::string& digits) const {
+    for (size_t k = free.size(); k-- > 0;) {
+      char& c = digits[free[k]];
+      if (c != '9') {
+        ++c;
+        return;
+      }
+      c = '0';
+    }
+  }
+};
 
 // Runs work(thread) on `jobs` threads (the calling thread only waits, and
 // reports progress while it does).
@@ -140,12 +150,12 @@ bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& 
 
 uint64_t NumberRange::Count() const { return ToValue(last) - ToValue(first) + 1; }
 
-std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress) {
+namespace {
+
+std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSequence& sequence, size_t top,
+                                       size_t jobs, const RankProgress& progress) {
   jobs = std::max<size_t>(1, jobs);
-  const uint64_t first = ToValue(range.first);
-  const uint64_t count = range.Count();
-  const size_t length = range.first.size();
+  const uint64_t count = sequence.count;
   const uint64_t chunks = (count + kChunk - 1) / kChunk;
   jobs = static_cast<size_t>(std::min<uint64_t>(jobs, chunks));
   std::atomic<uint64_t> nextChunk{0};
@@ -163,10 +173,10 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
         for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
           const uint64_t begin = chunk * kChunk;
           const uint64_t end = std::min(count, begin + kChunk);
-          WriteDigits(first + begin, digits, length);
+          sequence.Write(begin, digits);
           for (uint64_t i = begin; i < end; ++i) {
             collector.Offer(digits, speller);
-            Increment(digits);
+            sequence.Next(digits);
           }
           chunksDone.fetch_add(1);
         }
@@ -177,6 +187,56 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
   TopNumbers all(top);
   for (TopNumbers& collector : collectors) all.Merge(std::move(collector));
   return all.TakeSorted();
+}
+
+}  // namespace
+
+std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
+                                    const RankProgress& progress) {
+  NumberSequence sequence;
+  sequence.base.assign(range.first.size(), '0');
+  for (size_t place = 0; place < range.first.size(); ++place) sequence.free.push_back(place);
+  sequence.first = ToValue(range.first);
+  sequence.count = range.Count();
+  return RankSequence(index, sequence, top, jobs, progress);
+}
+
+bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
+                          uint64_t maxCount) {
+  DialedNumber dialed;
+  if (!DialNumberPattern(written, dialed, error)) return false;
+  error.at = kNoPosition;
+  if (dialed.digits.size() > kMaxPhraseDigits) {
+    error.why = "more than " + std::to_string(kMaxPhraseDigits) + " places";
+    return false;
+  }
+  NumberPattern parsed{dialed.digits};
+  if (parsed.Count() > maxCount) {
+    error.why = "more than " + std::to_string(maxCount) + " numbers";
+    return false;
+  }
+  pattern = std::move(parsed);
+  return true;
+}
+
+uint64_t NumberPattern::Count() const {
+  uint64_t count = 1;
+  for (char c : digits)
+    if (c == kAnyDigit) count *= 10;
+  return count;
+}
+
+std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
+                                      const RankProgress& progress) {
+  NumberSequence sequence;
+  sequence.base = pattern.digits;
+  for (size_t place = 0; place < sequence.base.size(); ++place) {
+    if (sequence.base[place] != kAnyDigit) continue;
+    sequence.base[place] = '0';
+    sequence.free.push_back(place);
+  }
+  sequence.count = pattern.Count();
+  return RankSequence(index, sequence, top, jobs, progress);
 }
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad/written_number.h"
 #include "phrases/phrase_speller.h"
 
 namespace vx {
@@ -62,12 +63,29 @@ struct NumberRange {
   uint64_t Count() const;
 };
 
+// A pattern of one length: fixed digits, and kAnyDigit where any digit may
+// stand. Its numbers, in increasing order, are those of the free places
+// counting up from all 0s to all 9s.
+struct NumberPattern {
+  std::string digits;  // '0'-'9' and kAnyDigit
+  // Parses a written pattern, such as "1-888-***-TEST": digits and letters
+  // are fixed (a letter as its key's digit), kAnyDigit is any digit and the
+  // separators are dropped. False, with error set, for any other character,
+  // an empty pattern, more than 15 places or more than maxCount numbers.
+  static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error, uint64_t maxCount);
+  uint64_t Count() const;
+};
+
 // Called now and then from the calling thread with the share done, 0 to 1.
 using RankProgress = std::function<void(double)>;
 
 // The top best numbers of the range, with `jobs` threads.
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
                                     const RankProgress& progress = nullptr);
+
+// The top best numbers that fit the pattern, with `jobs` threads.
+std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
+                                      const RankProgress& progress = nullptr);
 
 // Offers every number of numbers (digits only) to collector, with `jobs`
 // threads.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -64,6 +65,22 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The code point of the UTF-8 sequence at text[i] and its length in bytes,
+// or 0 for a malformed sequence (which stands for one character of one byte).
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
+                  : (lead & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return 0;
+  cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char cont = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+    if ((cont & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cont & 0x3F);
+  }
+  return static_cast<size_t>(extra) + 1;
+}
+
 }  // namespace
 
 char16_t Cp1250ToUnicode(unsigned char byte) { return kToUnicode[byte]; }
@@ -107,27 +124,24 @@ std::string Cp1250ToUtf8(std::string_view text) {
 AnsiString Utf8ToCp1250(std::string_view text) {
   AnsiString out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char cont = static_cast<unsigned char>(text[i + k]);
-      if ((cont & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += static_cast<char>(UnicodeToCp1250(cp));
-    i += static_cast<size_t>(extra) + 1;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const size_t length = DecodeUtf8(text, i, cp);
+    out += length == 0 ? '?' : static_cast<char>(UnicodeToCp1250(cp));
+    i += length == 0 ? 1 : length;
   }
   return out;
+}
+
+std::string_view Utf8Character(std::string_view text, size_t index) {
+  size_t i = 0;
+  for (; i < text.size() && index > 0; --index) {
+    char32_t cp = 0;
+    i += std::max<size_t>(1, DecodeUtf8(text, i, cp));
+  }
+  if (i >= text.size()) return {};
+  char32_t cp = 0;
+  return text.substr(i, std::max<size_t>(1, DecodeUtf8(text, i, cp)));
 }
 
 }  // namespace vx

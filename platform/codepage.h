@@ -26,5 +26,9 @@ AnsiString Utf16ToCp1250(std::u16string_view text);
 std::string Cp1250ToUtf8(std::string_view text);
 // Malformed UTF-8 sequences count as one unmappable character each.
 AnsiString Utf8ToCp1250(std::string_view text);
+// The bytes of the character of text that Utf8ToCp1250 turns into byte
+// `index` of its result (a malformed byte stands for itself); empty past the
+// end. Lets a message name, as typed, a character found in converted text.
+std::string_view Utf8Character(std::string_view text, size_t index);
 
 }  // namespace vx

@@ -48,6 +48,7 @@ for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends names no Qt library"
+dpkg-deb --field "$deb" Depends | grep -q libphonenumber8 || fail "Depends names no libphonenumber"
 
 echo "== install with apt"
 installed_before=$(dpkg-query -W -f='${Status}' vorlandix 2>/dev/null | grep -c "install ok installed" || true)
@@ -62,6 +63,7 @@ dpkg-query -W -f='${Package} ${Version} ${Status}\n' vorlandix
 
 echo "== the programs from /usr/bin"
 [ "$(/usr/bin/vorlandix-cli word HELLO)" = 43556 ] || fail "vorlandix-cli word HELLO"
+[ "$(/usr/bin/vorlandix-cli dial --format e164 1-800-GOT-JUNK)" = +18004685865 ] || fail "vorlandix-cli dial"
 cli_version=$(/usr/bin/vorlandix-cli --version)
 echo "vorlandix-cli --version: $cli_version"
 [ "$cli_version" = "vorlandix-cli $version" ] || fail "vorlandix-cli --version"

@@ -38,6 +38,10 @@ expect "lh5 non " vorlandix-cli pack --method ""
 expect "notes.txt notes.vx " vorlandix-cli unpack notes
 expect "--packed " vorlandix-cli search --pa
 expect "notes.txt notes.vx " vorlandix-cli search --word-list n
+expect "dial dictionary " vorlandix-cli di
+expect "--digits --format --help --region " vorlandix-cli dial --
+expect "e164 international national " vorlandix-cli dial --format ""
+expect "--pattern " vorlandix-cli rank --pat
 
 if [ "$failures" -ne 0 ]; then
   echo "0 passed, $failures failed"
