@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_store.h"
 #include "keypad/number_search.h"
+#include "phrases/embedded_word_frequencies.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -17,20 +18,35 @@ struct DictionaryPreload::Loaded {
 
 DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : packed_(packed) {
   try {
-    work_ = std::async(std::launch::async, [packed] {
-      auto loaded = std::make_unique<Loaded>();
-      TStringList loadBuffer;
-      LoadDictionary(packed, loaded->entries, loadBuffer);
-      loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
-      return loaded;
+    std::promise<std::unique_ptr<Loaded>> result;
+    work_ = result.get_future();
+    thread_ = std::async(std::launch::async, [packed, result = std::move(result)]() mutable {
+      try {
+        auto loaded = std::make_unique<Loaded>();
+        TStringList loadBuffer;
+        LoadDictionary(packed, loaded->entries, loadBuffer);
+        loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+        result.set_value(std::move(loaded));
+      } catch (...) {
+        result.set_exception(std::current_exception());
+        return;
+      }
+      // Then, with the dictionary handed over, the phrase speller's word
+      // counts; a failure here is the Phrases window's to report, when it
+      // loads them itself.
+      try {
+        EmbeddedWordFrequencies();
+      } catch (...) {
+      }
     });
   } catch (const std::system_error&) {
+    work_ = {};
     // No thread to be had: the preload holds nothing, and the first showing
     // loads the dictionary itself.
   }
 }
 
-// The future waits for the thread, so a program that ends before its window
+// The thread's future waits for it, so a program that ends before its window
 // shows still ends cleanly.
 DictionaryPreload::~DictionaryPreload() = default;
 

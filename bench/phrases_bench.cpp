@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// phrases_bench.cpp - spelling whole numbers with the embedded dictionary:
-// the 20 best spellings of 1,000 random 10-digit numbers by the dynamic
-// program beside the plain enumeration, and ranking a block of numbers on
-// one and on two threads.
+// phrases_bench.cpp - spelling whole numbers with the program's vocabulary
+// (the embedded dictionary and the often-said words of the word counts): the
+// 20 best spellings of 1,000 random 10-digit numbers by the dynamic program
+// beside the plain enumeration, and ranking a block of numbers on one and on
+// two threads, with and without words the spellings must contain.
 //
 // The spell benchmarks report the median time of one number (median_us):
 // each number is timed on its own in every pass, and the median is taken
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
-#include "phrases/embedded_common_words.h"
+#include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_ranking.h"
 #include "phrases/phrase_speller.h"
@@ -40,13 +41,19 @@ const vx::TStringList& Entries() {
   return entries;
 }
 
+const std::vector<vx::PhraseWord>& Vocabulary() {
+  static const std::vector<vx::PhraseWord> words =
+      vx::PhraseVocabulary(Entries(), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kAdd);
+  return words;
+}
+
 const vx::PhraseIndex& Index() {
-  static const vx::PhraseIndex index(Entries(), &vx::EmbeddedCommonWords());
+  static const vx::PhraseIndex index(Vocabulary());
   return index;
 }
 
 const vx::testing::ReferencePhrases& Reference() {
-  static const vx::testing::ReferencePhrases reference(Entries(), &vx::EmbeddedCommonWords());
+  static const vx::testing::ReferencePhrases reference(Vocabulary());
   return reference;
 }
 
@@ -114,18 +121,30 @@ void BM_Best20SpellingsReference(benchmark::State& state) {
 BENCHMARK(BM_Best20SpellingsReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The best numbers of a block of 10^6 10-digit numbers; range(0) threads.
+// range(1): 0 any spelling; 1 only spellings with HELP as a group (4357:
+// every number of the block may have it, at its start); 2 only spellings
+// with HOME or GOOD (4663: few numbers of the block can have them).
 void BM_RankBlock(benchmark::State& state) {
   vx::NumberRange range;
   std::string why;
   vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
   const size_t jobs = static_cast<size_t>(state.range(0));
+  const std::vector<std::string> required[3] = {{}, {"HELP"}, {"HOME", "GOOD"}};
   for (auto _ : state) {
-    std::vector<vx::RankedNumber> best = vx::RankRange(Index(), range, 100, jobs);
+    std::vector<vx::RankedNumber> best = vx::RankRange(Index(), range, 100, jobs, nullptr, required[state.range(1)]);
     benchmark::DoNotOptimize(best.data());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * range.Count()));
 }
-BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankBlock)
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({1, 2})
+    ->ArgNames({"jobs", "contains"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -91,14 +91,14 @@ int Run(const ParsedArgs& args, Streams& io) {
   bool anyBad = false;
   if (options.hasRange) {
     RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler());
+    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(), options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
     std::string digits;
     std::string why;
     const auto rankBatch = [&] {
-      RankNumbers(*index, batch, options.jobs, collector);
+      RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
     };
     // A bad line is left out; the run fails at the end, after printing what
@@ -128,16 +128,18 @@ const CommandDefinition kRankCommand = {
     "best numbers, best first, as NUMBER, tab, SPELLING, tab, SCORE. FIRST and LAST\n"
     "have the same number of digits (1 to 15; leading zeros count) and span at most\n"
     "10^9 numbers; without --range, one number a line is read from standard input.\n"
-    "The output is the same for any number of jobs. A progress bar goes to standard\n"
-    "error when it is a terminal.",
+    "With --contains, a number is scored by its best spelling that has one of the\n"
+    "words, and a number without one is left out. The output is the same for any\n"
+    "number of jobs. A progress bar goes to standard error when it is a terminal.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
      {"top", 0, "K", "print the K best numbers (default 100)"},
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
+     kContainsOption,
      kWordListOption,
-     kPackedOption,
-     kCommonOption},
+     kPackedOption},
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
-    "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n",
+    "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n"
+    "  vorlandix-cli rank --range 18007490000-18007499999 --contains pizza --top 5\n",
     Run,
 };
 

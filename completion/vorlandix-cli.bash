@@ -16,8 +16,8 @@ _vorlandix_cli() {
     word) options="--help" ;;
     search) options="--word-list --packed --help" ;;
     dictionary) options="--word-list --packed --lengths --help" ;;
-    phrases) options="--limit --max-words --word-list --packed --common --help" ;;
-    rank) options="--range --top --jobs --word-list --packed --common --help" ;;
+    phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --help" ;;
+    rank) options="--range --top --jobs --contains --word-list --packed --help" ;;
     build-dictionary) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
@@ -28,7 +28,7 @@ _vorlandix_cli() {
   esac
 
   case $prev in
-    --word-list | --packed | --common)
+    --word-list | --packed)
       _filedir
       return
       ;;
@@ -36,7 +36,7 @@ _vorlandix_cli() {
       COMPREPLY=($(compgen -W "lh5 non" -- "$cur"))
       return
       ;;
-    --key | --lengths | --limit | --max-words | --range | --top | --jobs)
+    --key | --lengths | --limit | --max-words | --range | --top | --jobs | --contains)
       return
       ;;
   esac

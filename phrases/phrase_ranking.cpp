@@ -85,7 +85,7 @@ void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
   if (top_ == 0) return;
   if (heap_.size() == top_) {
     const int score = speller.BestScore(digits);
-    if (score < heap_.front().score) return;
+    if (score == PhraseSpeller::kNoSpelling || score < heap_.front().score) return;
   }
   speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
   if (spellings_.empty()) return;
@@ -141,7 +141,7 @@ bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& 
 uint64_t NumberRange::Count() const { return ToValue(last) - ToValue(first) + 1; }
 
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress) {
+                                    const RankProgress& progress, const std::vector<std::string>& required) {
   jobs = std::max<size_t>(1, jobs);
   const uint64_t first = ToValue(range.first);
   const uint64_t count = range.Count();
@@ -158,6 +158,7 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
+        speller.SetRequiredWords(required);
         TopNumbers collector(top);
         std::string digits;
         for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
@@ -180,7 +181,7 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
 }
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
-                 TopNumbers& collector) {
+                 TopNumbers& collector, const std::vector<std::string>& required) {
   jobs = std::max<size_t>(1, std::min(jobs, numbers.size()));
   if (numbers.empty()) return;
   std::vector<TopNumbers> collectors;
@@ -190,6 +191,7 @@ void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbe
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
+        speller.SetRequiredWords(required);
         TopNumbers part = collector.Empty();
         for (size_t begin; (begin = next.fetch_add(kChunk)) < numbers.size();) {
           const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));

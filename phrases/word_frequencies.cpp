@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// word_frequencies.cpp - reading the counts and weighing words by them.
+#include "phrases/word_frequencies.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "dictionary/dictionary_entries.h"
+#include "platform/string_list.h"
+
+namespace vx {
+
+int CommonnessWeight(uint32_t count) {
+  if (count <= 1) return 0;
+  const double peak = std::log10(static_cast<double>(kCommonnessPeakCount));
+  const double said = std::log10(static_cast<double>(count));
+  const double weight = said <= peak ? said : 2 * peak - said;
+  return std::clamp(static_cast<int>(std::lround(100 * weight)), 0, kMaxCommonness);
+}
+
+WordFrequencies::WordFrequencies(const TStringList& entries) {
+  const std::vector<AnsiString>& items = entries.Items();
+  counts_.reserve(items.size());
+  for (size_t i = 1; i < items.size(); ++i) {
+    const std::string_view entry = items[i];
+    const size_t space = entry.find(' ');
+    if (space == 0 || space == std::string_view::npos) continue;
+    std::string_view digits = entry.substr(space + 1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+    uint32_t count = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) continue;
+    counts_[AnsiUpperCase(AnsiString(entry.substr(0, space)))] += count;
+  }
+}
+
+WordFrequencies::WordFrequencies(std::initializer_list<std::pair<std::string, uint32_t>> counts) {
+  for (const auto& [word, count] : counts) counts_[word] += count;
+}
+
+uint32_t WordFrequencies::Count(std::string_view word) const {
+  const auto it = counts_.find(std::string(word));
+  return it == counts_.end() ? 0 : it->second;
+}
+
+}  // namespace vx
