@@ -293,9 +293,24 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
 
 int PhraseSpeller::BestScore(std::string_view digits) {
   const size_t n = digits.size();
-  if (n == 0) return kImpossible;
+  if (n == 0 || n > kMaxPhraseDigits) return kImpossible;
   const bool needsWord = !required_.empty();
-  if (needsWord && !HasRequiredCode(digits)) return kImpossible;
+  // Where a required word's code lies in the number: bit `length` of
+  // requiredAt[start]. Before the last such start a rest may still have one.
+  uint32_t requiredAt[kMaxPhraseDigits + 1] = {};
+  size_t lastRequired = 0;
+  if (needsWord) {
+    bool any = false;
+    for (const std::string& code : requiredCodes_) {
+      if (code.empty()) continue;
+      for (size_t at = digits.find(code); at != std::string_view::npos; at = digits.find(code, at + 1)) {
+        requiredAt[at] |= 1u << code.size();
+        lastRequired = std::max(lastRequired, at);
+        any = true;
+      }
+    }
+    if (!any) return kImpossible;
+  }
   // Best score of the rest from i on when it starts with a word, and the
   // best over every position after i of that (for the kept runs before it);
   // the same again for the rests that have a required word.
@@ -313,19 +328,18 @@ int PhraseSpeller::BestScore(std::string_view digits) {
   const auto bestRestHaving = [&](size_t at) {
     return std::max(startsWithWordHaving[at], Plus(kGroupScore, bestWordAfterHaving[at + 1]));
   };
-  int best = kImpossible;
-  int bestHaving = kImpossible;
   for (size_t i = n; i-- > 0;) {
     int word = kImpossible;
     int wordHaving = kImpossible;
+    const bool having = needsWord && i <= lastRequired;
     index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
       const size_t end = i + code.length;
       const bool atEnd = end == n;
-      word = std::max(word, WordScore(code.length, code.Weight(0), atEnd) + (atEnd ? 0 : bestRest(end)));
-      if (!needsWord) return;
-      const std::string_view codeDigits = digits.substr(i, code.length);
-      if (std::find(requiredCodes_.begin(), requiredCodes_.end(), codeDigits) == requiredCodes_.end()) {
-        if (!atEnd) wordHaving = std::max(wordHaving, Plus(WordScore(code.length, code.Weight(0), false), bestRestHaving(end)));
+      const int best = WordScore(code.length, code.Weight(0), atEnd);
+      word = std::max(word, best + (atEnd ? 0 : bestRest(end)));
+      if (!having) return;
+      if ((requiredAt[i] >> code.length & 1) == 0) {
+        if (!atEnd) wordHaving = std::max(wordHaving, Plus(best, bestRestHaving(end)));
         return;
       }
       // The heaviest required word and the heaviest other word of the code.
@@ -347,12 +361,9 @@ int PhraseSpeller::BestScore(std::string_view digits) {
     bestWordAfter[i] = std::max(word, bestWordAfter[i + 1]);
     startsWithWordHaving[i] = wordHaving;
     bestWordAfterHaving[i] = std::max(wordHaving, bestWordAfterHaving[i + 1]);
-    if (i == 0) {
-      best = std::max(word, kGroupScore + std::max(0, bestWordAfter[1]));
-      bestHaving = std::max(wordHaving, Plus(kGroupScore, bestWordAfterHaving[1]));
-    }
   }
-  return needsWord ? bestHaving : best;
+  if (needsWord) return std::max(startsWithWordHaving[0], Plus(kGroupScore, bestWordAfterHaving[1]));
+  return std::max(startsWithWord[0], kGroupScore + std::max(0, bestWordAfter[1]));
 }
 
 }  // namespace vx
