@@ -20,7 +20,8 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : pa
   try {
     std::promise<std::unique_ptr<Loaded>> result;
     work_ = result.get_future();
-    thread_ = std::async(std::launch::async, [packed, result = std::move(result)]() mutable {
+    thread_ = std::async(std::launch::async, [packed, result = std::move(result),
+                                              handedOver = handedOver_.get_future()]() mutable {
       try {
         auto loaded = std::make_unique<Loaded>();
         TStringList loadBuffer;
@@ -31,9 +32,11 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : pa
         result.set_exception(std::current_exception());
         return;
       }
-      // Then, with the dictionary handed over, the phrase speller's word
-      // counts; a failure here is the Phrases window's to report, when it
-      // loads them itself.
+      // Then, once the first showing has taken the dictionary (so nothing
+      // before it waits or competes), the phrase speller's word counts; a
+      // failure here is the Phrases window's to report, when it loads them
+      // itself.
+      if (!handedOver.get()) return;
       try {
         EmbeddedWordFrequencies();
       } catch (...) {
@@ -47,8 +50,14 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : pa
 }
 
 // The thread's future waits for it, so a program that ends before its window
-// shows still ends cleanly.
-DictionaryPreload::~DictionaryPreload() = default;
+// shows still ends cleanly: the thread is told not to go on to the counts.
+DictionaryPreload::~DictionaryPreload() {
+  try {
+    handedOver_.set_value(false);
+  } catch (const std::future_error&) {
+    // Load told it already.
+  }
+}
 
 bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
   return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
@@ -63,6 +72,7 @@ void DictionaryPreload::Load(TStringList& dictionaryEntries, TStringList& loadBu
   dictionaryEntries.Clear();
   dictionaryEntries.AddStrings(loaded->entries.TakeItems());
   index = std::move(loaded->index);
+  handedOver_.set_value(true);
 }
 
 }  // namespace vx
