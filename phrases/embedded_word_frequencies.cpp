@@ -17,10 +17,10 @@ std::span<const unsigned char> PackedWordFrequencies() {
 
 const WordFrequencies& EmbeddedWordFrequencies() {
   static const WordFrequencies counts = [] {
-    TStringList entries;
-    TStringList loadBuffer;
-    LoadDictionary(PackedWordFrequencies(), entries, loadBuffer);
-    return WordFrequencies(entries);
+    // Read line by line, never searched as entries: no sorting needed.
+    TStringList lines;
+    UnpackWordList(PackedWordFrequencies(), lines);
+    return WordFrequencies(lines);
   }();
   return counts;
 }

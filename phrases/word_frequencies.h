@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace vx {
 
@@ -37,19 +37,22 @@ inline constexpr int kMaxCommonness = 460;
 class WordFrequencies {
  public:
   WordFrequencies() = default;
-  // From entries "WORD COUNT " (a loaded word list, header at index 0); a
-  // line without a count is left out.
-  explicit WordFrequencies(const TStringList& entries);
+  // From lines "WORD COUNT" (a word list, header at index 0; a trailing
+  // space is allowed, as entries have); a line without a count is left out,
+  // and the counts of one word in two lines are added up.
+  explicit WordFrequencies(const TStringList& lines);
   // Words in capitals (Windows-1250) with their counts.
   WordFrequencies(std::initializer_list<std::pair<std::string, uint32_t>> counts);
 
   // The count of word (in capitals); 0 when it is not counted.
   uint32_t Count(std::string_view word) const;
   size_t Size() const { return counts_.size(); }
-  const std::unordered_map<std::string, uint32_t>& Counts() const { return counts_; }
+  // Every word and its count, sorted by word.
+  const std::vector<std::pair<std::string, uint32_t>>& Counts() const { return counts_; }
 
  private:
-  std::unordered_map<std::string, uint32_t> counts_;
+  void SortAndMerge();
+  std::vector<std::pair<std::string, uint32_t>> counts_;
 };
 
 }  // namespace vx
