@@ -110,7 +110,7 @@ const CommandDefinition kPhrasesCommand = {
      kPackedOption},
     "  vorlandix-cli phrases 1-800-356-9377\n"
     "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n"
-    "  vorlandix-cli phrases --contains pizza,pie 1-800-749-9274\n",
+    "  vorlandix-cli phrases --contains pizza,pizzas 1-800-749-9274\n",
     Run,
 };
 
