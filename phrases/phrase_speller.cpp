@@ -301,10 +301,15 @@ int PhraseSpeller::BestScore(std::string_view digits) {
   size_t lastRequired = 0;
   if (needsWord) {
     bool any = false;
+    // By hand: a library search costs more than the short compares.
     for (const std::string& code : requiredCodes_) {
-      if (code.empty()) continue;
-      for (size_t at = digits.find(code); at != std::string_view::npos; at = digits.find(code, at + 1)) {
-        requiredAt[at] |= 1u << code.size();
+      const size_t length = code.size();
+      if (length == 0 || length > n) continue;
+      for (size_t at = 0; at + length <= n; ++at) {
+        size_t k = 0;
+        while (k < length && digits[at + k] == code[k]) ++k;
+        if (k < length) continue;
+        requiredAt[at] |= 1u << length;
         lastRequired = std::max(lastRequired, at);
         any = true;
       }
