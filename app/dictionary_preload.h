@@ -10,7 +10,9 @@
 // embedded dictionary, Load hands over the finished entries (waiting for them
 // if they are not ready yet) instead of making them there and then. What the
 // load raised is raised by Load, so a damaged dictionary is reported exactly
-// as before.
+// as before. Once the entries are handed over, the same thread loads the
+// phrase speller's word counts, so nothing before the first showing waits
+// for them or shares a core with them.
 #pragma once
 
 #include <future>
@@ -44,6 +46,8 @@ class DictionaryPreload {
   struct Loaded;
   std::span<const unsigned char> packed_;
   std::future<std::unique_ptr<Loaded>> work_;
+  std::promise<bool> handedOver_;  // true: Load took the entries; false: the preload ends unused
+  std::future<void> thread_;       // after the entries, the thread goes on to load the word counts
 };
 
 }  // namespace vx

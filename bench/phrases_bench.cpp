@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// phrases_bench.cpp - spelling whole numbers with the embedded dictionary:
-// the 20 best spellings of 1,000 random 10-digit numbers, and of 100 random
+// phrases_bench.cpp - spelling whole numbers with the program's vocabulary
+// (the embedded dictionary and the often-said words of the word counts): the
+// 20 best spellings of 1,000 random 10-digit numbers, and of 100 random
 // numbers of 12 to 15 letter-key digits, by the dynamic program beside the
 // plain enumeration, and ranking a block of numbers on one and on two
-// threads.
+// threads, with and without words the spellings must contain, and as a
+// pattern.
 //
 // The spell benchmarks report the median time of one number (median_us):
 // each number is timed on its own in every pass, and the median is taken
@@ -19,7 +21,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
-#include "phrases/embedded_common_words.h"
+#include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_ranking.h"
 #include "phrases/phrase_speller.h"
@@ -42,13 +44,19 @@ const vx::TStringList& Entries() {
   return entries;
 }
 
+const std::vector<vx::PhraseWord>& Vocabulary() {
+  static const std::vector<vx::PhraseWord> words =
+      vx::PhraseVocabulary(Entries(), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kAdd);
+  return words;
+}
+
 const vx::PhraseIndex& Index() {
-  static const vx::PhraseIndex index(Entries(), &vx::EmbeddedCommonWords());
+  static const vx::PhraseIndex index(Vocabulary());
   return index;
 }
 
 const vx::testing::ReferencePhrases& Reference() {
-  static const vx::testing::ReferencePhrases reference(Entries(), &vx::EmbeddedCommonWords());
+  static const vx::testing::ReferencePhrases reference(Vocabulary());
   return reference;
 }
 
@@ -138,14 +146,28 @@ void TimeRanking(benchmark::State& state, uint64_t count, Rank rank) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
 }
 
-// The best numbers of a block of 10^6 10-digit numbers.
+// The best numbers of a block of 10^6 10-digit numbers; range(0) threads.
+// range(1): 0 any spelling; 1 only spellings with HELP as a group (4357:
+// every number of the block may have it, at its start); 2 only spellings
+// with HOME or GOOD (4663: few numbers of the block can have them).
 void BM_RankBlock(benchmark::State& state) {
   vx::NumberRange range;
   std::string why;
   vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
-  TimeRanking(state, range.Count(), [&](size_t jobs) { return vx::RankRange(Index(), range, 100, jobs); });
+  const std::vector<std::string> required[3] = {{}, {"HELP"}, {"HOME", "GOOD"}};
+  const std::vector<std::string>& words = required[state.range(1)];
+  TimeRanking(state, range.Count(),
+              [&](size_t jobs) { return vx::RankRange(Index(), range, 100, jobs, nullptr, words); });
 }
-BENCHMARK(BM_RankBlock)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankBlock)
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({1, 2})
+    ->ArgNames({"jobs", "contains"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same 10^6 numbers as the pattern 4357******: a pattern's numbers come
 // as fast as a range's.

@@ -1,25 +1,49 @@
 // SPDX-License-Identifier: MIT
-// phrase_dictionary.cpp - loading the dictionary and marks for the phrases.
+// phrase_dictionary.cpp - loading the phrase vocabulary.
 #include "cli/phrase_dictionary.h"
 
 #include <charconv>
 
 #include "dictionary/dictionary_entries.h"
-#include "phrases/embedded_common_words.h"
+#include "phrases/embedded_word_frequencies.h"
+#include "phrases/phrase_speller.h"
+#include "platform/codepage.h"
 #include "platform/string_list.h"
 
 namespace vx::cli {
 
-const OptionDefinition kCommonOption = {
-    "common", 0, "FILE", "the common words, a word list (without it, only the built-in dictionary has them)"};
+const OptionDefinition kContainsOption = {
+    "contains", 0, "WORD[,WORD...]", "only spellings that have one of the words as a group"};
+
+namespace {
+
+std::vector<std::string> RequiredWords(const std::string& list) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = list.find(',', start);
+    const std::string typed = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (typed.empty()) throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
+    const AnsiString word = AnsiUpperCase(Utf8ToCp1250(typed));
+    if (word.size() > kMaxPhraseDigits) {
+      throw UsageError("bad --contains word " + Quoted(typed) + ": more than " + std::to_string(kMaxPhraseDigits) +
+                       " letters");
+    }
+    if (SpellableCode(word).empty()) {
+      throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
+    }
+    words.push_back(word);
+    if (comma == std::string::npos) return words;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
 
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args) {
   PhraseDictionary dictionary;
   dictionary.source = DictionarySourceOf(args);
-  if (const std::string* file = args.Value("common")) {
-    if (file->empty()) throw UsageError("option '--common' needs a FILE");
-    dictionary.commonFile = *file;
-  }
+  if (const std::string* words = args.Value("contains")) dictionary.required = RequiredWords(*words);
   return dictionary;
 }
 
@@ -33,17 +57,17 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
   return count;
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary) {
   TStringList entries;
   LoadDictionaryEntries(dictionary.source, entries);
-  if (!dictionary.commonFile.empty()) {
-    TStringList commonEntries;
-    LoadWordListFile(dictionary.commonFile, commonEntries);
-    const CommonWords common = CommonWordsFromEntries(commonEntries);
-    return std::make_unique<PhraseIndex>(entries, &common);
-  }
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
-  return std::make_unique<PhraseIndex>(entries, builtin ? &EmbeddedCommonWords() : nullptr);
+  // A required word spells even where the vocabulary lacks it.
+  return PhraseVocabulary(entries, EmbeddedWordFrequencies(), builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut,
+                          dictionary.required);
+}
+
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
+  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary));
 }
 
 }  // namespace vx::cli

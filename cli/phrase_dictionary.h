@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// phrase_dictionary.h - what "phrases" and "rank" share: the dictionary and
-// its common-word marks, and the counts they take as options.
+// phrase_dictionary.h - what "phrases" and "rank" share: the phrase
+// vocabulary, the words a spelling must contain, and the counts they take
+// as options.
 //
-// The embedded dictionary comes with the embedded common-word marks; a word
-// list or packed dictionary given with --word-list or --packed has none (all
-// its words count the same) unless "--common FILE" names a word list of its
-// common words.
+// The embedded dictionary comes with the often-said words of the built-in
+// word counts; a word list or packed dictionary given with --word-list or
+// --packed is the vocabulary by itself. Either way the built-in counts weigh
+// the words.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -20,18 +22,25 @@ namespace vx::cli {
 
 struct PhraseDictionary {
   DictionarySource source;
-  std::string commonFile;  // empty: the embedded marks for the embedded dictionary, else none
+  // The words a spelling must contain one of (--contains), in capitals
+  // (Windows-1250); empty: any spelling.
+  std::vector<std::string> required;
 };
 
-// "--common FILE", for a command's option table beside kWordListOption and
-// kPackedOption.
-extern const OptionDefinition kCommonOption;
+// "--contains WORD[,WORD...]", for a command's option table beside
+// kWordListOption and kPackedOption.
+extern const OptionDefinition kContainsOption;
 
-// The dictionary and marks that the parsed options name.
+// The dictionary and required words that the parsed options name;
+// UsageError for an empty word or one that no keys spell.
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args);
 
 // A count option's value: a whole number from 1 to max; UsageError otherwise.
 size_t ParseCount(const std::string& option, const std::string& value, size_t max);
+
+// The vocabulary of the dictionary: its words (and the often-said ones, for
+// the embedded dictionary) and the required words, weighed, sorted by text.
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary);
 
 std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary);
 

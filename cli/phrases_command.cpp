@@ -4,7 +4,8 @@
 //
 // For each number (from the operands, or one a line from standard input),
 // its best spellings, best first, one a line: NUMBER, tab, SPELLING, tab,
-// SCORE, in UTF-8. The number is printed as its digits.
+// SCORE, in UTF-8. The number is printed as its digits. With --vocabulary,
+// the words spellings may use instead: WORD, tab, DIGITS, tab, WEIGHT.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct PhrasesOptions {
   PhraseDictionary dictionary;
   size_t limit = kDefaultLimit;
   size_t maxWords = PhraseSpeller::kNoWordLimit;
+  bool vocabulary = false;
   std::vector<std::string> numbers;  // digits
 };
 
@@ -44,6 +46,10 @@ PhrasesOptions ParsePhrasesOptions(const ParsedArgs& args) {
   if (const std::string* words = args.Value("max-words")) {
     options.maxWords = ParseCount("--max-words", *words, kMaxPhraseDigits);
   }
+  options.vocabulary = args.Has("vocabulary");
+  if (options.vocabulary && !args.Operands().empty()) {
+    throw UsageError("unexpected argument " + Quoted(args.Operands().front()) + " (--vocabulary takes no NUMBER)");
+  }
   for (const std::string& operand : args.Operands()) options.numbers.push_back(Digits(operand));
   return options;
 }
@@ -57,10 +63,20 @@ void PrintSpellings(PhraseSpeller& speller, const PhrasesOptions& options, const
   CheckOutput(io);  // a reader that went away ends the run
 }
 
+int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
+  for (const PhraseWord& word : LoadPhraseVocabulary(options.dictionary)) {
+    io.out << Cp1250ToUtf8(word.text) << '\t' << word.code << '\t' << word.weight << '\n';
+  }
+  CheckOutput(io);
+  return 0;
+}
+
 int Run(const ParsedArgs& args, Streams& io) {
   const PhrasesOptions options = ParsePhrasesOptions(args);
+  if (options.vocabulary) return PrintVocabulary(options, io);
   const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary);
   PhraseSpeller speller(*index);
+  speller.SetRequiredWords(options.dictionary.required);
   std::vector<Spelling> spellings;
   if (!options.numbers.empty()) {
     for (const std::string& digits : options.numbers) PrintSpellings(speller, options, digits, spellings, io);
@@ -82,16 +98,19 @@ const CommandDefinition kPhrasesCommand = {
     "A spelling cuts the number into words whose keypad digits are exactly theirs\n"
     "and runs of digits kept as they are (0 and 1 always are): 1800-FLOWERS.\n"
     "Higher scores first: more digits in words, then fewer groups, then a word at\n"
-    "the end, then common words; equal scores alphabetically. A number has 1 to 15\n"
-    "digits and may be written with the separators space - . ( ) +; without a\n"
-    "NUMBER, one number a line is read from standard input.",
+    "the end, then commoner words; equal scores alphabetically. The words are the\n"
+    "dictionary's and the often-said words of the built-in word counts. A number\n"
+    "has 1 to 15 digits and may be written with the separators space - . ( ) +;\n"
+    "without a NUMBER, one number a line is read from standard input.",
     {{"limit", 0, "K", "print the K best spellings of each number (default 20)"},
      {"max-words", 0, "N", "at most N words in a spelling"},
+     kContainsOption,
+     {"vocabulary", 0, nullptr, "print the words spellings may use: WORD, DIGITS, WEIGHT"},
      kWordListOption,
-     kPackedOption,
-     kCommonOption},
+     kPackedOption},
     "  vorlandix-cli phrases 1-800-356-9377\n"
-    "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n",
+    "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n"
+    "  vorlandix-cli phrases --contains pizza,pizzas 1-800-749-9274\n",
     Run,
 };
 

@@ -101,17 +101,17 @@ int Run(const ParsedArgs& args, Streams& io) {
   bool anyBad = false;
   if (options.hasRange) {
     RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler());
+    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(), options.dictionary.required);
   } else if (options.hasPattern) {
     RankProgressBar bar(io);
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler());
+    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(), options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
     std::string digits;
     std::string why;
     const auto rankBatch = [&] {
-      RankNumbers(*index, batch, options.jobs, collector);
+      RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
     };
     // A bad line is left out; the run fails at the end, after printing what
@@ -145,18 +145,20 @@ const CommandDefinition kRankCommand = {
     "1-888-***-TEST ranks the 1000 numbers 18880008378 to 18889998378; it has 1 to\n"
     "15 places and fits at most 10^9 numbers. Without --range or --pattern, one\n"
     "number a line is read from standard input.\n"
-    "The output is the same for any number of jobs. A progress bar goes to standard\n"
-    "error when it is a terminal.",
+    "With --contains, a number is scored by its best spelling that has one of the\n"
+    "words, and a number without one is left out. The output is the same for any\n"
+    "number of jobs. A progress bar goes to standard error when it is a terminal.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
      {"pattern", 0, "PATTERN", "rank every number that fits PATTERN (* is any digit)"},
      {"top", 0, "K", "print the K best numbers (default 100)"},
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
+     kContainsOption,
      kWordListOption,
-     kPackedOption,
-     kCommonOption},
+     kPackedOption},
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
     "  vorlandix-cli rank --pattern '1-888-***-TEST' --top 5\n"
-    "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n",
+    "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n"
+    "  vorlandix-cli rank --range 18007490000-18007499999 --contains pizza --top 5\n",
     Run,
 };
 

@@ -17,8 +17,8 @@ _vorlandix_cli() {
     dial) options="--digits --format --region --help" ;;
     search) options="--word-list --packed --help" ;;
     dictionary) options="--word-list --packed --lengths --help" ;;
-    phrases) options="--limit --max-words --word-list --packed --common --help" ;;
-    rank) options="--range --pattern --top --jobs --word-list --packed --common --help" ;;
+    phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --help" ;;
+    rank) options="--range --pattern --top --jobs --contains --word-list --packed --help" ;;
     build-dictionary) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
@@ -29,7 +29,7 @@ _vorlandix_cli() {
   esac
 
   case $prev in
-    --word-list | --packed | --common)
+    --word-list | --packed)
       _filedir
       return
       ;;
@@ -41,7 +41,7 @@ _vorlandix_cli() {
       COMPREPLY=($(compgen -W "international national e164" -- "$cur"))
       return
       ;;
-    --key | --lengths | --limit | --max-words | --range | --pattern | --top | --jobs | --region)
+    --key | --lengths | --limit | --max-words | --range | --pattern | --top | --jobs | --region | --contains)
       return
       ;;
   esac

@@ -29,6 +29,11 @@ void ScrambleWords(TStream& source, TStream& dest);
 void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries,
                     TStringList& loadBuffer);
 
+// Expands and unscrambles a packed word list into its lines as they were
+// packed (a header line first), neither sorted nor given their spaces: for a
+// list whose lines are read one by one, not searched as entries.
+void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines);
+
 // Reads the word list inputFile and writes the packed dictionary outputFile.
 // The output is written beside its final name and renamed into place, so a
 // failure leaves any existing outputFile as it was.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// phrase_index.cpp - building the code table of the phrase speller.
+// phrase_index.cpp - the phrase vocabulary and the code table of the phrase
+// speller.
 #include "phrases/phrase_index.h"
 
 #include <algorithm>
@@ -13,9 +14,10 @@ namespace vx {
 
 namespace {
 
-// The code of an entry when its word can stand as a group of a spelling:
-// only letter keys, one digit per letter of the word; "" otherwise.
-std::string SpellableCode(std::string_view entry, std::string_view word) {
+// The code of a dictionary entry when its word can stand as a group: the
+// whole entry's code must be the word's (so "ice cream" and "hello(1)" stay
+// out, though their first words alone would not).
+std::string EntryCode(std::string_view entry, std::string_view word) {
   const AnsiString code = Trim(WordToNumber(entry));
   if (code.empty() || code.size() != word.size() || code.size() > PhraseIndex::kMaxCodeLength) return {};
   for (char d : code) {
@@ -26,51 +28,59 @@ std::string SpellableCode(std::string_view entry, std::string_view word) {
 
 }  // namespace
 
-CommonWords CommonWordsFromEntries(const TStringList& commonEntries) {
-  CommonWords words;
-  const std::vector<AnsiString>& items = commonEntries.Items();
+std::string SpellableCode(std::string_view word) { return EntryCode(word, word); }
+
+std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+                                         FrequentWords frequentWords, std::span<const std::string> extraWords) {
+  std::vector<PhraseWord> words;
+  const auto add = [&](std::string code, std::string text) {
+    if (code.empty()) return;
+    const int weight = CommonnessWeight(frequencies.Count(text));
+    words.push_back({std::move(text), std::move(code), weight});
+  };
+  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+  words.reserve(items.size() + (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
   for (size_t i = 1; i < items.size(); ++i) {
-    AnsiString word = EntryWord(items[i]);
-    if (!word.empty()) words.insert(AnsiUpperCase(word));
+    const AnsiString word = EntryWord(items[i]);
+    add(EntryCode(items[i], word), AnsiUpperCase(word));
   }
+  if (frequentWords == FrequentWords::kAdd) {
+    for (const auto& [word, count] : frequencies.Counts()) {
+      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word), word);
+    }
+  }
+  for (const std::string& word : extraWords) add(SpellableCode(word), AnsiUpperCase(word));
+  // Two entries may differ only where the capitals no longer tell them apart.
+  std::sort(words.begin(), words.end(), [](const PhraseWord& a, const PhraseWord& b) { return a.text < b.text; });
+  words.erase(std::unique(words.begin(), words.end(),
+                          [](const PhraseWord& a, const PhraseWord& b) { return a.text == b.text; }),
+              words.end());
   return words;
 }
 
-PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords* common) {
-  struct Word {
-    std::string code;
-    std::string text;
-    bool common;
-  };
-  std::vector<Word> words;
-  const std::vector<AnsiString>& items = dictionaryEntries.Items();
-  words.reserve(items.size());
-  for (size_t i = 1; i < items.size(); ++i) {
-    const AnsiString word = EntryWord(items[i]);
-    std::string code = SpellableCode(items[i], word);
-    if (code.empty()) continue;
-    std::string text = AnsiUpperCase(word);
-    const bool isCommon = common && common->count(text) != 0;
-    words.push_back({std::move(code), std::move(text), isCommon});
+PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
+  std::vector<const PhraseWord*> words;
+  words.reserve(vocabulary.size());
+  for (const PhraseWord& word : vocabulary) {
+    if (!word.code.empty() && word.code.size() <= kMaxCodeLength) words.push_back(&word);
   }
-  std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-    if (a.code != b.code) return a.code < b.code;
-    if (a.common != b.common) return a.common;
-    return a.text < b.text;
+  std::sort(words.begin(), words.end(), [](const PhraseWord* a, const PhraseWord* b) {
+    if (a->code != b->code) return a->code < b->code;
+    if (a->weight != b->weight) return a->weight > b->weight;
+    return a->text < b->text;
   });
-  // Two entries may differ only where the capitals no longer tell them apart.
   words.erase(std::unique(words.begin(), words.end(),
-                          [](const Word& a, const Word& b) { return a.code == b.code && a.text == b.text; }),
+                          [](const PhraseWord* a, const PhraseWord* b) { return a->code == b->code && a->text == b->text; }),
               words.end());
 
   // Sized for the distinct prefixes at most half full: a smaller table keeps
   // more of the walk in the cache.
   std::vector<uint64_t> prefixKeys;
   for (size_t w = 0; w < words.size(); ++w) {
-    if (w > 0 && words[w].code == words[w - 1].code) continue;
+    if (w > 0 && words[w]->code == words[w - 1]->code) continue;
     uint64_t value = 0;
-    for (size_t length = 1; length <= words[w].code.size(); ++length) {
-      value = value * 10 + static_cast<uint64_t>(words[w].code[length - 1] - '0');
+    for (size_t length = 1; length <= words[w]->code.size(); ++length) {
+      value = value * 10 + static_cast<uint64_t>(words[w]->code[length - 1] - '0');
       prefixKeys.push_back(Key(value, length));
     }
   }
@@ -80,12 +90,12 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords
   slots_.assign(std::bit_ceil(std::max<size_t>(16, prefixes * 2)), Slot{});
   shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
 
-  text_.reserve(words.size() * 8);
+  text_.reserve(words.size() * 10);
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
-    while (end < words.size() && words[end].code == words[first].code) ++end;
+    while (end < words.size() && words[end]->code == words[first]->code) ++end;
     const size_t last = std::min(end, first + kMaxWordsPerCode);
-    const std::string& code = words[first].code;
+    const std::string& code = words[first]->code;
     uint64_t value = 0;
     for (size_t length = 1; length <= code.size(); ++length) {
       value = value * 10 + static_cast<uint64_t>(code[length - 1] - '0');
@@ -96,9 +106,12 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const CommonWords
     slot.textOffset = static_cast<uint32_t>(text_.size());
     slot.count = static_cast<uint32_t>(last - first);
     for (size_t w = first; w < last; ++w) {
-      text_.append(words[w].text);
-      if (words[w].common) ++slot.commonCount;
+      const auto weight = static_cast<uint16_t>(std::clamp(words[w]->weight, 0, 0xFFFF));
+      char bytes[sizeof weight];
+      std::memcpy(bytes, &weight, sizeof weight);
+      text_.append(bytes, sizeof bytes);
     }
+    for (size_t w = first; w < last; ++w) text_.append(words[w]->text);
     wordCount_ += last - first;
     ++codeCount_;
     first = end;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// phrase_index.h - the dictionary's words by keypad code, for spelling whole
-// numbers.
+// phrase_index.h - the words spellings may use, by keypad code, for
+// spelling whole numbers.
 //
-// A word takes part when its keypad code holds only the letter keys 2-9 and
-// has one digit per letter of the word (so "0" and "1" are always kept as
-// digits). The words of one code are stored back to back in capitals, the
-// common ones first, each part in character-code order; so the first word of
-// a code is its best and a spelling never needs more than its first K words.
+// The vocabulary is the dictionary's words and, beside them, the words the
+// word counts show to be said often (word_frequencies.h). A word takes part
+// when its keypad code holds only the letter keys 2-9 and has one digit per
+// letter of the word (so "0" and "1" are always kept as digits). Each word
+// carries its commonness weight. The words of one code are stored back to
+// back in capitals, heaviest first, equal weights in character-code order;
+// so the first word of a code is its best and a spelling never needs more
+// than its first K words.
 //
 // Codes are found through an open-addressing table of every code prefix, so
 // a walk along a number stops at the first prefix that no word starts with.
@@ -14,21 +17,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "phrases/word_frequencies.h"
 
 namespace vx {
 
 class TStringList;
 
-// The words marked common, in capitals (Windows-1250).
-using CommonWords = std::unordered_set<std::string>;
+// A word of the vocabulary: in capitals (Windows-1250), its keypad code and
+// its commonness weight.
+struct PhraseWord {
+  std::string text;
+  std::string code;
+  int weight = 0;
+  bool operator==(const PhraseWord&) const = default;
+};
 
-// The words of the word list commonEntries (a dictionary entry list, header at
-// index 0), in capitals.
-CommonWords CommonWordsFromEntries(const TStringList& commonEntries);
+// Whether the often-said words of the counts join the dictionary's.
+enum class FrequentWords { kLeaveOut, kAdd };
+
+// The code of word when it can stand as a group of a spelling (letter keys
+// only, one digit a letter, at most 15); "" otherwise.
+std::string SpellableCode(std::string_view word);
+
+// The vocabulary: the words of entries 1 to Count() - 1 of dictionaryEntries,
+// with frequentWords kAdd the words of frequencies said at least
+// kVocabularyMinCount times, and extraWords (in capitals); each word once,
+// weighed by frequencies, sorted by text. Words that cannot stand as a group
+// are left out.
+std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+                                         FrequentWords frequentWords, std::span<const std::string> extraWords = {});
 
 class PhraseIndex {
  public:
@@ -38,19 +61,27 @@ class PhraseIndex {
   // near it: a code of ten digits has about 4^10 letter strings).
   static constexpr size_t kMaxWordsPerCode = 32767;
 
-  // One code: its words are count words of length `length` from text.
+  // One code: its words are count words of length `length` from text, word
+  // i weighing Weight(i) (never more than the word before it).
   struct Code {
     const char* text;
+    const char* weights;  // count 16-bit weights, unaligned
     uint32_t count;
-    uint32_t commonCount;  // the first commonCount words are common
     uint32_t length;
     std::string_view Word(size_t i) const { return {text + i * length, length}; }
+    int Weight(size_t i) const {
+      uint16_t weight;
+      std::memcpy(&weight, weights + 2 * i, sizeof weight);
+      return weight;
+    }
   };
 
   PhraseIndex() = default;
-  // Entries 1 to Count() - 1 of dictionaryEntries; common may be null (no
-  // word is common).
-  PhraseIndex(const TStringList& dictionaryEntries, const CommonWords* common);
+  explicit PhraseIndex(const std::vector<PhraseWord>& words);
+  // The program's own vocabulary for a dictionary: its words and the
+  // often-said words of frequencies, weighed by frequencies.
+  PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies)
+      : PhraseIndex(PhraseVocabulary(dictionaryEntries, frequencies, FrequentWords::kAdd)) {}
 
   // Calls visit(code) for each code that equals digits[start, start + length)
   // for some length, shortest first. digits holds only '0'-'9'.
@@ -64,9 +95,8 @@ class PhraseIndex {
   // 16 bytes, so that four share a cache line.
   struct Slot {
     uint64_t key = 0;  // 0: empty; else code value * 16 + length
-    uint32_t textOffset = 0;
+    uint32_t textOffset = 0;  // the weights of the words, then the words
     uint32_t count : 16 = 0;  // words with exactly this code (at most kMaxWordsPerCode); 0 for a bare prefix
-    uint32_t commonCount : 15 = 0;
     uint32_t hasLonger : 1 = 0;  // a longer code starts with this one
   };
   static uint64_t Key(uint64_t value, size_t length) { return value * 16 + length; }
@@ -97,7 +127,10 @@ void PhraseIndex::ForEachCodeAt(std::string_view digits, size_t start, Visit&& v
     value = value * 10 + static_cast<uint64_t>(d - '0');
     const Slot& slot = slots_[SlotOf(Key(value, length))];
     if (slot.key == 0) return;
-    if (slot.count != 0) visit(Code{text_.data() + slot.textOffset, slot.count, slot.commonCount, static_cast<uint32_t>(length)});
+    if (slot.count != 0) {
+      const char* weights = text_.data() + slot.textOffset;
+      visit(Code{weights + 2 * slot.count, weights, slot.count, static_cast<uint32_t>(length)});
+    }
     if (!slot.hasLonger) return;
   }
 }

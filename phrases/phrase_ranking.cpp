@@ -95,7 +95,7 @@ void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
   if (top_ == 0) return;
   if (heap_.size() == top_) {
     const int score = speller.BestScore(digits);
-    if (score < heap_.front().score) return;
+    if (score == PhraseSpeller::kNoSpelling || score < heap_.front().score) return;
   }
   speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
   if (spellings_.empty()) return;
@@ -153,7 +153,8 @@ uint64_t NumberRange::Count() const { return ToValue(last) - ToValue(first) + 1;
 namespace {
 
 std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSequence& sequence, size_t top,
-                                       size_t jobs, const RankProgress& progress) {
+                                       size_t jobs, const RankProgress& progress,
+                                       const std::vector<std::string>& required) {
   jobs = std::max<size_t>(1, jobs);
   const uint64_t count = sequence.count;
   const uint64_t chunks = (count + kChunk - 1) / kChunk;
@@ -168,6 +169,7 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
+        speller.SetRequiredWords(required);
         TopNumbers collector(top);
         std::string digits;
         for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
@@ -192,13 +194,13 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
 }  // namespace
 
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress) {
+                                    const RankProgress& progress, const std::vector<std::string>& required) {
   NumberSequence sequence;
   sequence.base.assign(range.first.size(), '0');
   for (size_t place = 0; place < range.first.size(); ++place) sequence.free.push_back(place);
   sequence.first = ToValue(range.first);
   sequence.count = range.Count();
-  return RankSequence(index, sequence, top, jobs, progress);
+  return RankSequence(index, sequence, top, jobs, progress, required);
 }
 
 bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
@@ -227,7 +229,7 @@ uint64_t NumberPattern::Count() const {
 }
 
 std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
-                                      const RankProgress& progress) {
+                                      const RankProgress& progress, const std::vector<std::string>& required) {
   NumberSequence sequence;
   sequence.base = pattern.digits;
   for (size_t place = 0; place < sequence.base.size(); ++place) {
@@ -236,11 +238,11 @@ std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPatt
     sequence.free.push_back(place);
   }
   sequence.count = pattern.Count();
-  return RankSequence(index, sequence, top, jobs, progress);
+  return RankSequence(index, sequence, top, jobs, progress, required);
 }
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
-                 TopNumbers& collector) {
+                 TopNumbers& collector, const std::vector<std::string>& required) {
   jobs = std::max<size_t>(1, std::min(jobs, numbers.size()));
   if (numbers.empty()) return;
   std::vector<TopNumbers> collectors;
@@ -250,6 +252,7 @@ void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbe
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
+        speller.SetRequiredWords(required);
         TopNumbers part = collector.Empty();
         for (size_t begin; (begin = next.fetch_add(kChunk)) < numbers.size();) {
           const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));

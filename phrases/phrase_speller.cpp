@@ -3,18 +3,21 @@
 #include "phrases/phrase_speller.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vx {
 
 namespace {
 
 constexpr std::string_view kSeparators = " -.()+";
-constexpr int kImpossible = std::numeric_limits<int>::min() / 4;
+constexpr int kImpossible = PhraseSpeller::kNoSpelling;
 
-int WordScore(uint32_t length, bool common, bool end) {
-  return kWordDigitScore * static_cast<int>(length) + kGroupScore + (common ? kCommonLetterScore * static_cast<int>(length) : 0) +
-         (end ? kLastWordScore : 0);
+int WordScore(uint32_t length, int weight, bool end) {
+  return kWordDigitScore * static_cast<int>(length) + kGroupScore + weight + (end ? kLastWordScore : 0);
 }
+
+// a + b, or kImpossible when either is.
+int Plus(int a, int b) { return a == kImpossible || b == kImpossible ? kImpossible : a + b; }
 
 }  // namespace
 
@@ -71,32 +74,43 @@ bool PhraseSpeller::Better(const Record& a, const Record& b) const {
 // the rest that start with a word (even index) and all of them (odd index).
 // A list is started, and its spellings made, only when a parent asks.
 void PhraseSpeller::Start(size_t listIndex) {
-  const size_t position = listIndex / 2 / layers_;
-  const size_t layer = listIndex / 2 % layers_;
   const bool wordFirst = listIndex % 2 == 0;
+  const size_t flag = listIndex / 2 % flags_;
+  const size_t layer = listIndex / 2 / flags_ % layers_;
+  const size_t position = listIndex / 2 / flags_ / layers_;
   const size_t n = digits_.size();
   // The list's vectors keep their room from number to number.
   std::vector<Option>& options = lists_[listIndex].options;
   options.clear();
   if (wordFirst) {
     if (!limited_ || layer > 0) {
-      for (const PhraseIndex::Code& code : codesAt_[position]) {
+      const size_t restLayer = limited_ ? layer - 1 : layer;
+      const auto add = [&](const PhraseIndex::Code& code, size_t restFlag) {
         const size_t end = position + code.length;
-        const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, limited_ ? layer - 1 : layer));
-        options.push_back({code.text, code.length, code.count, code.commonCount,
-                           WordScore(code.length, false, end == n), rest, false});
+        // A spelling that still needs a required word cannot end here.
+        if (end == n && restFlag != 0) return;
+        const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, restLayer, restFlag));
+        options.push_back({code.text, code.length, code.weights, code.count, WordScore(code.length, 0, end == n), rest,
+                           false});
+      };
+      if (flag == 0) {
+        for (const PhraseIndex::Code& code : codesAt_[position]) add(code, 0);
+      } else {
+        // A required word lets any rest follow; another word leaves it to the rest.
+        for (const SplitCode& split : splitCodesAt_[position]) add(split.code, split.required ? 0 : 1);
       }
     }
   } else {
     if (!codesAt_[position].empty()) {
-      options.push_back({nullptr, 0, 1, 0, 0, static_cast<int32_t>(WordFirst(position, layer)), true});
+      options.push_back({nullptr, 0, nullptr, 1, 0, static_cast<int32_t>(WordFirst(position, layer, flag)), true});
     }
     for (size_t end = position + 1; end <= n; ++end) {
       // Kept digits are followed by a word or by the end of the number.
       if (end < n && codesAt_[end].empty()) continue;
-      const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer));
-      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), 1, 0, kGroupScore, rest,
-                         false});
+      if (end == n && flag != 0) continue;
+      const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer, flag));
+      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), nullptr, 1, kGroupScore,
+                         rest, false});
     }
   }
   List& list = lists_[listIndex];
@@ -121,8 +135,12 @@ bool PhraseSpeller::MakeCandidate(const List& list, uint32_t o, uint32_t word, u
     if (!option.whole) record.next = next;
   }
   if (!option.whole) {
-    record.score = (option.rest >= 0 ? record.score : 0) + option.baseScore +
-                   (word < option.commonCount ? kCommonLetterScore * static_cast<int>(option.length) : 0);
+    record.score = (option.rest >= 0 ? record.score : 0) + option.baseScore;
+    if (option.weights) {
+      uint16_t weight;
+      std::memcpy(&weight, option.weights + 2 * static_cast<size_t>(word), sizeof weight);
+      record.score += weight;
+    }
     record.text = option.text + static_cast<size_t>(word) * option.length;
     record.length = option.length;
   }
@@ -183,9 +201,59 @@ int32_t PhraseSpeller::Get(size_t listIndex, size_t rank) {
   return static_cast<int32_t>(list.made[rank]);
 }
 
+void PhraseSpeller::SetRequiredWords(std::vector<std::string> words) {
+  required_ = std::move(words);
+  requiredCodes_.clear();
+  for (const std::string& word : required_) requiredCodes_.push_back(SpellableCode(word));
+}
+
+bool PhraseSpeller::HasRequiredCode(std::string_view digits) const {
+  for (const std::string& code : requiredCodes_) {
+    if (!code.empty() && digits.find(code) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Each code that holds a required word becomes two: its required words and
+// its other words, each still heaviest first.
+void PhraseSpeller::SplitCodes() {
+  splitText_.clear();
+  const size_t n = digits_.size();
+  if (splitCodesAt_.size() < n) splitCodesAt_.resize(n);
+  for (size_t position = 0; position < n; ++position) {
+    std::vector<SplitCode>& splits = splitCodesAt_[position];
+    splits.clear();
+    for (const PhraseIndex::Code& code : codesAt_[position]) {
+      const std::string_view digits = std::string_view(digits_).substr(position, code.length);
+      const bool holds = std::find(requiredCodes_.begin(), requiredCodes_.end(), digits) != requiredCodes_.end();
+      if (!holds) {
+        splits.push_back({code, false});
+        continue;
+      }
+      std::string required[2];  // weights, then words; [0] required, [1] the others
+      std::string words[2];
+      uint32_t counts[2] = {0, 0};
+      for (size_t w = 0; w < code.count; ++w) {
+        const std::string_view word = code.Word(w);
+        const size_t part = std::find(required_.begin(), required_.end(), word) != required_.end() ? 0 : 1;
+        required[part].append(code.weights + 2 * w, 2);
+        words[part].append(word);
+        ++counts[part];
+      }
+      for (size_t part = 0; part < 2; ++part) {
+        if (counts[part] == 0) continue;
+        const std::string& text = splitText_.emplace_back(required[part] + words[part]);
+        splits.push_back({PhraseIndex::Code{text.data() + 2 * counts[part], text.data(), counts[part], code.length},
+                          part == 0});
+      }
+    }
+  }
+}
+
 void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords, std::vector<Spelling>& out) {
   out.clear();
   if (digits.empty() || limit == 0) return;
+  if (!required_.empty() && !HasRequiredCode(digits)) return;
   digits_.assign(digits);
   const size_t n = digits_.size();
   limit_ = limit;
@@ -193,19 +261,21 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   // spellings of at most b words.
   limited_ = maxWords < n;
   layers_ = limited_ ? maxWords + 1 : 1;
-  const size_t lists = 2 * (n + 1) * layers_;
+  flags_ = required_.empty() ? 1 : 2;
+  const size_t lists = 2 * (n + 1) * layers_ * flags_;
   if (lists_.size() < lists) lists_.resize(lists);
   for (size_t i = 0; i < lists; ++i) lists_[i].started = false;
   records_.clear();
   // The codes that start at each position, found once for every list.
-  if (codesAt_.size() < n) codesAt_.resize(n);
+  if (codesAt_.size() < n + 1) codesAt_.resize(n + 1);
   for (size_t position = 0; position < n; ++position) {
     codesAt_[position].clear();
     index_.ForEachCodeAt(digits_, position,
                          [&](const PhraseIndex::Code& code) { codesAt_[position].push_back(code); });
   }
+  if (flags_ == 2) SplitCodes();
 
-  const size_t root = AnyFirst(0, layers_ - 1);
+  const size_t root = AnyFirst(0, layers_ - 1, flags_ - 1);
   for (size_t rank = 0; rank < limit; ++rank) {
     const int32_t first = Get(root, rank);
     if (first < 0) break;
@@ -223,32 +293,82 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
 
 int PhraseSpeller::BestScore(std::string_view digits) {
   const size_t n = digits.size();
-  if (n == 0) return kImpossible;
+  if (n == 0 || n > kMaxPhraseDigits) return kImpossible;
+  const bool needsWord = !required_.empty();
+  // Where a required word's code lies in the number: bit `length` of
+  // requiredAt[start]. Before the last such start a rest may still have one.
+  uint32_t requiredAt[kMaxPhraseDigits + 1] = {};
+  size_t lastRequired = 0;
+  if (needsWord) {
+    bool any = false;
+    // By hand: a library search costs more than the short compares.
+    for (const std::string& code : requiredCodes_) {
+      const size_t length = code.size();
+      if (length == 0 || length > n) continue;
+      for (size_t at = 0; at + length <= n; ++at) {
+        size_t k = 0;
+        while (k < length && digits[at + k] == code[k]) ++k;
+        if (k < length) continue;
+        requiredAt[at] |= 1u << length;
+        lastRequired = std::max(lastRequired, at);
+        any = true;
+      }
+    }
+    if (!any) return kImpossible;
+  }
   // Best score of the rest from i on when it starts with a word, and the
-  // best over every position after i of that (for the kept runs before it).
+  // best over every position after i of that (for the kept runs before it);
+  // the same again for the rests that have a required word.
   int startsWithWord[kMaxPhraseDigits + 2];
   int bestWordAfter[kMaxPhraseDigits + 2];
-  startsWithWord[n] = kImpossible;
-  bestWordAfter[n] = kImpossible;
-  int bestHere = kImpossible;
+  int startsWithWordHaving[kMaxPhraseDigits + 2];
+  int bestWordAfterHaving[kMaxPhraseDigits + 2];
+  startsWithWord[n] = bestWordAfter[n] = kImpossible;
+  startsWithWordHaving[n] = bestWordAfterHaving[n] = kImpossible;
+  // The best rest at a position: a word there, or kept digits then a word
+  // (or the end of the number, where nothing is left to have).
+  const auto bestRest = [&](size_t at) {
+    return std::max(startsWithWord[at], kGroupScore + std::max(0, bestWordAfter[at + 1]));
+  };
+  const auto bestRestHaving = [&](size_t at) {
+    return std::max(startsWithWordHaving[at], Plus(kGroupScore, bestWordAfterHaving[at + 1]));
+  };
   for (size_t i = n; i-- > 0;) {
     int word = kImpossible;
+    int wordHaving = kImpossible;
+    const bool having = needsWord && i <= lastRequired;
     index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
       const size_t end = i + code.length;
-      int score = WordScore(code.length, code.commonCount != 0, end == n);
-      if (end != n) {
-        // The best rest at end: a word there, or kept digits then a word or the end.
-        const int startsWithDigits = kGroupScore + std::max(0, bestWordAfter[end + 1]);
-        score += std::max(startsWithWord[end], startsWithDigits);
+      const bool atEnd = end == n;
+      const int best = WordScore(code.length, code.Weight(0), atEnd);
+      word = std::max(word, best + (atEnd ? 0 : bestRest(end)));
+      if (!having) return;
+      if ((requiredAt[i] >> code.length & 1) == 0) {
+        if (!atEnd) wordHaving = std::max(wordHaving, Plus(best, bestRestHaving(end)));
+        return;
       }
-      word = std::max(word, score);
+      // The heaviest required word and the heaviest other word of the code.
+      int required = -1;
+      int other = -1;
+      for (size_t w = 0; w < code.count && (required < 0 || other < 0); ++w) {
+        const bool isRequired = std::find(required_.begin(), required_.end(), code.Word(w)) != required_.end();
+        int& weight = isRequired ? required : other;
+        if (weight < 0) weight = code.Weight(w);
+      }
+      if (required >= 0) {
+        wordHaving = std::max(wordHaving, WordScore(code.length, required, atEnd) + (atEnd ? 0 : bestRest(end)));
+      }
+      if (other >= 0 && !atEnd) {
+        wordHaving = std::max(wordHaving, Plus(WordScore(code.length, other, false), bestRestHaving(end)));
+      }
     });
-    const int digitsHere = kGroupScore + std::max(0, bestWordAfter[i + 1]);
     startsWithWord[i] = word;
     bestWordAfter[i] = std::max(word, bestWordAfter[i + 1]);
-    bestHere = std::max(word, digitsHere);
+    startsWithWordHaving[i] = wordHaving;
+    bestWordAfterHaving[i] = std::max(wordHaving, bestWordAfterHaving[i + 1]);
   }
-  return bestHere;
+  if (needsWord) return std::max(startsWithWordHaving[0], Plus(kGroupScore, bestWordAfterHaving[1]));
+  return std::max(startsWithWord[0], kGroupScore + std::max(0, bestWordAfter[1]));
 }
 
 }  // namespace vx

@@ -7,15 +7,21 @@
 // with the groups joined by "-": "1800-FLOWERS", "CALL-2-BALL".
 //
 // Score (higher is better), a sum over the groups:
-//   1000 for each digit covered by a word
-//   - 50 for each group
-//   + 20 when the last group is a word
-//   +  1 for each letter of a common word
+//   1,000,000 for each digit covered by a word
+//   -  50,000 for each group
+//   +  15,000 when the last group is a word
+//   + the commonness weight of each word (0 to 460, word_frequencies.h)
 // Each term outweighs everything below it added together (at most 15
 // digits), so spellings are ordered by: more digits in words, then fewer
-// groups, then a word at the end, then more letters in common words. Equal
-// scores are ordered by the spelling's text, byte by byte ('-' before the
-// digits before the letters).
+// groups, then a word at the end, then commoner words. Equal scores are
+// ordered by the spelling's text, byte by byte ('-' before the digits before
+// the letters).
+//
+// A spelling may be asked to contain one of a few words as a group
+// (SetRequiredWords): then only such spellings are made.
+//
+// The score adds up over the groups (a weakest-word term would not), which
+// the search below relies on.
 //
 // The k best come from a dynamic program over the positions, from the end of
 // the number to its start: for each position it keeps the k best spellings
@@ -26,11 +32,15 @@
 // than k spellings are ever built at a position. A spelling that starts with
 // a group extends the best spellings of the rest in their own order, both by
 // score and by text, so the k best of the whole number are always made of
-// the k best of its rest.
+// the k best of its rest. With required words each list comes twice: all
+// the spellings of the rest, and those that have a required word; a
+// required word may be followed by any rest, another group only by a rest
+// that has one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -40,10 +50,9 @@
 
 namespace vx {
 
-inline constexpr int kWordDigitScore = 1000;
-inline constexpr int kGroupScore = -50;
-inline constexpr int kLastWordScore = 20;
-inline constexpr int kCommonLetterScore = 1;
+inline constexpr int kWordDigitScore = 1000000;
+inline constexpr int kGroupScore = -50000;
+inline constexpr int kLastWordScore = 15000;
 
 // The longest number a phrase spells.
 inline constexpr size_t kMaxPhraseDigits = 15;
@@ -75,6 +84,12 @@ class PhraseSpeller {
 
   explicit PhraseSpeller(const PhraseIndex& index) : index_(index) {}
 
+  // From now on only spellings that have one of words (in capitals, each
+  // spellable: SpellableCode) as a group; none: every spelling. A word the
+  // index does not hold is not made up: it must be in the vocabulary (see
+  // PhraseVocabulary's extraWords).
+  void SetRequiredWords(std::vector<std::string> words);
+
   // The `limit` best spellings of digits (1 to 15 of '0'-'9'), best first,
   // with at most maxWords words each. A number always has at least one
   // spelling: its digits kept whole.
@@ -85,8 +100,10 @@ class PhraseSpeller {
     return out;
   }
 
-  // The score of the best spelling, without building any spelling.
+  // The score of the best spelling, without building any spelling;
+  // kNoSpelling when no spelling has a required word.
   int BestScore(std::string_view digits);
+  static constexpr int kNoSpelling = std::numeric_limits<int>::min() / 4;
 
  private:
   // One spelling of the rest of the number: its first group and, after it,
@@ -105,9 +122,9 @@ class PhraseSpeller {
   struct Option {
     const char* text;  // the first word, or the kept digits
     uint32_t length;
+    const char* weights;  // the words' weights (null for kept digits)
     uint32_t wordCount;  // words of the code (1 for kept digits)
-    uint32_t commonCount;
-    int baseScore;  // score of a rare word (or of the kept digits), end bonus included
+    int baseScore;  // score of the group without its weight, end bonus included
     int32_t rest;
     bool whole;
   };
@@ -135,17 +152,33 @@ class PhraseSpeller {
   bool MakeCandidate(const List& list, uint32_t option, uint32_t word, uint32_t restIndex, Candidate& candidate);
   void Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
   void ReplaceTop(List& list, const Candidate& candidate);
-  size_t WordFirst(size_t position, size_t layer) const { return 2 * (position * layers_ + layer); }
-  size_t AnyFirst(size_t position, size_t layer) const { return WordFirst(position, layer) + 1; }
+  // List numbers: flag 1 for the spellings that have a required word.
+  size_t WordFirst(size_t position, size_t layer, size_t flag) const {
+    return 2 * ((position * layers_ + layer) * flags_ + flag);
+  }
+  size_t AnyFirst(size_t position, size_t layer, size_t flag) const { return WordFirst(position, layer, flag) + 1; }
+  // A code at a position as the spellings with a required word see it: its
+  // required words and its other words apart.
+  struct SplitCode {
+    PhraseIndex::Code code;
+    bool required;
+  };
+  void SplitCodes();
+  bool HasRequiredCode(std::string_view digits) const;
 
   const PhraseIndex& index_;
   std::string digits_;
   size_t limit_ = 0;
   size_t layers_ = 1;
   bool limited_ = false;
+  size_t flags_ = 1;
+  std::vector<std::string> required_;  // the required words
+  std::vector<std::string> requiredCodes_;
   std::vector<Record> records_;
   std::vector<List> lists_;
   std::vector<std::vector<PhraseIndex::Code>> codesAt_;  // the codes that start at each position
+  std::vector<std::vector<SplitCode>> splitCodesAt_;     // the same, split, with required words
+  std::deque<std::string> splitText_;  // the weights and words of split codes (stay in place)
 };
 
 }  // namespace vx

@@ -15,7 +15,7 @@
 
 #include "app/main_window.h"
 #include "keypad/keypad_code.h"
-#include "phrases/embedded_common_words.h"
+#include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursor.h"
@@ -115,7 +115,7 @@ TFormPhrases::~TFormPhrases() = default;
 const PhraseIndex& TFormPhrases::Index() {
   const TStringList* list = Form1->DictionaryEntries.get();
   if (!index_ || indexedList_ != list || indexedChanges_ != list->Changes()) {
-    index_ = std::make_unique<PhraseIndex>(*list, &EmbeddedCommonWords());
+    index_ = std::make_unique<PhraseIndex>(*list, EmbeddedWordFrequencies());
     indexedList_ = list;
     indexedChanges_ = list->Changes();
   }

@@ -28,8 +28,9 @@ more_packages=(
   linux-perf
   # the word list that dictionary/engl2.txt is made from (scripts/make-word-list.sh)
   wamerican
-  # the common words that phrases/common-words.txt is made from (scripts/make-common-words.sh)
-  wamerican-small
+  # the word list that confirms the words of phrases/word-frequencies.txt
+  # (scripts/make-word-frequencies.sh; the counts themselves come from npm)
+  wamerican-huge
   # running the windows without a display, and screenshots under a window manager
   xvfb xauth x11-apps imagemagick xdotool openbox
   # manual pages, the Debian package and the checks of its desktop files

@@ -11,8 +11,7 @@
 # Output: Windows-1250, CR LF line ends, a header line first.
 #
 # Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli [SOURCE-LIST OUTPUT]]
-# (scripts/make-common-words.sh gives another source list and output, so that
-# both lists are kept by the same rules.)
+# (another source list and output make another list by the same rules.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +21,7 @@ out=${3:-dictionary/engl2.txt}
 
 [ -x "$cli" ] || { echo "make-word-list: build vorlandix-cli first ($cli)" >&2; exit 1; }
 [ -r "$source_list" ] || {
-  echo "make-word-list: cannot read $source_list (install wamerican or wamerican-small)" >&2
+  echo "make-word-list: cannot read $source_list (install wamerican)" >&2
   exit 1
 }
 

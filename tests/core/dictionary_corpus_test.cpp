@@ -4,30 +4,17 @@
 // fails with one of the program's errors, leaving nothing half-loaded.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include "fuzz/dictionary_inputs.h"
+#include "support/corpus_files.h"
 
 namespace vx {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(DictionaryCorpus, EveryFileLoadsOrFailsCleanly) {
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(fs::path(VORLANDIX_TEST_DATA) / "dictionary" / "corpus"))
-    if (e.is_regular_file()) files.push_back(e.path());
-  std::sort(files.begin(), files.end());
+  const auto files = testing::CorpusFiles("dictionary");
   ASSERT_GE(files.size(), 5u);
-  for (const fs::path& file : files) {
-    SCOPED_TRACE(file.filename().string());
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
     EXPECT_TRUE(fuzz::LoadDictionaryOnce(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // phrases_cli_test.cpp - "vorlandix-cli phrases" and "vorlandix-cli rank":
-// line format, standard input, word lists with and without their own common
-// words, bad calls, and ranking that does not depend on the thread count.
+// line format, standard input, word lists of their own, the vocabulary,
+// required words, bad calls, and ranking that does not depend on the thread
+// count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_ranking.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/word_frequencies.h"
 #include "platform/string_list.h"
 #include "support/cli_runner.h"
 
@@ -45,24 +47,64 @@ TEST(PhrasesCliTest, PrintsNumberSpellingAndScoreBestFirst) {
   EXPECT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "18003569377\t1800-FLOWERS\t6927");
-  EXPECT_EQ(lines[3].substr(0, 3), "22\t");
-  EXPECT_EQ(lines[5], "22\t22\t-50");
+  EXPECT_EQ(lines[0], "18003569377\t1800-FLOWERS\t6915339");
+  // Two-letter words said often: BA, CC, AC.
+  EXPECT_EQ(lines[3], "22\tBA\t1965237");
   EXPECT_EQ(run.err, "");
 }
 
 TEST(PhrasesCliTest, ReadsNumbersFromStandardInputAndTakesItsOwnWordList) {
-  const WordListFile words("phrases_words.txt", {"call", "ball", "to"});
-  const WordListFile common("phrases_common.txt", {"call"});
-  // Without marks the two words count the same; with them CALL comes first.
+  const WordListFile words("phrases_words.txt", {"call", "ball", "to", "vorlandix"});
+  // The list is the whole vocabulary (no AC, BA or CC beside TO), weighed by
+  // the built-in counts: CALL (43,931) before BALL; VORLANDIX is not counted.
   cli::testing::CliRun run = RunTool({"phrases", "--word-list", words.Path(), "--limit", "2"}, "2255\r\n\n86\n");
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2255\tBALL\t3970", "2255\tCALL\t3970", "86\tTO\t1970",
-                                                       "86\t86\t-50"}));
-  run = RunTool({"phrases", "--word-list", words.Path(), "--common", common.Path(), "--limit", "2", "2255"});
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2255\tCALL\t3974", "2255\tBALL\t3970"}));
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2255\tCALL\t3965456", "2255\tBALL\t3965373",
+                                                       "86\tTO\t1965314", "86\t86\t-50000"}));
   run = RunTool({"phrases", "--word-list", words.Path(), "--max-words", "1", "--limit", "1", "225586"});
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"225586\tBALL-86\t3900"}));
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"225586\tCALL-86\t3900456"}));
+  run = RunTool({"phrases", "--word-list", words.Path(), "--vocabulary"});
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"BALL\t2255\t373", "CALL\t2255\t456", "TO\t86\t314",
+                                                       "VORLANDIX\t867526349\t0"}));
+}
+
+TEST(PhrasesCliTest, TheBuiltInVocabularyAddsTheOftenSaidWords) {
+  const cli::testing::CliRun run = RunTool({"phrases", "--vocabulary"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_GT(lines.size(), 55000u);
+  const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  // A dictionary word, acronyms and a name from the counts (in capitals),
+  // sorted by word; no pieces of contractions.
+  EXPECT_TRUE(has("HOME\t4663\t460"));
+  EXPECT_TRUE(has("TV\t88\t372"));
+  EXPECT_TRUE(has("OK\t65\t441"));
+  EXPECT_TRUE(has("CAL\t225\t272"));
+  EXPECT_FALSE(has("LL\t55\t" + std::to_string(CommonnessWeight(224097))));
+  EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+}
+
+TEST(PhrasesCliTest, ContainsKeepsTheSpellingsWithOneOfTheWords) {
+  cli::testing::CliRun run = RunTool({"phrases", "--contains", "pizza,Ball", "--limit", "3", "1-800-749-9274", "2255"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"18007499274\t1800-PIZZA-SI\t6865582",
+                                                       "18007499274\t1800-PIZZA-SH\t6865566",
+                                                       "18007499274\t1800-PIZZA-PI\t6865550",
+                                                       "2255\tBALL\t3965373"}));
+  // A word of no vocabulary still spells when asked for.
+  run = RunTool({"phrases", "--contains", "vorlandix", "--limit", "1", "1-800-867-526-349"});
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1800867526349\t1800-VORLANDIX\t8915000"}));
+  // rank leaves out the numbers without one; numbers from standard input too.
+  run = RunTool({"rank", "--range", "2254000-2255999", "--contains", "ball", "--top", "2000", "--jobs", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    const std::string spelling = "-" + line.substr(8, line.rfind('\t') - 8) + "-";
+    EXPECT_NE(spelling.find("-BALL-"), std::string::npos) << line;
+  }
+  EXPECT_LT(lines.size(), 2000u);
+  EXPECT_EQ(RunTool({"rank", "--contains", "ball", "--top", "5"}, "2255\n8686\n1800\n").out, "2255\tBALL\t3965373\n");
 }
 
 TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
@@ -72,6 +114,11 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
       {"rank", "--range", "22-2"},  {"rank", "--range", "30-20"},   {"rank", "--range", "2-"},
       {"rank", "--jobs", "0"},      {"rank", "--top", "-1"},        {"rank", "2255"},
       {"rank", "--range", "0000000000-9999999999"},
+      {"phrases", "--contains", "", "2"},       {"phrases", "--contains", "call,,ball", "2"},
+      {"phrases", "--contains", "x-ray", "2"},  {"rank", "--contains", "r\xC5\xAF\xC5\xBE" "e", "--range", "2-3"},
+      {"rank", "--contains", "call,", "--range", "2-3"}, {"phrases", "--contains", "1800", "2"},
+      {"phrases", "--contains", "abcdefghijklmnop", "2"}, {"phrases", "--vocabulary", "2255"},
+      {"phrases", "--common", "x", "2"},
   };
   for (const cli::Args& call : calls) {
     const cli::testing::CliRun run = RunTool(call);
@@ -105,23 +152,30 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   TStringList entries;
   entries.Add("Word");
   for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "dab ", "add ", "ace "}) entries.Add(w);
-  const CommonWords common{"CAB", "AD"};
-  const PhraseIndex index(entries, &common);
-  PhraseSpeller speller(index);
-  std::vector<RankedNumber> all;
-  for (int n = 20000; n <= 23999; ++n) {
-    const std::string digits = std::to_string(n);
-    const Spelling best = speller.Spell(digits, 1).front();
-    all.push_back({digits, best.text, best.score});
-  }
-  std::sort(all.begin(), all.end(), RanksBefore);
+  const WordFrequencies counts{{"CAB", 1000}, {"AD", 100}};
+  const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
   NumberRange range;
   std::string why;
   ASSERT_TRUE(NumberRange::Parse("20000-23999", range, why, 1000000)) << why;
   EXPECT_EQ(range.Count(), 4000u);
-  for (size_t top : {1, 7, 100, 5000}) {
-    const std::vector<RankedNumber> expected(all.begin(), all.begin() + static_cast<long>(std::min(top, all.size())));
-    for (size_t jobs : {1, 2, 5}) EXPECT_EQ(RankRange(index, range, top, jobs), expected) << top << " " << jobs;
+  // Without required words, and with words that only some numbers can have.
+  for (const std::vector<std::string>& required : {std::vector<std::string>{}, std::vector<std::string>{"BAD", "BE"}}) {
+    PhraseSpeller speller(index);
+    speller.SetRequiredWords(required);
+    std::vector<RankedNumber> all;
+    for (int n = 20000; n <= 23999; ++n) {
+      const std::string digits = std::to_string(n);
+      const std::vector<Spelling> best = speller.Spell(digits, 1);
+      if (!best.empty()) all.push_back({digits, best.front().text, best.front().score});
+    }
+    ASSERT_EQ(all.size() < 4000u, !required.empty());
+    std::sort(all.begin(), all.end(), RanksBefore);
+    for (size_t top : {1, 7, 100, 5000}) {
+      const std::vector<RankedNumber> expected(all.begin(), all.begin() + static_cast<long>(std::min(top, all.size())));
+      for (size_t jobs : {1, 2, 5}) {
+        EXPECT_EQ(RankRange(index, range, top, jobs, nullptr, required), expected) << top << " " << jobs;
+      }
+    }
   }
 }
 
@@ -133,7 +187,7 @@ TEST(RankTest, RangesKeepTheirLeadingZeros) {
   const PhraseIndex empty;
   const std::vector<RankedNumber> ranked = RankRange(empty, range, 10, 2);
   ASSERT_EQ(ranked.size(), 5u);
-  EXPECT_EQ(ranked.front(), (RankedNumber{"0098", "0098", -50}));
+  EXPECT_EQ(ranked.front(), (RankedNumber{"0098", "0098", -50000}));
   EXPECT_EQ(ranked.back().number, "0102");
   EXPECT_FALSE(NumberRange::Parse("0098-0102", range, why, 4));
 }

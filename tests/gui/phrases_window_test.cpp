@@ -77,13 +77,16 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
   EXPECT_EQ(phrases.EditNumber->text(), "2255");
-  EXPECT_EQ(Rows(), (QStringList{"BALL", "CALL", "2-ALL", "2255"}));
-  EXPECT_EQ(phrases.lCount->text(), "4 spellings");
-  EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3974");  // BALL is a common word
+  // The often-said words of the word counts (CAL, BA, ...) join the
+  // dictionary's; CALL is said more often than BALL.
+  EXPECT_EQ(Rows().mid(0, 4), (QStringList{"CALL", "BALL", "2-ALL", "CAL-5"}));
+  EXPECT_EQ(Rows().last(), "2255");
+  EXPECT_EQ(phrases.lCount->text(), "13 spellings");
+  EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3965456");
 
   ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(Form1->Edit3->text(), "CALL");
-  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "C");
+  EXPECT_EQ(Form1->Edit3->text(), "BALL");
+  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "B");
   // Kept digits select the digit, picker by picker.
   ClickRow(*phrases.ListSpellings, 2);
   EXPECT_EQ(Form1->Edit3->text(), "2ALL");
@@ -91,15 +94,17 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
 }
 
 TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
-  SetDictionary({"TO ", "BE "});
+  // Made-up words, which no word count adds to or takes from.
+  SetDictionary({"QXZ ", "ZZQX "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  QTest::keyClicks(phrases.EditNumber, "8623");
+  QTest::keyClicks(phrases.EditNumber, "7997");
   QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
-  EXPECT_EQ(Rows().first(), "TO-BE");
-  SetDictionary({"TO ", "AD "});  // as many entries as before
+  EXPECT_TRUE(Rows().contains("QXZ-7"));
+  SetDictionary({"QXW ", "ZZQX "});  // as many entries as before
   QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
-  EXPECT_EQ(Rows().first(), "TO-AD");
+  EXPECT_TRUE(Rows().contains("QXW-7"));
+  EXPECT_FALSE(Rows().contains("QXZ-7"));
 }
 
 TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
@@ -110,18 +115,18 @@ TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   QTest::keyClicks(phrases.EditNumber, "8x6-23");
   EXPECT_EQ(phrases.EditNumber->text(), "8623");
   QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
-  EXPECT_EQ(Rows().first(), "TO-BE");
+  EXPECT_EQ(Rows().first(), "TOAD");  // an often-said word beside the dictionary's
   // Tab to the list and Enter chooses its current (first) line.
   QTest::keyClick(phrases.EditNumber, Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), phrases.ListSpellings);
   QTest::keyClick(phrases.ListSpellings, Qt::Key_Return);
-  EXPECT_EQ(Form1->Edit3->text(), "TOBE");
+  EXPECT_EQ(Form1->Edit3->text(), "TOAD");
   Form1->Edit4->clear();
   // Choosing a spelling of another number converts that number first.
   ClickRow(*phrases.ListSpellings, 1);
   EXPECT_EQ(Form1->Edit4->text(), "8623");
-  EXPECT_EQ(Form1->Edit3->text(), "86BE");
+  EXPECT_EQ(Form1->Edit3->text(), Rows()[1].remove('-'));
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
 
   QTest::keyClicks(phrases.EditNumber, "12345678901234");
