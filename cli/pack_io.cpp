@@ -90,6 +90,7 @@ class Output {
     fileOptions.ReplaceExisting = options.force;
     fileOptions.ExistsHint = " (use -f to replace it)";
     fileOptions.NewFileMode = InputMode(options.in);
+    if (options.in != "-") fileOptions.InputFile = options.in;
     file_ = std::make_unique<TOutputFile>(options.out, fileOptions);
   }
 
@@ -174,6 +175,7 @@ int RunPass(const Options& options, Streams& io, Direction direction) {
     TStreamPacker packer;
     packer.Key = options.key;
     packer.HeaderOnStoredCopy = true;
+    packer.StrictChecks = true;
     packer.OnShowProgress = bar.Handler();
     if (pack) {
       packer.CompressStream(output.Stream(), *input,
