@@ -52,7 +52,7 @@ TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
   for (const Args& args : {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
                            Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"},
                            Args{"dictionary", "--word-list"}, Args{"build-dictionary", "a", "b", "c"},
-                           Args{"build-dictionary", "--force"}}) {
+                           Args{"build-dictionary", "--bogus"}}) {
     const auto run = RunTool(args);
     EXPECT_EQ(run.code, 2) << args.back();
     EXPECT_EQ(run.out, "");

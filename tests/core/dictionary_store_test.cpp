@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "compress/stream_packer.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_keys.h"
 #include "dictionary/dictionary_store.h"
 #include "platform/exceptions.h"
@@ -89,9 +90,19 @@ TEST_F(DictionaryFiles, LoadingSortsSkipsTheHeaderAndKeepsTheFirstSpelling) {
   const auto entries = BuildAndLoad("Word\nword\nApple\n\nice cream\nAPPLE\nbanana\n\nWORD\r\n");
   EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", " ", "Apple ", "banana ", "ice cream ", "word "}));
   EXPECT_EQ(BuildAndLoad("only a header\r\n"), (std::vector<AnsiString>{"Word"}));
-  // A NUL ends the text: the lines after it are not loaded.
-  const std::string withNul("h\nfig\npe\0ar\nplum\n", 17);
-  EXPECT_EQ(BuildAndLoad(withNul), (std::vector<AnsiString>{"Word", "fig ", "pe "}));
+}
+
+// A NUL byte would end the text where it stands and drop every later word
+// in silence, so the builder refuses the list and names the line.
+TEST_F(DictionaryFiles, BuilderRefusesAWordListWithANul) {
+  const std::string withNul("h\r\nfig\rpe\0ar\nplum\n", 19);
+  try {
+    BuildAndLoad(withNul);
+    ADD_FAILURE() << "no error";
+  } catch (const EWordListError& e) {
+    EXPECT_NE(std::string(e.what()).find("NUL byte on line 3"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "engl2res.txt"));
 }
 
 TEST_F(DictionaryFiles, PackedFileIsAnLh5StreamUnderTheDictionaryKey) {
