@@ -18,7 +18,7 @@ int Run(const ParsedArgs& args, Streams& io) {
   const std::string input = operands.size() > 0 ? operands[0] : "engl2.txt";
   const std::string output = operands.size() > 1 ? operands[1] : "engl2res.txt";
   BuildDictionaryFile(input, output, args.Has("force"), " (use -f to replace it)");
-  io.err << "Dictionary written to " << output << "\n";
+  io.err << "Dictionary written to " << Escaped(output) << "\n";
   return 0;
 }
 

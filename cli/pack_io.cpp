@@ -181,7 +181,12 @@ int RunPass(const Options& options, Streams& io, Direction direction) {
       packer.CompressStream(output.Stream(), *input,
                             options.method == "non" ? CompressionMethod::NON : CompressionMethod::LH5);
     } else {
-      packer.ExpandStream(output.Stream(), *input);
+      try {
+        packer.ExpandStream(output.Stream(), *input);
+      } catch (const EInvalidHeaderArchiveType&) {
+        throw std::runtime_error("cannot unpack " + input->Name() +
+                                 ": its header marks a multi-file archive, which unpack does not expand");
+      }
     }
   }
   output.Commit();

@@ -23,7 +23,7 @@ namespace vx::cli {
 namespace {
 
 constexpr size_t kDefaultTop = 100;
-constexpr size_t kMaxTop = 1000000;
+constexpr size_t kMaxTop = 10000;  // each job keeps up to this many
 constexpr size_t kMaxJobs = 256;
 constexpr uint64_t kMaxRangeCount = 1000000000;
 // Numbers read from standard input are ranked this many at a time.

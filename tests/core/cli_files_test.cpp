@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -232,9 +233,11 @@ TEST_F(CliFiles, FailedWritesToStandardOutputAreReported) {
 }
 
 #ifdef VORLANDIX_CLI
-pid_t StartCli(const std::vector<std::string>& args) {
+// Starts the real tool; prepare runs in the child just before it.
+pid_t StartCli(const std::vector<std::string>& args, const std::function<void()>& prepare = nullptr) {
   const pid_t child = fork();
   if (child == 0) {
+    if (prepare) prepare();
     std::vector<char*> argv{const_cast<char*>("vorlandix-cli")};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -288,6 +291,44 @@ TEST_F(CliFiles, AnOutputMadeWhilePackingIsKept) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_EQ(Read("out"), "precious\n");
   EXPECT_EQ(Files(), (std::vector<std::string>{"big", "in", "out"}));
+}
+
+// Standard input and error redirected to files of the folder, for a child.
+void RedirectInAndErr(const std::string& in, const std::string& err) {
+  dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+  dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+}
+
+// A closed standard output is reported, not filled by the first file the
+// tool opens (here the copy of standard input).
+TEST_F(CliFiles, AClosedStandardOutputIsReported) {
+  const pid_t child = StartCli({"pack", "-", "-"}, [this] {
+    RedirectInAndErr(Path("in"), Path("err"));
+    close(STDOUT_FILENO);
+  });
+  const int status = WaitFor(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Read("err"), "vorlandix-cli pack: cannot write to standard output: Bad file descriptor\n");
+  // A run that writes nothing there does not need it.
+  const pid_t quiet = StartCli({"pack", Path("in"), Path("out")}, [] { close(STDOUT_FILENO); });
+  EXPECT_EQ(WaitFor(quiet), 0);
+}
+
+// A temporary file that cannot be written names its folder, not "standard input".
+TEST_F(CliFiles, AFullTemporaryFolderIsNamed) {
+  fs::create_directory(Path("tmp"));
+  const pid_t child = StartCli({"pack", "-", Path("out")}, [this] {
+    RedirectInAndErr(Path("in"), Path("err"));
+    setenv("TMPDIR", Path("tmp").c_str(), 1);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  const int status = WaitFor(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Read("err"), "vorlandix-cli pack: Cannot write file a temporary file in " + Path("tmp") +
+                             " (for standard input): File too large\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"err", "in", "tmp"}));
 }
 
 // Two runs without -f to one new OUT: exactly one puts its output there.

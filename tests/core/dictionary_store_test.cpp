@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "compress/stream_packer.h"
+#include "compress_test_util.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_keys.h"
 #include "dictionary/dictionary_store.h"
@@ -130,6 +131,46 @@ TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
                Exception);
   EXPECT_EQ(entries.Count(), 0);
   EXPECT_EQ(buffer.Count(), 0);
+}
+
+// A hand-made stream of 54 bytes that would expand to 80 MiB is refused from
+// its header, before a byte is expanded; damage names the dictionary, not a key.
+TEST_F(DictionaryFiles, BombsAndDamageAreRefusedAsSuch) {
+  const std::string bomb = test::Lh5Bomb(DictionaryKey, 5);
+  ASSERT_LT(bomb.size(), 60u);
+  // Without the bound the stream is what it claims to be (checked on 2 blocks).
+  EXPECT_EQ(test::Expand(test::Lh5Bomb(DictionaryKey, 2), DictionaryKey).size(), size_t{32} << 20);
+
+  std::string built;
+  {
+    std::string list = "Word\r\n";
+    for (int i = 0; i < 200; ++i) list += "entry" + std::to_string(i) + "\r\n";
+    BuildAndLoad(list);
+    built = ReadFile(dir_ / "engl2res.txt");
+  }
+  std::string shifted = built;  // the stored checksum less the key: taken before
+  const uint32_t checksum = DecodeHeader(*reinterpret_cast<const THeaderBytes*>(built.data())).Checksum;
+  const uint32_t sumOnly = checksum - static_cast<uint32_t>(DictionaryKey);
+  for (int k = 0; k < 4; ++k) shifted[13 + k] = static_cast<char>(sumOnly >> (8 * k));
+  std::string multi = built;
+  multi[12] = 1;
+  const std::pair<std::string, std::string> cases[] = {
+      {bomb, "Packed dictionary is too large: Packed data would expand to 83886080 bytes, more than the 67108864 "
+             "accepted here"},
+      {shifted, "Packed dictionary is damaged or was packed with another key"},
+      {multi, "Packed dictionary is damaged: its header marks a multi-file archive"},
+  };
+  for (const auto& [packed, message] : cases) {
+    TStringList entries;
+    TStringList buffer;
+    try {
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
+      ADD_FAILURE() << "no error for " << message;
+    } catch (const EDictionaryDamaged& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_EQ(entries.Count(), 0);
+  }
 }
 
 TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {

@@ -71,7 +71,7 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
       {"phrases", "--limit"},       {"phrases", "--max-words", "x", "2"}, {"phrases", "--bogus", "2"},
       {"rank", "--range", "22-2"},  {"rank", "--range", "30-20"},   {"rank", "--range", "2-"},
       {"rank", "--jobs", "0"},      {"rank", "--top", "-1"},        {"rank", "2255"},
-      {"rank", "--range", "0000000000-9999999999"},
+      {"rank", "--range", "0000000000-9999999999"}, {"rank", "--top", "10001"},  // each job keeps K
   };
   for (const cli::Args& call : calls) {
     const cli::testing::CliRun run = RunTool(call);
