@@ -131,7 +131,7 @@ const CommandDefinition kRankCommand = {
     "The output is the same for any number of jobs. A progress bar goes to standard\n"
     "error when it is a terminal.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
-     {"top", 0, "K", "print the K best numbers (default 100)"},
+     {"top", 0, "K", "print the K best numbers (default 100, at most 10000)"},
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
      kWordListOption,
      kPackedOption,

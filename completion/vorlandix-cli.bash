@@ -18,7 +18,7 @@ _vorlandix_cli() {
     dictionary) options="--word-list --packed --lengths --help" ;;
     phrases) options="--limit --max-words --word-list --packed --common --help" ;;
     rank) options="--range --top --jobs --word-list --packed --common --help" ;;
-    build-dictionary) options="--help" ;;
+    build-dictionary) options="--force --help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
     help)
