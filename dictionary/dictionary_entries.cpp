@@ -40,14 +40,11 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiStrin
   dictionaryEntries.Insert(0, AnsiString(kHeaderEntry));
 }
 
-std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
-  TFileStream file(fileName, TFileStream::Mode::OpenRead);
-  std::string text(static_cast<size_t>(std::max<int64_t>(0, file.Size())), '\0');
-  text.resize(static_cast<size_t>(file.Read(text.data(), static_cast<int64_t>(text.size()))));
+std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName) {
   const size_t nul = text.find('\0');
-  if (nul != std::string::npos) {
+  if (nul != std::string_view::npos) {
     // The line number as the splitting counts lines: CR LF ends one line.
-    const std::string_view before(text.data(), nul);
+    const std::string_view before = text.substr(0, nul);
     size_t line = 1;
     for (size_t i = 0; i < before.size(); ++i) {
       if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n'))) ++line;
@@ -56,6 +53,13 @@ std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
                          "; a word list is text");
   }
   return SplitLines(text);
+}
+
+std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
+  TFileStream file(fileName, TFileStream::Mode::OpenRead);
+  std::string text(static_cast<size_t>(std::max<int64_t>(0, file.Size())), '\0');
+  text.resize(static_cast<size_t>(file.Read(text.data(), static_cast<int64_t>(text.size()))));
+  return WordListLines(text, fileName);
 }
 
 void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries) {

@@ -48,6 +48,8 @@ class EWordListError : public Exception {
 // cut short there. Raises EFOpenError "Cannot open file %s" when the file
 // cannot be read.
 std::vector<AnsiString> ReadWordListLines(const std::string& fileName);
+// The same for the text of the word list fileName, already read.
+std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName);
 
 // Reads a word list in the dictionary text format (Windows-1250 lines, the
 // first a header) with ReadWordListLines and fills dictionaryEntries from it
