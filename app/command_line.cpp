@@ -35,6 +35,59 @@ bool IsInfoOption(const char* argument) {
   return false;
 }
 
+// Qt's own options, which the application object takes from the command
+// line: those that take a value (as the next argument or after "="), and
+// those that take none. Qt accepts them with one dash or two.
+constexpr const char* kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
+    "stylesheet", "qmljsdebugger", "dialogs", "fontengine", "visual", "qdevicepixelratio"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+bool Among(const QString& name, const auto& names) {
+  for (const char* known : names)
+    if (name == QLatin1String(known)) return true;
+  return false;
+}
+
+// The arguments without Qt's own options, as the application object would
+// leave them.
+QStringList WithoutQtOptions(int argc, char** argv) {
+  QStringList left;
+  if (argc > 0) left << QString::fromLocal8Bit(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument == "--") {
+      for (; i < argc; ++i) left << QString::fromLocal8Bit(argv[i]);
+      break;
+    }
+    QString name = argument;
+    if (name.startsWith("--")) name.remove(0, 1);
+    if (!name.startsWith('-') || name.size() < 2) {
+      left << argument;
+      continue;
+    }
+    name.remove(0, 1);
+    const qsizetype equals = name.indexOf('=');
+    const bool inlineValue = equals >= 0;
+    if (inlineValue) name.truncate(equals);
+    if (Among(name, kQtValueOptions)) {
+      if (!inlineValue) ++i;  // its value
+    } else if (!(Among(name, kQtFlagOptions) && !inlineValue)) {
+      left << argument;
+    }
+  }
+  return left;
+}
+
+std::optional<int> CheckParsed(QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.parse(arguments)) return UsageError(parser.errorText());
+  if (!parser.positionalArguments().isEmpty()) {
+    return UsageError(QString("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> AnswerInfoOptions(int argc, char** argv) {
@@ -60,14 +113,16 @@ std::optional<int> AnswerInfoOptions(int argc, char** argv) {
   return 0;
 }
 
+std::optional<int> CheckArgumentsBeforeDisplay(int argc, char** argv) {
+  QCommandLineParser parser;
+  DeclareOptions(parser);
+  return CheckParsed(parser, WithoutQtOptions(argc, argv));
+}
+
 std::optional<int> CheckArguments() {
   QCommandLineParser parser;
   DeclareOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
-    return UsageError(QString("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  }
-  return std::nullopt;
+  return CheckParsed(parser, QCoreApplication::arguments());
 }
 
 }  // namespace vx

@@ -22,6 +22,8 @@
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
+  // A wrong call is told before Qt opens the display, which may be missing.
+  if (const auto wrong = vx::CheckArgumentsBeforeDisplay(argc, argv)) return *wrong;
   std::jthread fontWarmup = vx::StartFontConfigurationWarmUp();
   // The menu bar stays in the window, above the panels, on every desktop.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

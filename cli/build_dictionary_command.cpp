@@ -17,8 +17,8 @@ int Run(const ParsedArgs& args, Streams& io) {
   if (operands.size() > 2) throw UsageError("unexpected argument " + Quoted(operands[2]));
   const std::string input = operands.size() > 0 ? operands[0] : "engl2.txt";
   const std::string output = operands.size() > 1 ? operands[1] : "engl2res.txt";
-  BuildDictionaryFile(input, output);
-  io.err << "Dictionary written to " << output << "\n";
+  BuildDictionaryFile(input, output, args.Has("force"), " (use -f to replace it)");
+  io.err << "Dictionary written to " << Escaped(output) << "\n";
   return 0;
 }
 
@@ -28,9 +28,10 @@ const CommandDefinition kBuildDictionaryCommand = {
     "build-dictionary",
     "[IN [OUT]]",
     "Pack a word list into a dictionary file (default engl2.txt and engl2res.txt).",
-    "IN is Windows-1250 text, one word a line after a header line. An existing\n"
-    "OUT is replaced once the new one is complete.",
-    {},
+    "IN is Windows-1250 text, one word a line after a header line; a NUL byte in\n"
+    "it is refused. OUT is written beside its name and put in place only when the\n"
+    "work succeeded; an existing OUT is replaced only with -f, and never by IN.",
+    {{"force", 'f', nullptr, "replace an existing OUT"}},
     "  vorlandix-cli build-dictionary words.txt words.vx\n",
     Run,
 };

@@ -66,13 +66,13 @@ int RunCommand(const CommandDefinition& command, const Args& args, Streams& io) 
     }
     return Finish(io, command.name, command.run(parsed, io));
   } catch (const UsageError& e) {
-    io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n"
+    io.err << "vorlandix-cli " << command.name << ": " << Escaped(e.what()) << "\n"
            << "Try 'vorlandix-cli " << command.name << " --help'.\n";
     return 2;
   } catch (const OutputError&) {
     return ReportOutputFailure(command.name, io);
   } catch (const std::exception& e) {
-    io.err << "vorlandix-cli " << command.name << ": " << e.what() << "\n";
+    io.err << "vorlandix-cli " << command.name << ": " << Escaped(e.what()) << "\n";
     return 1;
   }
 }
@@ -97,6 +97,23 @@ std::string WrittenNumberFault(std::string_view typed, size_t at, const std::str
   return Quoted(Utf8Character(typed, at)) + " " + why;
 }
 
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int ForEachInputLine(Streams& io, const char* command,
                      const std::function<void(const std::string& line)>& take) {
   std::string line;
@@ -109,7 +126,7 @@ int ForEachInputLine(Streams& io, const char* command,
     try {
       take(line);
     } catch (const UsageError& e) {
-      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << e.what() << "\n";
+      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << Escaped(e.what()) << "\n";
       anyBad = true;
     }
   }
@@ -134,7 +151,7 @@ int RunCli(const Args& argv, Streams& io) {
   if (first == "help") return argv.size() > 1 ? RunCli({argv[1], "--help"}, io) : RunCli({"--help"}, io);
   for (const CommandDefinition* command : kCommands)
     if (first == command->name) return RunCommand(*command, Args(argv.begin() + 1, argv.end()), io);
-  io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ") << Quoted(first)
+  io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ") << Escaped(Quoted(first))
          << "\nTry 'vorlandix-cli --help'.\n";
   return 2;
 }

@@ -50,6 +50,10 @@ std::string Quoted(std::string_view argument);
 // when at is -1, no character).
 std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why);
 
+// Text for the terminal: every byte below 0x20 and 0x7F written as \xNN
+// (as \x1b), so that no name or damaged header reaches the terminal raw.
+std::string Escaped(std::string_view text);
+
 // Hands each line of standard input to take, one item a line: blank lines
 // are skipped, as is the CR of a CR LF line end. A line that take refuses
 // with UsageError is reported with its line number and the run goes on.

@@ -3,6 +3,7 @@
 #include "cli/dictionary_options.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "compress/packer_format.h"
@@ -40,6 +41,12 @@ void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictiona
       // anything else would be taken as plain text by the unpacking.
       if (file.Size() < kHeaderSize || !BeginsWithMagic(file))
         throw std::runtime_error("not a packed dictionary: " + source.fileName);
+      // The builder never writes more than the text and a header; a larger
+      // file is not read into memory at all.
+      if (file.Size() > kMaxDictionaryText + kHeaderSize)
+        throw EDictionaryDamaged("Packed dictionary is too large: " + source.fileName + " holds " +
+                                 std::to_string(file.Size()) + " bytes, more than a dictionary of " +
+                                 std::to_string(kMaxDictionaryText) + " bytes of text packs to");
       std::vector<unsigned char> packed(static_cast<size_t>(file.Size()));
       file.ReadBuffer(packed.data(), static_cast<int64_t>(packed.size()));
       TStringList loadBuffer;

@@ -90,6 +90,7 @@ class Output {
     fileOptions.ReplaceExisting = options.force;
     fileOptions.ExistsHint = " (use -f to replace it)";
     fileOptions.NewFileMode = InputMode(options.in);
+    if (options.in != "-") fileOptions.InputFile = options.in;
     file_ = std::make_unique<TOutputFile>(options.out, fileOptions);
   }
 
@@ -174,12 +175,18 @@ int RunPass(const Options& options, Streams& io, Direction direction) {
     TStreamPacker packer;
     packer.Key = options.key;
     packer.HeaderOnStoredCopy = true;
+    packer.StrictChecks = true;
     packer.OnShowProgress = bar.Handler();
     if (pack) {
       packer.CompressStream(output.Stream(), *input,
                             options.method == "non" ? CompressionMethod::NON : CompressionMethod::LH5);
     } else {
-      packer.ExpandStream(output.Stream(), *input);
+      try {
+        packer.ExpandStream(output.Stream(), *input);
+      } catch (const EInvalidHeaderArchiveType&) {
+        throw std::runtime_error("cannot unpack " + input->Name() +
+                                 ": its header marks a multi-file archive, which unpack does not expand");
+      }
     }
   }
   output.Commit();

@@ -23,7 +23,7 @@ namespace vx::cli {
 namespace {
 
 constexpr size_t kDefaultTop = 100;
-constexpr size_t kMaxTop = 1000000;
+constexpr size_t kMaxTop = 10000;  // each job keeps up to this many
 constexpr size_t kMaxJobs = 256;
 constexpr uint64_t kMaxRangeCount = 1000000000;
 // Numbers read from standard input are ranked this many at a time.
@@ -150,7 +150,7 @@ const CommandDefinition kRankCommand = {
     "number of jobs. A progress bar goes to standard error when it is a terminal.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
      {"pattern", 0, "PATTERN", "rank every number that fits PATTERN (* is any digit)"},
-     {"top", 0, "K", "print the K best numbers (default 100)"},
+     {"top", 0, "K", "print the K best numbers (default 100, at most 10000)"},
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
      kContainsOption,
      kWordListOption,

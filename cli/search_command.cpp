@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "keypad/number_search.h"
+#include "phrases/phrase_speller.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
@@ -20,21 +21,14 @@ namespace vx::cli {
 
 namespace {
 
-constexpr std::string_view kSeparators = " -.()+";
 constexpr size_t kMaxDigits = 10;
 
-// The digits of a number as typed; UsageError naming the argument otherwise.
+// The digits of a number as typed; UsageError naming the argument and the
+// reason otherwise.
 std::string NumberDigits(std::string_view typed) {
   std::string digits;
-  for (char c : typed) {
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-    } else if (kSeparators.find(c) == std::string_view::npos) {
-      throw UsageError("bad number " + Quoted(typed));
-    }
-  }
-  if (digits.empty()) throw UsageError("bad number " + Quoted(typed) + ": no digits");
-  if (digits.size() > kMaxDigits) throw UsageError("bad number " + Quoted(typed) + ": more than ten digits");
+  std::string why;
+  if (!PhraseNumberDigits(typed, digits, why, kMaxDigits)) throw UsageError("bad number " + Quoted(typed) + ": " + why);
   return digits;
 }
 

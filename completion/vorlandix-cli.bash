@@ -19,7 +19,7 @@ _vorlandix_cli() {
     dictionary) options="--word-list --packed --lengths --help" ;;
     phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --help" ;;
     rank) options="--range --pattern --top --jobs --contains --word-list --packed --help" ;;
-    build-dictionary) options="--help" ;;
+    build-dictionary) options="--force --help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
     help)

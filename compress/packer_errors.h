@@ -6,6 +6,7 @@
 // error codes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/exceptions.h"
@@ -25,6 +26,10 @@ class EUnrecognizedCompressionMethod : public Exception {
   // The message for an identifier that no method and no OnRecognize handler claims.
   static EUnrecognizedCompressionMethod ForIdentifier(const std::string& id) {
     return EUnrecognizedCompressionMethod("Unrecognized compression method: \"" + id + "\" in header");
+  }
+  // The message for a method that is known but that no handler expands.
+  static EUnrecognizedCompressionMethod WithoutHandler(const std::string& id) {
+    return EUnrecognizedCompressionMethod("No handler for compression method \"" + id + "\" in header");
   }
 };
 
@@ -76,6 +81,14 @@ class EPackerCancelled : public Exception {
 class EPackerSizeLimit : public Exception {
  public:
   EPackerSizeLimit() : Exception("Stream too large: a packed stream holds at most 2147483647 bytes") {}
+  // A header that states more expanded bytes than the reader accepts.
+  static EPackerSizeLimit Expanded(int64_t stated, int64_t most) {
+    return EPackerSizeLimit("Packed data would expand to " + std::to_string(stated) + " bytes, more than the " +
+                            std::to_string(most) + " accepted here");
+  }
+
+ private:
+  explicit EPackerSizeLimit(const std::string& message) : Exception(message) {}
 };
 
 }  // namespace vx

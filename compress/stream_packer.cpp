@@ -174,7 +174,8 @@ void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
     if (!headerOnly) Source.SetPosition(start);
   }
   if (remaining <= kHeaderSize && !headerOnly) {
-    ExpandPass(Dest, Source, static_cast<int32_t>(remaining), 0, 0, CompressionMethod::NON, AnsiString(), 0);
+    ExpandPass(Dest, Source, static_cast<int32_t>(remaining), 0, 0, CompressionMethod::NON, AnsiString(), 0,
+               false);
     return;
   }
 
@@ -188,6 +189,10 @@ void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
   if (header.ArchiveType != kArchiveSingle) throw EInvalidHeaderArchiveType();
   const AnsiString identifier = header.Identifier();
   const CompressionMethod method = FindMethod(identifier);
+  if (StrictChecks && method == CompressionMethod::CUS && !OnExpand)
+    throw EUnrecognizedCompressionMethod::WithoutHandler(identifier);
+  if (MaxExpandedSize > 0 && header.OriginalSize > MaxExpandedSize)
+    throw EPackerSizeLimit::Expanded(header.OriginalSize, MaxExpandedSize);
   const auto compressedSize = static_cast<int32_t>(remaining - kHeaderSize);
 
   // Our own codecs know exactly how long a body is for its size: a stored
@@ -222,7 +227,7 @@ void TStreamPacker::ExpandStream(TStream& Dest, TStream& Source) {
     if (memory->Size() > keep) memory->SetSize(keep);
   });
   ExpandPass(Dest, Source, compressedSize, header.OriginalSize, header.Checksum, method, identifier,
-             header.LockFlag);
+             header.LockFlag, true);
 }
 
 CompressionMethod TStreamPacker::FindMethod(const AnsiString& identifier) {
@@ -238,7 +243,7 @@ CompressionMethod TStreamPacker::FindMethod(const AnsiString& identifier) {
 
 void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
                                uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier,
-                               int32_t lock) {
+                               int32_t lock, bool headered) {
   if (lock > 0 && !KeyInForce()) throw EInvalidKey();
   uint32_t computed = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -267,6 +272,17 @@ void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compresse
   }
   elapsedMs_ = MillisecondsSince(start);
 
+  if (StrictChecks) {
+    // Every stream this program writes carries byte sum + Key, and locked
+    // data is only ever written with a key in force.
+    if (!headered) return;
+    if (lock > 0) {
+      if (storedChecksum == computed + static_cast<uint32_t>(Key)) return;
+      throw EInvalidKey();
+    }
+    if (computed == storedChecksum) return;
+    throw EBadChecksum();
+  }
   if (computed == storedChecksum) return;
   if (storedChecksum == 0 && method == CompressionMethod::NON) return;
   if (lock > 0) {

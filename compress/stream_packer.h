@@ -59,6 +59,21 @@ class TStreamPacker {
   // and a reader can tell packed data from anything else.
   bool HeaderOnStoredCopy = false;
 
+  // Off, expansion follows the component's historic rules: a "NON" stream
+  // with checksum 0 passes unchecked, locked data passes when its checksum
+  // fits with or without the key, and "CUS" without an OnExpand handler
+  // expands to nothing. On, for readers of streams that only this program
+  // writes: locked data passes only with checksum = byte sum + Key, a
+  // headered "NON" stream only when its checksum is the byte sum (the bare
+  // copy of 21 bytes or fewer carries none and stays unchecked), and a
+  // method without a handler raises EUnrecognizedCompressionMethod naming it
+  // before anything is written.
+  bool StrictChecks = false;
+
+  // Expansion refuses (EPackerSizeLimit) a header whose OriginalSize exceeds
+  // this, before anything is written; 0 sets no bound beyond the header's.
+  int64_t MaxExpandedSize = 0;
+
   // Settings kept for callers; no stream operation reads them.
   bool MakeDirectories = false;
   bool ExceptionOnFileError = false;
@@ -85,7 +100,8 @@ class TStreamPacker {
                        uint32_t& checksum);
   CompressionMethod FindMethod(const AnsiString& identifier);
   void ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
-                  uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier, int32_t lock);
+                  uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier, int32_t lock,
+                  bool headered);
   int32_t RunCodec(Direction direction, TStream& Dest, TStream& Source, int32_t inputSize,
                    int32_t uncompressedSize, CompressionMethod method, uint32_t& checksum, bool locked);
   void CopyStored();

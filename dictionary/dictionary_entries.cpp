@@ -2,8 +2,11 @@
 // dictionary_entries.cpp - building the entry list from the lines of a word list.
 #include "dictionary/dictionary_entries.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "platform/streams.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -37,10 +40,30 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiStrin
   dictionaryEntries.Insert(0, AnsiString(kHeaderEntry));
 }
 
+std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName) {
+  const size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) {
+    // The line number as the splitting counts lines: CR LF ends one line.
+    const std::string_view before = text.substr(0, nul);
+    size_t line = 1;
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n'))) ++line;
+    }
+    throw EWordListError("Word list " + fileName + " holds a NUL byte on line " + std::to_string(line) +
+                         "; a word list is text");
+  }
+  return SplitLines(text);
+}
+
+std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
+  TFileStream file(fileName, TFileStream::Mode::OpenRead);
+  std::string text(static_cast<size_t>(std::max<int64_t>(0, file.Size())), '\0');
+  text.resize(static_cast<size_t>(file.Read(text.data(), static_cast<int64_t>(text.size()))));
+  return WordListLines(text, fileName);
+}
+
 void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries) {
-  TStringList loadBuffer;
-  loadBuffer.LoadFromFile(fileName);
-  FillDictionaryEntries(dictionaryEntries, loadBuffer.TakeItems());
+  FillDictionaryEntries(dictionaryEntries, ReadWordListLines(fileName));
 }
 
 }  // namespace vx

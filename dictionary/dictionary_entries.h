@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ansi_string.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -35,9 +36,24 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& lo
 // The same from the lines themselves, which it takes over.
 void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines);
 
+// A word list that cannot be taken as it is.
+class EWordListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The lines of the word list fileName (a line ends at CR, LF or CR LF; a
+// last line without an end counts). A NUL byte is no text: the list is
+// refused with EWordListError naming the line that holds it, rather than
+// cut short there. Raises EFOpenError "Cannot open file %s" when the file
+// cannot be read.
+std::vector<AnsiString> ReadWordListLines(const std::string& fileName);
+// The same for the text of the word list fileName, already read.
+std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName);
+
 // Reads a word list in the dictionary text format (Windows-1250 lines, the
-// first a header) and fills dictionaryEntries from it as above. Raises
-// EFOpenError "Cannot open file %s" when the file cannot be read.
+// first a header) with ReadWordListLines and fills dictionaryEntries from it
+// as above.
 void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries);
 
 }  // namespace vx

@@ -11,10 +11,24 @@
 #include <span>
 #include <string>
 
+#include "platform/exceptions.h"
+
 namespace vx {
 
 class TStream;
 class TStringList;
+
+// The most text a dictionary holds: 64 MiB, some six times the largest real
+// word list (Polish, about 11 MB). A packed dictionary that states more is
+// refused before it is expanded, and the builder refuses a longer list.
+inline constexpr int64_t kMaxDictionaryText = int64_t{64} << 20;
+
+// A packed dictionary that cannot be loaded: damaged, made with another key,
+// or larger than kMaxDictionaryText.
+class EDictionaryDamaged : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // The packed dictionary embedded in the program.
 std::span<const unsigned char> EmbeddedDictionary();
@@ -25,7 +39,10 @@ void ScrambleWords(TStream& source, TStream& dest);
 
 // Expands and unscrambles a packed dictionary into dictionaryEntries (sorted,
 // header entry "Word" at index 0). loadBuffer is scratch and is empty again
-// afterwards, also when a failure is raised.
+// afterwards, also when a failure is raised. The stream must carry the byte
+// sum + DictionaryKey that the builder writes; a wrong sum, a wrong key or a
+// multi-file header raises EDictionaryDamaged, as does a stated size above
+// kMaxDictionaryText; other damage raises the packer's exceptions.
 void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries,
                     TStringList& loadBuffer);
 
@@ -36,8 +53,13 @@ void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines);
 
 // Reads the word list inputFile and writes the packed dictionary outputFile.
 // The output is written beside its final name and renamed into place, so a
-// failure leaves any existing outputFile as it was.
+// failure leaves any existing outputFile as it was. Without replaceExisting
+// an existing outputFile is refused (EFCreateError, with existsHint added to
+// the message), and an outputFile that is inputFile is refused either way.
+// A word list that holds a NUL byte, or whose text exceeds
+// kMaxDictionaryText, raises EWordListError.
 void BuildDictionaryFile(const std::string& inputFile = "engl2.txt",
-                         const std::string& outputFile = "engl2res.txt");
+                         const std::string& outputFile = "engl2res.txt", bool replaceExisting = true,
+                         const std::string& existsHint = "");
 
 }  // namespace vx

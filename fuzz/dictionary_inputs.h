@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
@@ -35,17 +36,19 @@ inline bool WellFormedEntries(const TStringList& entries) {
   return true;
 }
 
-// A word list always gives well-formed entries; a packed dictionary gives
-// them or raises one of the program's exceptions and leaves no entries.
-// Returns false on a finding.
+// A word list gives well-formed entries, or is refused exactly when it holds
+// a NUL byte; a packed dictionary gives them or raises one of the program's
+// exceptions and leaves no entries. Returns false on a finding.
 inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
   {
-    TBytesStream text({data, size});
-    TStringList loadBuffer;
-    loadBuffer.LoadFromStream(text);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     TStringList entries;
-    FillDictionaryEntries(entries, loadBuffer);
-    if (!WellFormedEntries(entries)) return false;
+    try {
+      FillDictionaryEntries(entries, WordListLines(text, "fuzz"));
+      if (text.find('\0') != std::string_view::npos || !WellFormedEntries(entries)) return false;
+    } catch (const EWordListError&) {
+      if (text.find('\0') == std::string_view::npos) return false;
+    }
   }
   if (DeclaresTooMuch(data, size)) return true;
   TStringList entries;

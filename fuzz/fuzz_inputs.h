@@ -53,14 +53,16 @@ inline bool DeclaresTooMuch(const uint8_t* data, size_t size) {
   return DecodeHeader(bytes).OriginalSize > kMaxOutput;
 }
 
-// Expands data with the given key. Errors of the packer are expected
-// results; anything else escapes and is a finding. Returns false when the
-// expansion gave more bytes than its body can justify.
-inline bool ExpandOnce(const uint8_t* data, size_t size, int32_t key) {
+// Expands data with the given key, with the component's own checks or the
+// strict ones of the tool and the dictionary loader. Errors of the packer
+// are expected results; anything else escapes and is a finding. Returns
+// false when the expansion gave more bytes than its body can justify.
+inline bool ExpandOnce(const uint8_t* data, size_t size, int32_t key, bool strict = false) {
   TBytesStream source({data, size});
   CappedSink dest;
   TStreamPacker packer;
   packer.Key = key;
+  packer.StrictChecks = strict;
   try {
     packer.ExpandStream(dest, source);
   } catch (const Exception&) {
@@ -78,8 +80,10 @@ inline bool ExpandOnce(const uint8_t* data, size_t size, int32_t key) {
   return true;
 }
 
-// Packs data (the first byte chooses method and key) and expands it again;
-// returns false when the bytes do not come back.
+// Packs data (the first byte chooses method, key and whether a stored copy
+// takes a header) and expands it again with the strict checks, which every
+// stream the packer writes must pass; returns false when the bytes do not
+// come back.
 inline bool RoundTripOnce(const uint8_t* data, size_t size) {
   if (size == 0) return true;
   const uint8_t control = data[0];
@@ -93,8 +97,10 @@ inline bool RoundTripOnce(const uint8_t* data, size_t size) {
   TMemoryStream packed;
   TStreamPacker packer;
   packer.Key = key;
+  packer.HeaderOnStoredCopy = (control & 4) != 0;
   packer.CompressStream(packed, source, method);
   packed.SetPosition(0);
+  packer.StrictChecks = true;
   TMemoryStream expanded;
   packer.ExpandStream(expanded, packed);
   return expanded.AsString() == original;

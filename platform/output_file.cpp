@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -72,6 +74,22 @@ std::string FollowLinks(const std::string& name) {
   throw EFCreateError::CannotCreate(name, ELOOP);
 }
 
+// A name beside the final file, short whatever the final name's length:
+// FOLDER/.vorlandix-XXXXXX with six random letters or digits.
+std::string ShortTemporaryName(const std::string& folder) {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mutex mutex;
+  static std::mt19937_64 random{std::random_device{}()};
+  const std::lock_guard<std::mutex> lock(mutex);
+  std::string name = folder + "/.vorlandix-";
+  for (int i = 0; i < 6; ++i) name += kChars[random() % (sizeof kChars - 1)];
+  return name;
+}
+
+// Whether an unnamed file can later be given a name: through /proc, which
+// needs no privilege.
+bool CanLinkUnnamedFiles() { return access("/proc/self/fd", X_OK) == 0; }
+
 unsigned DefaultNewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -104,15 +122,38 @@ TOutputFile::TOutputFile(const std::string& fileName, const TOutputFileOptions& 
     stream_ = TFileStream::Temporary(fileName);
     return;
   }
+  if (exists && !options.InputFile.empty()) {
+    struct stat input {};
+    if (stat(options.InputFile.c_str(), &input) == 0 && input.st_dev == st.st_dev && input.st_ino == st.st_ino)
+      throw EFCreateError::CannotCreate(fileName, "it is the input file");
+  }
   if (exists && !options.ReplaceExisting) {
     throw EFCreateError::CannotCreate(fileName, SystemErrorText(EEXIST) + options.ExistsHint);
   }
+  replace_ = options.ReplaceExisting;
+  existsHint_ = options.ExistsHint;
 
-  std::string pattern = target_ + ".XXXXXX";
-  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) throw EFCreateError::CannotCreate(fileName, errno);
-  tempName_ = pattern;
-  slot_ = TakeSlot(tempName_);
+  // An unnamed file in the final folder: it needs no name of its own, and
+  // it is gone with the process whatever ends it.
+  int fd = -1;
+  if (CanLinkUnnamedFiles()) {
+    fd = open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    // EISDIR or EOPNOTSUPP: a kernel or file system without unnamed files.
+    if (fd < 0 && errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL)
+      throw EFCreateError::CannotCreate(fileName, errno);
+  }
+  if (fd < 0) {
+    for (int attempt = 0; fd < 0; ++attempt) {
+      std::string name = ShortTemporaryName(FolderOf(target_));
+      fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        tempName_ = name;
+      } else if (errno != EEXIST || attempt == 100) {
+        throw EFCreateError::CannotCreate(fileName, errno);
+      }
+    }
+    slot_ = TakeSlot(tempName_);
+  }
   stream_ = std::make_unique<TFileStream>(fd, fileName);
   if (exists) {
     // Owner and group first: changing them may clear set-id bits that the
@@ -149,17 +190,61 @@ void TOutputFile::Commit() {
     return;
   }
   stream_->Flush();
-  stream_->Close();
-  if (rename(tempName_.c_str(), target_.c_str()) != 0) throw EFCreateError::CannotCreate(fileName_, errno);
-  tempName_.clear();
-  FreeSlot(slot_);
-  slot_ = -1;
-  // The rename itself reaches the disk with its folder.
+  if (tempName_.empty()) {
+    PutUnnamedInPlace();
+  } else {
+    stream_->Close();
+    PutNamedInPlace();
+  }
+  // The new name itself reaches the disk with its folder.
   const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     close(folder);
   }
+}
+
+EFCreateError TOutputFile::CreateError(int error) const {
+  if (error == EEXIST) return EFCreateError::CannotCreate(fileName_, SystemErrorText(EEXIST) + existsHint_);
+  return EFCreateError::CannotCreate(fileName_, error);
+}
+
+void TOutputFile::PutUnnamedInPlace() {
+  const std::string self = "/proc/self/fd/" + std::to_string(stream_->Descriptor());
+  if (!replace_) {
+    // A link never replaces: a file that took the name meanwhile stays.
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0)
+      throw CreateError(errno);
+    stream_->Close();
+    return;
+  }
+  // A rename replaces in one step, but from a name: a short one beside it.
+  for (int attempt = 0; tempName_.empty(); ++attempt) {
+    std::string name = ShortTemporaryName(FolderOf(target_));
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      tempName_ = name;
+      slot_ = TakeSlot(tempName_);
+    } else if (errno != EEXIST || attempt == 100) {
+      throw EFCreateError::CannotCreate(fileName_, errno);
+    }
+  }
+  stream_->Close();
+  PutNamedInPlace();
+}
+
+void TOutputFile::PutNamedInPlace() {
+  if (replace_) {
+    if (rename(tempName_.c_str(), target_.c_str()) != 0) throw CreateError(errno);
+  } else if (renameat2(AT_FDCWD, tempName_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) throw CreateError(errno);
+    // A file system that takes no such rename: a second name, which is never
+    // given over an existing file, then the temporary one goes.
+    if (link(tempName_.c_str(), target_.c_str()) != 0) throw CreateError(errno);
+    unlink(tempName_.c_str());
+  }
+  tempName_.clear();
+  FreeSlot(slot_);
+  slot_ = -1;
 }
 
 }  // namespace vx

@@ -151,7 +151,8 @@ std::unique_ptr<TFileStream> TFileStream::Temporary(const std::string& name) {
     if (fd < 0) throw EFCreateError::CannotCreate(pattern, errno);
     unlink(pattern.c_str());
   }
-  return std::make_unique<TFileStream>(fd, name);
+  // Messages name the folder: where it is full, the user knows which.
+  return std::make_unique<TFileStream>(fd, "a temporary file in " + folder + " (for " + name + ")");
 }
 
 void TFileStream::SpoolToTemporary() {

@@ -91,7 +91,8 @@ class TFileStream : public TStream {
   TFileStream& operator=(const TFileStream&) = delete;
 
   // An empty read-write file that no name leads to; it goes with the stream.
-  // Raises EFCreateError.
+  // Its messages call it "a temporary file in FOLDER (for name)". Raises
+  // EFCreateError.
   static std::unique_ptr<TFileStream> Temporary(const std::string& name);
 
   // A failed read or write raises EReadError / EWriteError naming the file

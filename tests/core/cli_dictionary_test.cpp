@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "compress_test_util.h"
+#include "dictionary/dictionary_keys.h"
 #include "support/cli_runner.h"
 
 namespace vx::cli {
@@ -52,7 +54,7 @@ TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
   for (const Args& args : {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
                            Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"},
                            Args{"dictionary", "--word-list"}, Args{"build-dictionary", "a", "b", "c"},
-                           Args{"build-dictionary", "--force"}}) {
+                           Args{"build-dictionary", "--bogus"}}) {
     const auto run = RunTool(args);
     EXPECT_EQ(run.code, 2) << args.back();
     EXPECT_EQ(run.out, "");
@@ -60,6 +62,49 @@ TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
   const auto missing = RunTool({"dictionary", "--word-list", "/nonexistent/words.txt"});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("Cannot open file /nonexistent/words.txt"), std::string::npos);
+}
+
+// A NUL byte in a word list would end it there and drop the rest in
+// silence: every reader refuses the list and names the line.
+TEST_F(CliDictionary, AWordListWithANulIsRefusedNamingTheLine) {
+  std::ofstream(list_, std::ios::binary) << std::string("Word\nHEL\0LO\nCALL\nBALL\n", 21);
+  const std::string out = list_.string() + ".vx";
+  for (const Args& args : {Args{"dictionary", "--word-list", list_.string()},
+                           Args{"phrases", "--common", list_.string(), "2255"},
+                           Args{"build-dictionary", list_.string(), out}}) {
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.code, 1) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_NE(run.err.find("holds a NUL byte on line 2"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A packed dictionary is damaged, or too large, never "locked": the user has
+// no key to give. The bomb is 54 bytes that would expand to 80 MiB.
+TEST_F(CliDictionary, PackedDictionaryFailuresSayWhatIsWrong) {
+  const std::string packed = list_.string() + ".vx";
+  ASSERT_EQ(RunTool({"build-dictionary", list_.string(), packed}).code, 0);
+  std::string damaged;
+  {
+    std::ifstream in(packed, std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  damaged[13] = static_cast<char>(damaged[13] + 1);  // the checksum
+  const std::pair<std::string, const char*> cases[] = {
+      {damaged, "Packed dictionary is damaged or was packed with another key"},
+      {vx::test::Lh5Bomb(DictionaryKey, 5), "Packed dictionary is too large"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    std::ofstream(packed, std::ios::binary | std::ios::trunc) << bytes;
+    for (const Args& args : {Args{"dictionary", "--packed", packed}, Args{"search", "--packed", packed, "2255"},
+                             Args{"phrases", "--packed", packed, "2255"}}) {
+      const auto run = RunTool(args);
+      EXPECT_EQ(run.code, 1) << args[0];
+      EXPECT_NE(run.err.find(message), std::string::npos) << args[0] << ": " << run.err;
+    }
+  }
+  std::filesystem::remove(packed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -32,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using cli::testing::CliRun;
 using cli::testing::RunTool;
+using cli::Args;
 
 class CliFiles : public testing_support::TempFolderTest {
  protected:
@@ -84,6 +86,35 @@ TEST_F(CliFiles, ExistingOutputsKeepWhatTheyAre) {
     EXPECT_EQ(Read("kept"), "old");
   }
   EXPECT_EQ(Files(), (std::vector<std::string>{"in", "kept", "link", "new", "packed", "private", "target"}));
+}
+
+// OUT may be as long as a name can be; no temporary name is left behind.
+TEST_F(CliFiles, OutputNamesOfAnyLengthAreWritten) {
+  for (const size_t length : {size_t{200}, size_t{249}, size_t{255}}) {
+    const std::string name(length, 'n');
+    const CliRun packed = RunTool({"pack", Path("in"), Path(name)});
+    EXPECT_EQ(packed.code, 0) << length << ": " << packed.err;
+    EXPECT_EQ(RunTool({"unpack", Path(name), "-"}).out, data_) << length;
+    const CliRun replaced = RunTool({"pack", "-f", "--method", "non", Path("in"), Path(name)});
+    EXPECT_EQ(replaced.code, 0) << length << ": " << replaced.err;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"in", name}));
+    fs::remove(Path(name));
+  }
+}
+
+// OUT naming the input itself is refused, with -f too, and IN is kept.
+TEST_F(CliFiles, TheInputIsNeverItsOwnOutput) {
+  fs::create_symlink("in", Path("alias"));
+  Write("words", "Word\nBALL\n");
+  for (const Args& args : {Args{"pack", Path("in"), Path("in")}, Args{"pack", "-f", Path("in"), Path("alias")},
+                           Args{"build-dictionary", Path("words"), Path("words")},
+                           Args{"build-dictionary", "-f", Path("words"), Path("words")}}) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.code, 1) << args[0];
+    EXPECT_NE(run.err.find("it is the input file"), std::string::npos) << run.err;
+    EXPECT_EQ(Read("in"), data_);
+    EXPECT_EQ(Read("words"), "Word\nBALL\n");
+  }
 }
 
 TEST_F(CliFiles, AFifoIsWrittenInPlaceAndReadWhole) {
@@ -202,26 +233,115 @@ TEST_F(CliFiles, FailedWritesToStandardOutputAreReported) {
 }
 
 #ifdef VORLANDIX_CLI
-// A signal in the middle of a run removes the temporary file and ends the
-// process by that signal.
+// Starts the real tool; prepare runs in the child just before it.
+pid_t StartCli(const std::vector<std::string>& args, const std::function<void()>& prepare = nullptr) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (prepare) prepare();
+    std::vector<char*> argv{const_cast<char*>("vorlandix-cli")};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(VORLANDIX_CLI, argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+int WaitFor(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// Whether the child holds a file of folder open: its unnamed output.
+bool WritesInto(pid_t child, const fs::path& folder) {
+  std::error_code error;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(child) + "/fd", error)) {
+    const std::string to = fs::read_symlink(fd.path(), error).string();
+    if (!error && to.rfind(folder.string() + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
+// A signal in the middle of a run, even one that cannot be caught, leaves no
+// temporary file behind; a catchable one ends the process by that signal.
 TEST_F(CliFiles, ASignalMidRunLeavesNoTemporaryFile) {
   Write("big", test::RandomBytes(40 << 20, 3));
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    const pid_t child = fork();
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+    const pid_t child = StartCli({"pack", "-f", Path("big"), Path("out")});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      execl(VORLANDIX_CLI, "vorlandix-cli", "pack", "-f", Path("big").c_str(), Path("out").c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // Wait for the temporary file to appear, then stop the run.
-    for (int i = 0; i < 500 && Files().size() < 3; ++i) usleep(10000);
-    EXPECT_EQ(Files().size(), 3u);
+    for (int i = 0; i < 500 && !WritesInto(child, dir_); ++i) usleep(10000);
+    EXPECT_TRUE(WritesInto(child, dir_));
     kill(child, signal);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = WaitFor(child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     EXPECT_EQ(Files(), (std::vector<std::string>{"big", "in"})) << signal;
+  }
+}
+
+// A file that takes OUT's name while pack runs is never replaced without -f:
+// the run fails with "File exists" and the file stays.
+TEST_F(CliFiles, AnOutputMadeWhilePackingIsKept) {
+  Write("big", test::RandomBytes(24 << 20, 4));
+  const pid_t child = StartCli({"pack", Path("big"), Path("out")});
+  ASSERT_GE(child, 0);
+  for (int i = 0; i < 500 && !WritesInto(child, dir_); ++i) usleep(10000);
+  Write("out", "precious\n");
+  const int status = WaitFor(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Read("out"), "precious\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"big", "in", "out"}));
+}
+
+// Standard input and error redirected to files of the folder, for a child.
+void RedirectInAndErr(const std::string& in, const std::string& err) {
+  dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+  dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+}
+
+// A closed standard output is reported, not filled by the first file the
+// tool opens (here the copy of standard input).
+TEST_F(CliFiles, AClosedStandardOutputIsReported) {
+  const pid_t child = StartCli({"pack", "-", "-"}, [this] {
+    RedirectInAndErr(Path("in"), Path("err"));
+    close(STDOUT_FILENO);
+  });
+  const int status = WaitFor(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Read("err"), "vorlandix-cli pack: cannot write to standard output: Bad file descriptor\n");
+  // A run that writes nothing there does not need it.
+  const pid_t quiet = StartCli({"pack", Path("in"), Path("out")}, [] { close(STDOUT_FILENO); });
+  EXPECT_EQ(WaitFor(quiet), 0);
+}
+
+// A temporary file that cannot be written names its folder, not "standard input".
+TEST_F(CliFiles, AFullTemporaryFolderIsNamed) {
+  fs::create_directory(Path("tmp"));
+  const pid_t child = StartCli({"pack", "-", Path("out")}, [this] {
+    RedirectInAndErr(Path("in"), Path("err"));
+    setenv("TMPDIR", Path("tmp").c_str(), 1);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  const int status = WaitFor(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Read("err"), "vorlandix-cli pack: Cannot write file a temporary file in " + Path("tmp") +
+                             " (for standard input): File too large\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"err", "in", "tmp"}));
+}
+
+// Two runs without -f to one new OUT: exactly one puts its output there.
+TEST_F(CliFiles, OfTwoRunsToOneNewOutputOneWins) {
+  for (int round = 0; round < 10; ++round) {
+    fs::remove(Path("out"));
+    const pid_t first = StartCli({"pack", Path("in"), Path("out")});
+    const pid_t second = StartCli({"pack", "--method", "non", Path("in"), Path("out")});
+    const int a = WaitFor(first);
+    const int b = WaitFor(second);
+    ASSERT_TRUE(WIFEXITED(a) && WIFEXITED(b));
+    EXPECT_EQ(WEXITSTATUS(a) + WEXITSTATUS(b), 1) << round;
+    EXPECT_EQ(RunTool({"unpack", Path("out"), "-"}).out, data_);
   }
 }
 #endif

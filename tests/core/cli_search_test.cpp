@@ -79,10 +79,10 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
     Args args;
     const char* message;
   } cases[] = {
-      {{"12a4"}, "bad number '12a4'"},
-      {{"2255", "12345678901"}, "bad number '12345678901': more than ten digits"},
+      {{"12a4"}, "bad number '12a4': a character other than a digit or one of the separators space - . ( ) +"},
+      {{"2255", "12345678901"}, "bad number '12345678901': more than 10 digits"},
       {{"()"}, "bad number '()': no digits"},
-      {{"2\t2"}, "bad number '2\t2'"},
+      {{"2\t2"}, "bad number '2\\x092'"},  // control bytes are shown escaped
       {{"--colour", "2"}, "unknown option '--colour'"},
       {{"2", "--word-list"}, "option '--word-list' needs a value"},
       {{"--word-list", "a", "--packed", "b"}, "give --word-list or --packed, not both"},

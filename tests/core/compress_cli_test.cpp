@@ -73,6 +73,47 @@ TEST_F(PackCommand, FailedRunLeavesNoFileAndKeepsAnExistingOutput) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"existing", "in", "packed"}));
 }
 
+// Damage that the byte sum alone lets through, forged headers, and what the
+// messages show of them.
+TEST_F(PackCommand, DamageAndForgedHeadersAreRefusedAndNamed) {
+  Write("note.txt", "Pay 100 dollars to Bob, thanks!\n");
+  ASSERT_EQ(RunTool({"pack", "--key", "-1", "--method", "non", Path("note.txt"), Path("note.k")}).code, 0);
+  std::string shifted = Read("note.k");
+  shifted[25] ^= 1;  // "100" becomes "000"
+  Write("zeros", std::string(100, '\0'));
+  ASSERT_EQ(RunTool({"pack", "--method", "non", Path("zeros"), Path("zeros.k")}).code, 0);
+  std::string zeros = Read("zeros.k");
+  zeros[60] = 'x';
+  struct Case {
+    const char* what;
+    std::string packed;
+    const char* key;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a sum shifted by the key", shifted, "-1", "File locked -- valid key required"},
+      {"damage under checksum 0", zeros, "0", "Bad checksum during expansion -- data may be invalid"},
+      {"custom method", test::Header("CUS", 10, 0) + "forged", "0",
+       "No handler for compression method \"CUS\" in header"},
+      {"custom method under the key", test::Header("CUS", 10, 3, 2) + "forged", "3",
+       "No handler for compression method \"CUS\" in header"},
+      {"control bytes in the method", test::Header("\x1b" "c\x07", 10, 0) + "forged", "0",
+       "Unrecognized compression method: \"\\x1bc\\x07\" in header"},
+      {"a multi-file archive", test::Header("LH5", 10, 0, 0, 1) + "forged", "0",
+       "its header marks a multi-file archive, which unpack does not expand"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunTool({"unpack", "--key", c.key, "-", "-"}, c.packed);
+    EXPECT_EQ(r.code, 1) << c.what;
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(r.err.find_first_of(std::string("\x1b\x07", 2)), std::string::npos) << c.what;
+  }
+  // A file name reaches the terminal escaped too.
+  const CliRun missing = RunTool({"pack", Path("a\x1b[2Jb"), "-"});
+  EXPECT_NE(missing.err.find("a\\x1b[2Jb"), std::string::npos) << missing.err;
+}
+
 TEST_F(PackCommand, WrongCallsAreUsageErrors) {
   Write("in", "x");
   const std::vector<std::vector<std::string>> calls = {

@@ -42,8 +42,10 @@ TEST(CompressCorpus, EveryFileExpandsSafelyAndRoundTrips) {
     SCOPED_TRACE(file.filename().string());
     const std::string bytes = ReadFile(file);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), 0));
-    EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), fuzz::kFuzzKey));
+    for (const bool strict : {false, true}) {
+      EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), 0, strict));
+      EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), fuzz::kFuzzKey, strict));
+    }
     for (const uint8_t control : {0, 1, 2, 3}) {
       std::string input = bytes;
       if (!input.empty()) input[0] = static_cast<char>(control);

@@ -207,6 +207,84 @@ TEST(PackerExpand, ChecksumRules) {
             "Bad checksum during expansion -- data may be invalid");
 }
 
+std::string ExpandStrict(const std::string& packed, int32_t key = 0) {
+  TMemoryStream source = StreamOf(packed);
+  TMemoryStream dest;
+  TStreamPacker packer;
+  packer.Key = key;
+  packer.StrictChecks = true;
+  packer.ExpandStream(dest, source);
+  return dest.AsString();
+}
+
+// Damage that the historic rules let through, and what the strict ones say.
+TEST(PackerExpand, StrictChecksRefuseDamageTheHistoricRulesPass) {
+  std::string shiftedByTheKey = Pack("Pay 100 dollars to Bob, thanks!\n", CompressionMethod::NON, -1);
+  shiftedByTheKey[25] ^= 1;  // "100" becomes "000": the sum drops by exactly -1, the key
+  const std::string zeros(40, '\0');
+  std::string damagedZeros = Header("NON", 40, 0) + zeros;
+  damagedZeros[30] = 'x';
+  struct Case {
+    const char* what;
+    std::string packed;
+    int32_t key;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"locked, sum shifted by the key", shiftedByTheKey, -1, "File locked -- valid key required"},
+      {"stored, checksum 0, body damaged", damagedZeros, 0, "Bad checksum during expansion -- data may be invalid"},
+      {"custom method without a handler", Header("CUS", 10, 0) + "abc", 0,
+       "No handler for compression method \"CUS\" in header"},
+      {"custom method, locked", Header("CUS", 10, 5, 2) + "abc", 5,
+       "No handler for compression method \"CUS\" in header"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NO_THROW(Expand(c.packed, c.key)) << c.what;  // the component's own rules take it
+    std::string message = "<nothing raised>";
+    try {
+      ExpandStrict(c.packed, c.key);
+    } catch (const Exception& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, c.message) << c.what;
+  }
+  // Checksum 0 still passes an all-zero body, and a bare short stream has none.
+  EXPECT_EQ(ExpandStrict(Header("NON", 40, 0) + zeros), zeros);
+  EXPECT_EQ(ExpandStrict("bare, 21 bytes long.."), "bare, 21 bytes long..");
+}
+
+// Whatever this program writes passes the strict checks.
+TEST(PackerExpand, StrictChecksPassEveryStreamThePackerWrites) {
+  for (const size_t size : {0, 1, 20, 21, 22, 4000})
+    for (const int32_t key : {0, 7, -1, INT32_MIN})
+      for (const auto method : {CompressionMethod::NON, CompressionMethod::LH5})
+        for (const bool header : {false, true}) {
+          const std::string data = size == 4000 ? std::string(3000, 'a') + test::RandomBytes(1000, 9)
+                                                : test::RandomBytes(size, static_cast<uint32_t>(size));
+          TMemoryStream source = StreamOf(data);
+          TMemoryStream packed;
+          TStreamPacker packer;
+          packer.Key = key;
+          packer.HeaderOnStoredCopy = header;
+          packer.CompressStream(packed, source, method);
+          EXPECT_EQ(ExpandStrict(packed.AsString(), key), data) << size << " " << key;
+        }
+}
+
+// A stated size above the bound is refused before anything is written.
+TEST(PackerExpand, ExpandedSizeBoundRefusesBeforeWriting) {
+  TMemoryStream source = StreamOf(Header("LH5", 1 << 30, 0) + std::string(12, '\0'));
+  TMemoryStream dest;
+  TStreamPacker packer;
+  packer.MaxExpandedSize = 1 << 20;
+  EXPECT_THROW(packer.ExpandStream(dest, source), EPackerSizeLimit);
+  EXPECT_EQ(dest.Size(), 0);
+  // At the bound it is taken.
+  source = StreamOf(Pack(std::string(1 << 20, 'b'), CompressionMethod::LH5));
+  packer.ExpandStream(dest, source);
+  EXPECT_EQ(dest.Size(), 1 << 20);
+}
+
 TEST(PackerExpand, DataWithoutTheMagicOrTooShortIsCopied) {
   std::vector<int> reports;
   TStreamPacker packer;

@@ -4,6 +4,7 @@
 // states an LH5 stream bit by bit.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -101,6 +102,27 @@ class BitWriter {
  private:
   std::vector<bool> bits_;
 };
+
+// A packed stream, locked under key, whose LH5 body is `blocks` blocks of
+// 65,536 zero-bit matches of 256 bytes each: 16 MiB of output per 7 bytes
+// of body. Its header states what it expands to, and its checksum fits.
+inline std::string Lh5Bomb(int32_t key, int blocks) {
+  BitWriter w;
+  for (int i = 0; i < blocks; ++i) {
+    // Block count 0 (65,536 symbols); single-symbol length table, character
+    // table (symbol 509, the 256-byte match) and position table (class 0).
+    w.Put(16, 0).Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 509).Put(4, 0).Put(4, 0);
+  }
+  std::string body = w.Bytes();
+  for (size_t i = 0; i < body.size(); ++i)
+    body[i] = static_cast<char>(body[i] ^ (static_cast<uint32_t>(key) >> (8 * (i % 4))));
+  // The first match repeats the window's initial spaces, and so does every other.
+  const int64_t size = int64_t{blocks} << 24;
+  const auto checksum = static_cast<uint32_t>(size * ' ') + static_cast<uint32_t>(key);
+  return Header("LH5", static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)), checksum,
+                key != 0 ? kLockEnciphered : 0) +
+         body;
+}
 
 // One pass of the byte routines over a memory source, for driving a codec directly.
 class PassFixture {

@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "compress/stream_packer.h"
+#include "compress_test_util.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_keys.h"
 #include "dictionary/dictionary_store.h"
 #include "platform/exceptions.h"
@@ -89,9 +91,19 @@ TEST_F(DictionaryFiles, LoadingSortsSkipsTheHeaderAndKeepsTheFirstSpelling) {
   const auto entries = BuildAndLoad("Word\nword\nApple\n\nice cream\nAPPLE\nbanana\n\nWORD\r\n");
   EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", " ", "Apple ", "banana ", "ice cream ", "word "}));
   EXPECT_EQ(BuildAndLoad("only a header\r\n"), (std::vector<AnsiString>{"Word"}));
-  // A NUL ends the text: the lines after it are not loaded.
-  const std::string withNul("h\nfig\npe\0ar\nplum\n", 17);
-  EXPECT_EQ(BuildAndLoad(withNul), (std::vector<AnsiString>{"Word", "fig ", "pe "}));
+}
+
+// A NUL byte would end the text where it stands and drop every later word
+// in silence, so the builder refuses the list and names the line.
+TEST_F(DictionaryFiles, BuilderRefusesAWordListWithANul) {
+  const std::string withNul("h\r\nfig\rpe\0ar\nplum\n", 19);
+  try {
+    BuildAndLoad(withNul);
+    ADD_FAILURE() << "no error";
+  } catch (const EWordListError& e) {
+    EXPECT_NE(std::string(e.what()).find("NUL byte on line 3"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "engl2res.txt"));
 }
 
 TEST_F(DictionaryFiles, PackedFileIsAnLh5StreamUnderTheDictionaryKey) {
@@ -119,6 +131,46 @@ TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
                Exception);
   EXPECT_EQ(entries.Count(), 0);
   EXPECT_EQ(buffer.Count(), 0);
+}
+
+// A hand-made stream of 54 bytes that would expand to 80 MiB is refused from
+// its header, before a byte is expanded; damage names the dictionary, not a key.
+TEST_F(DictionaryFiles, BombsAndDamageAreRefusedAsSuch) {
+  const std::string bomb = test::Lh5Bomb(DictionaryKey, 5);
+  ASSERT_LT(bomb.size(), 60u);
+  // Without the bound the stream is what it claims to be (checked on 2 blocks).
+  EXPECT_EQ(test::Expand(test::Lh5Bomb(DictionaryKey, 2), DictionaryKey).size(), size_t{32} << 20);
+
+  std::string built;
+  {
+    std::string list = "Word\r\n";
+    for (int i = 0; i < 200; ++i) list += "entry" + std::to_string(i) + "\r\n";
+    BuildAndLoad(list);
+    built = ReadFile(dir_ / "engl2res.txt");
+  }
+  std::string shifted = built;  // the stored checksum less the key: taken before
+  const uint32_t checksum = DecodeHeader(*reinterpret_cast<const THeaderBytes*>(built.data())).Checksum;
+  const uint32_t sumOnly = checksum - static_cast<uint32_t>(DictionaryKey);
+  for (int k = 0; k < 4; ++k) shifted[13 + k] = static_cast<char>(sumOnly >> (8 * k));
+  std::string multi = built;
+  multi[12] = 1;
+  const std::pair<std::string, std::string> cases[] = {
+      {bomb, "Packed dictionary is too large: Packed data would expand to 83886080 bytes, more than the 67108864 "
+             "accepted here"},
+      {shifted, "Packed dictionary is damaged or was packed with another key"},
+      {multi, "Packed dictionary is damaged: its header marks a multi-file archive"},
+  };
+  for (const auto& [packed, message] : cases) {
+    TStringList entries;
+    TStringList buffer;
+    try {
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
+      ADD_FAILURE() << "no error for " << message;
+    } catch (const EDictionaryDamaged& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_EQ(entries.Count(), 0);
+  }
 }
 
 TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {

@@ -113,7 +113,7 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
       {"phrases", "--limit"},       {"phrases", "--max-words", "x", "2"}, {"phrases", "--bogus", "2"},
       {"rank", "--range", "22-2"},  {"rank", "--range", "30-20"},   {"rank", "--range", "2-"},
       {"rank", "--jobs", "0"},      {"rank", "--top", "-1"},        {"rank", "2255"},
-      {"rank", "--range", "0000000000-9999999999"},
+      {"rank", "--range", "0000000000-9999999999"}, {"rank", "--top", "10001"},  // each job keeps K
       {"phrases", "--contains", "", "2"},       {"phrases", "--contains", "call,,ball", "2"},
       {"phrases", "--contains", "x-ray", "2"},  {"rank", "--contains", "r\xC5\xAF\xC5\xBE" "e", "--range", "2-3"},
       {"rank", "--contains", "call,", "--range", "2-3"}, {"phrases", "--contains", "1800", "2"},

@@ -56,4 +56,19 @@ TEST(CommandLineTest, UnknownOptionsAndArgumentsAreUsageErrors) {
   }
 }
 
+// Without a display a wrong call is still a usage error, told before Qt
+// would fail to open the display; Qt's own options pass to Qt.
+TEST(CommandLineTest, WrongCallsWithoutADisplayAreUsageErrors) {
+  for (const QStringList& arguments :
+       {QStringList{"--bogus"}, QStringList{"2255"}, QStringList{"-reverse", "--bogus"},
+        QStringList{"-style", "fusion", "-qwindowtitle=x", "--bogus"}, QStringList{"--", "-platform"}}) {
+    const Outcome run = RunProgram(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Try 'vorlandix --help'")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  const Outcome unknown = RunProgram({"--bogus"});
+  EXPECT_TRUE(unknown.err.startsWith("vorlandix: Unknown option 'bogus'.")) << unknown.err.toStdString();
+}
+
 }  // namespace
