@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_window.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/app/main_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "keypad/number_search.h"
-#include "platform/qt/qt_application.h"
+#include "gui/platform/qt_application.h"
 #include "platform/string_list.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 namespace {

@@ -10,12 +10,12 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "app/program_windows.h"
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_application.h"
+#include "gui/app/main_window.h"
+#include "gui/app/program_windows.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_application.h"
 #include "platform/string_list.h"
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 

@@ -21,11 +21,11 @@
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/string_list.h"
-#include "platform/qt/qt_list_box.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 #include "window_fixture.h"
 
 namespace vx {

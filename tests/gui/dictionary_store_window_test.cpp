@@ -12,10 +12,10 @@
 #include <QTest>
 #include <vector>
 
-#include "app/dictionary_preload.h"
+#include "gui/app/dictionary_preload.h"
 #include "dictionary/dictionary_store.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_text.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

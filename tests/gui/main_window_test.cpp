@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/program_icon.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/app/program_icon.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
-#include "platform/qt/qt_list_box.h"
+#include "gui/platform/qt_list_box.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

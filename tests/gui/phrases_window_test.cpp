@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/main_menu.h"
-#include "dictionary/dictionary_window.h"
-#include "phrases/phrases_window.h"
+#include "gui/app/main_menu.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/phrases/phrases_window.h"
 #include "window_fixture.h"
 
 namespace vx {

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_text.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_text.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 #include "window_fixture.h"
 
 namespace vx {

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "dictionary/dictionary_entries.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/string_list.h"
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/program_windows.h"
-#include "platform/qt/qt_message_box.h"
+#include "gui/app/main_window.h"
+#include "gui/app/program_windows.h"
+#include "gui/platform/qt_message_box.h"
 
 class QAbstractItemView;
 

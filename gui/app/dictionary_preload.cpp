@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // dictionary_preload.cpp - unpacking the dictionary ahead of its first use.
-#include "app/dictionary_preload.h"
+#include "gui/app/dictionary_preload.h"
 
 #include <system_error>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/qt/qt_accessibility.h"
+#include "gui/platform/qt_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // font_warmup.cpp - fontconfig's start, when the program is built with it.
-#include "app/font_warmup.h"
+#include "gui/app/font_warmup.h"
 
 #include <system_error>
 

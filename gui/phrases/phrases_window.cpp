@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // phrases_window.cpp - the Phrases window and its handlers.
-#include "phrases/phrases_window.h"
+#include "gui/phrases/phrases_window.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,15 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 #include "keypad/keypad_code.h"
 #include "phrases/embedded_common_words.h"
 #include "phrases/phrase_index.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursor.h"
-#include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 
 namespace vx {

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <array>
 
-#include "dictionary/dictionary_grid_model.h"
+#include "gui/dictionary/dictionary_grid_model.h"
 #include "platform/ansi_string.h"
 
 class QCheckBox;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,14 +13,14 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
-#include "dictionary/dictionary_grid_accessible.h"
-#include "platform/qt/qt_accessibility.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursor.h"
-#include "platform/qt/qt_text.h"
+#include "gui/dictionary/dictionary_grid_accessible.h"
+#include "gui/platform/qt_accessibility.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 
 namespace vx {

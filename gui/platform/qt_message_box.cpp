@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qt_message_box.cpp - the application's modal boxes.
-#include "platform/qt/qt_message_box.h"
+#include "gui/platform/qt_message_box.h"
 
 #include <QMessageBox>
 

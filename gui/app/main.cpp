@@ -9,16 +9,16 @@
 // finds both done.
 #include <thread>
 
-#include "app/command_line.h"
-#include "app/dictionary_preload.h"
-#include "app/font_warmup.h"
-#include "app/main_window.h"
-#include "app/program_icon.h"
-#include "app/program_windows.h"
+#include "gui/app/command_line.h"
+#include "gui/app/dictionary_preload.h"
+#include "gui/app/font_warmup.h"
+#include "gui/app/main_window.h"
+#include "gui/app/program_icon.h"
+#include "gui/app/program_windows.h"
 #include "dictionary/dictionary_store.h"
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_application.h"
-#include "results/results_window.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_application.h"
+#include "gui/results/results_window.h"
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dictionary/dictionary_grid_accessible.h"
+#include "gui/dictionary/dictionary_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // results_window.cpp - the search results window.
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,13 +15,13 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 #include "keypad/keypad_code.h"
-#include "platform/qt/qt_accessibility.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_text.h"
-#include "results/result_lines.h"
+#include "gui/platform/qt_accessibility.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_text.h"
+#include "gui/results/result_lines.h"
 
 namespace vx {
 

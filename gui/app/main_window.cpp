@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // main_window.cpp - the main window and its handlers.
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -17,21 +17,21 @@
 #include <optional>
 #include <utility>
 
-#include "app/dictionary_preload.h"
-#include "app/main_menu.h"
+#include "gui/app/dictionary_preload.h"
+#include "gui/app/main_menu.h"
 #include "dictionary/dictionary_store.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "keypad/keypad_code.h"
 #include "keypad/number_search.h"
-#include "platform/qt/qt_accessibility.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursor.h"
-#include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_accessibility.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 

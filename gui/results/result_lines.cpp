@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // result_lines.cpp - the lines of the results list.
-#include "results/result_lines.h"
+#include "gui/results/result_lines.h"
 
 #include <QSize>
 
 #include "platform/exceptions.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_text.h"
 
 namespace vx {
 

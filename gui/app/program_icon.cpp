@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // program_icon.cpp - the icon read from the program's own resources.
-#include "app/program_icon.h"
+#include "gui/app/program_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // qt_list_box.cpp - list boxes as the windows' logic expects them.
-#include "platform/qt/qt_list_box.h"
+#include "gui/platform/qt_list_box.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
 #include "platform/collation.h"
 #include "platform/exceptions.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_text.h"
 
 namespace vx {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // dictionary_grid_model.cpp - the dictionary window's entries as a table.
-#include "dictionary/dictionary_grid_model.h"
+#include "gui/dictionary/dictionary_grid_model.h"
 
 #include <algorithm>
 
 #include "keypad/keypad_code.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 
 namespace vx {

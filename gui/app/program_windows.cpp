@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // program_windows.cpp - the program's windows made and deleted in order.
-#include "app/program_windows.h"
+#include "gui/app/program_windows.h"
 
-#include "app/main_window.h"
-#include "dictionary/dictionary_window.h"
-#include "results/results_window.h"
+#include "gui/app/main_window.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 

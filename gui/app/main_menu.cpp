@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // main_menu.cpp - the main window's menu bar and About box.
-#include "app/main_menu.h"
+#include "gui/app/main_menu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/main_window.h"
-#include "phrases/phrases_window.h"
-#include "platform/qt/qt_application.h"
+#include "gui/app/main_window.h"
+#include "gui/phrases/phrases_window.h"
+#include "gui/platform/qt_application.h"
 #include "vorlandix_version.h"
 
 namespace vx {

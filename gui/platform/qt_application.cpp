@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // qt_application.cpp - the application object and its exception report.
-#include "platform/qt/qt_application.h"
+#include "gui/platform/qt_application.h"
 
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qt_text.cpp - Windows-1250 text at the Qt edge.
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_text.h"
 
 #include <QFont>
 #include <QLineEdit>
