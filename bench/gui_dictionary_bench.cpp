@@ -22,21 +22,21 @@ namespace vx {
 namespace {
 
 void TickEveryLength() {
-  for (int n = 2; n <= 10; ++n) Form2->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+  for (int n = 2; n <= 10; ++n) DictionaryWindow().CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
 }
 
 void OpenDictionaryWindow(benchmark::State& state) {
   TickEveryLength();
   for (auto _ : state) {
-    Form1->Button3->click();
+    MainWindow().Button3->click();
     QApplication::processEvents();  // lays out and paints the first screen
     state.PauseTiming();
-    Form2->hide();
+    DictionaryWindow().hide();
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["rows"] = Form2->Model->rowCount();
-  state.counters["digit_cells_computed"] = Form2->Model->ComputedDigitCells();
+  state.counters["rows"] = DictionaryWindow().Model->rowCount();
+  state.counters["digit_cells_computed"] = DictionaryWindow().Model->ComputedDigitCells();
 }
 
 void FilterWithoutWindow(benchmark::State& state) {
@@ -44,7 +44,7 @@ void FilterWithoutWindow(benchmark::State& state) {
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
   TStringList filtered;
   for (auto _ : state) {
-    FilterEntries(*Form1->DictionaryEntries, every, filtered);
+    FilterEntries(benchDictionary->Entries(), every, filtered);
     benchmark::DoNotOptimize(filtered.Count());
   }
 }

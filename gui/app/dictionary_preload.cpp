@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_store.h"
 #include "keypad/number_search.h"
+#include "lexicon/lexicon.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -38,15 +39,10 @@ bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
   return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
 }
 
-void DictionaryPreload::Load(TStringList& dictionaryEntries, TStringList& loadBuffer,
-                             std::unique_ptr<DictionaryIndex>& index) {
-  loadBuffer.Clear();
+void DictionaryPreload::Load(Lexicon& dictionary) {
   // get() raises what the load raised, and the future is spent either way.
   const std::unique_ptr<Loaded> loaded = work_.get();
-  dictionaryEntries.SetSorted(false);
-  dictionaryEntries.Clear();
-  dictionaryEntries.AddStrings(loaded->entries.TakeItems());
-  index = std::move(loaded->index);
+  dictionary.Adopt(loaded->entries, std::move(loaded->index));
 }
 
 }  // namespace vx

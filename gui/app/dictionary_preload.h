@@ -19,8 +19,7 @@
 
 namespace vx {
 
-class DictionaryIndex;
-class TStringList;
+class Lexicon;
 
 class DictionaryPreload {
  public:
@@ -34,11 +33,10 @@ class DictionaryPreload {
   // handed them over.
   bool Holds(std::span<const unsigned char> packed) const;
 
-  // Does what LoadDictionary(packed, dictionaryEntries, loadBuffer) does,
-  // with the work already done: the entries, sorted, header first; loadBuffer
-  // left empty; the load's exception raised, the entries then untouched. The
-  // index of the entries is handed to index. Once only.
-  void Load(TStringList& dictionaryEntries, TStringList& loadBuffer, std::unique_ptr<DictionaryIndex>& index);
+  // Does what dictionary.Load(packed) does, with the work already done: the
+  // entries, sorted, header first, and their search index; the load's
+  // exception raised, the entries then untouched. Once only.
+  void Load(Lexicon& dictionary);
 
  private:
   struct Loaded;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// main.cpp - start-up: the application, the main window (which makes the
-// shared lists), the dictionary and results windows hidden, then the event
-// loop, which first shows the main window and so loads the dictionary.
+// main.cpp - start-up: the application, the dictionary object, the windows
+// over it (the dictionary and results windows hidden), then the event loop,
+// which first shows the main window and so loads the dictionary.
 //
 // Two pieces of work that need no window run beside the main thread: the
 // font configuration is read while Qt connects to the display, and the
@@ -16,9 +16,8 @@
 #include "gui/app/program_icon.h"
 #include "gui/app/program_windows.h"
 #include "dictionary/dictionary_store.h"
-#include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_application.h"
-#include "gui/results/results_window.h"
+#include "lexicon/lexicon.h"
 
 int main(int argc, char** argv) {
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
@@ -39,12 +38,9 @@ int main(int argc, char** argv) {
   vx::TApplication::setWindowIcon(vx::ProgramIcon());
   vx::TApplication::setDesktopFileName("org.vorlandix.Vorlandix");
 
-  const vx::TWindows windows;
-  // Closing the main window ends the program even while the others are open.
-  vx::Form2->setAttribute(Qt::WA_QuitOnClose, false);
-  vx::Form3->setAttribute(Qt::WA_QuitOnClose, false);
-
-  vx::Form1->Preload = &preload;
-  vx::Form1->show();
+  vx::Lexicon dictionary;
+  vx::TWindows windows(dictionary);
+  windows.Main().Preload = &preload;
+  windows.Main().show();
   return vx::TApplication::exec();
 }

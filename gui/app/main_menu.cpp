@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 #include "gui/app/main_window.h"
-#include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_application.h"
 #include "vorlandix_version.h"
 
@@ -21,8 +20,8 @@ namespace vx {
 
 namespace {
 
-constexpr int kClientWidth = 614;
-constexpr int kClientHeight = 308;
+constexpr int kClientWidth = TForm1::kClientWidth;
+constexpr int kClientHeight = TForm1::kClientHeight;
 
 // The word list's copyright notice, carried as a resource.
 QString WordListNotice() {
@@ -54,11 +53,6 @@ QString AboutText() {
       .arg(VORLANDIX_VERSION);
 }
 
-TFormPhrases& PhrasesWindow(TForm1& form) {
-  if (auto* window = form.findChild<TFormPhrases*>("FormPhrases", Qt::FindDirectChildrenOnly)) return *window;
-  return *new TFormPhrases(&form);
-}
-
 void AddMainMenu(TForm1& form) {
   auto* bar = new QMenuBar(&form);
   // The layout below needs the bar inside the window: never the desktop's
@@ -78,7 +72,7 @@ void AddMainMenu(TForm1& form) {
   QMenu* tools = bar->addMenu("&Tools");
   tools->setObjectName("MenuTools");
   QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
-                                      ReportExceptions([&form] { PhrasesWindow(form).ShowPhrases(); }));
+                                      ReportExceptions([&form] { emit form.phrasesRequested(); }));
   phrases->setObjectName("ActionPhrases");
   QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
                                          ReportExceptions([&form] { form.Button3Click(form.Button3); }));

@@ -6,8 +6,8 @@
 //   Help:  About Vorlandix (version, licence, word list notice), About Qt
 //
 // The bar sits above the panels: they move, unchanged, into a client area of
-// the window's old 614 x 308 size below the bar, and the window grows by the
-// bar's height.
+// the window's designed size (TForm1::kClientWidth x kClientHeight) below
+// the bar, and the window grows by the bar's height.
 #pragma once
 
 #include <QString>
@@ -15,13 +15,10 @@
 namespace vx {
 
 class TForm1;
-class TFormPhrases;
 
 // Adds the menu bar to the main window; call once the panels exist.
+// Tools > Phrases raises the window's phrasesRequested.
 void AddMainMenu(TForm1& form);
-
-// The Phrases window of the main window, made at its first use.
-TFormPhrases& PhrasesWindow(TForm1& form);
 
 // The text of the About box.
 QString AboutText();

@@ -17,25 +17,21 @@
 #include <optional>
 #include <utility>
 
+#include "dictionary/dictionary_store.h"
 #include "gui/app/dictionary_preload.h"
 #include "gui/app/main_menu.h"
-#include "dictionary/dictionary_store.h"
-#include "gui/dictionary/dictionary_window.h"
 #include "keypad/keypad_code.h"
-#include "keypad/number_search.h"
+#include "keypad/typed_number.h"
+#include "lexicon/lexicon.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
-#include "platform/string_list.h"
-#include "gui/results/result_lines.h"
-#include "gui/results/results_window.h"
+#include "vorlandix_version.h"
 
 namespace vx {
-
-TForm1* Form1 = nullptr;
 
 const char* const TForm1::kMailAddress = "vorlandix@example.org";
 const char* const TForm1::kWebAddress = "vorlandix.example.org";
@@ -189,18 +185,14 @@ struct TForm1::Fonts {
   QFont notice = PixelFont("Tahoma", 11);
 };
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      FilteredEntries(std::make_unique<TStringList>()),
-      DictionaryEntries(std::make_unique<TStringList>()),
-      LoadBuffer(std::make_unique<TStringList>()),
-      PackedDictionary(EmbeddedDictionary()) {
+TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
+    : QWidget(parent), PackedDictionary(EmbeddedDictionary()), dictionary_(dictionary) {
   setObjectName("Form1");
-  setWindowTitle("Vorlandix ver. 1.0");
+  setWindowTitle("Vorlandix ver. " VORLANDIX_VERSION);
   // A dialog frame: fixed size, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(614, 308);
+  setFixedSize(kClientWidth, kClientHeight);
   const Fonts fonts;
   setFont(fonts.window);
 
@@ -309,12 +301,7 @@ void TForm1::ConnectHandlers() {
   }
 }
 
-TForm1::~TForm1() {
-  // The lists go in the order they were made.
-  FilteredEntries.reset();
-  DictionaryEntries.reset();
-  LoadBuffer.reset();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -366,15 +353,12 @@ void TForm1::FormShow() {
   HourglassCursor hourglass;
   if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
     // The same load, its work done on another thread since start-up.
-    DictionaryPreload& preload = *std::exchange(Preload, nullptr);
-    preload.Load(*DictionaryEntries, *LoadBuffer, searchIndex_);
-    searchIndexChanges_ = DictionaryEntries->Changes();
+    std::exchange(Preload, nullptr)->Load(dictionary_);
   } else {
-    LoadDictionary(PackedDictionary, *DictionaryEntries, *LoadBuffer);
+    // The search index is built with the entries, so that the first search
+    // is as quick as any later one.
+    dictionary_.Load(PackedDictionary);
   }
-  // The search index is built with the entries, so that the first search is
-  // as quick as any later one.
-  SearchIndex();
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -437,19 +421,9 @@ void TForm1::Edit4KeyPress(QObject*, char16_t& Key) {
 }
 
 void TForm1::Edit4Change(QObject*) {
-  const QString text = Edit4->text();
-  QString digits;
-  // Stripping cannot really fail, but whatever it kept is written back even
-  // if it does.
-  try {
-    for (const QChar ch : text) {
-      if (ch >= u'0' && ch <= u'9') digits += ch;
-    }
-  } catch (...) {
-  }
   // Writing a changed text raises this handler again, which finds only
   // digits and ends there.
-  SetEditText(*Edit4, digits);
+  SetEditText(*Edit4, FieldDigits(EditText(*Edit4)));
 }
 
 void TForm1::ListBox1Click(QObject* Sender) {
@@ -467,34 +441,38 @@ void TForm1::ListBox1Click(QObject* Sender) {
   SetEditText(*Edit3, word);
 }
 
-void TForm1::Button3Click(QObject*) {
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
+AnsiString TForm1::Number() const { return EditText(*Edit4); }
+
+void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
+  // The pickers must show this number's letters first.
+  if (!number.empty() && EditText(*Edit4) != number) {
+    SetEditText(*Edit4, number);
+    Button2Click(Edit4);
+  }
+  const size_t count = std::min<size_t>(letters.size(), pickers_.size());
+  for (size_t p = 0; p < count; ++p) {
+    const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letters.substr(p, 1))));
+    SetItemIndex(*pickers_[p], IndexOfItem(*pickers_[p], plain));
+  }
+  for (QListWidget* picker : pickers_) {
+    if (picker->isHidden()) continue;
+    if (ItemIndex(*picker) < 0) break;
+    ListBox1Click(picker);
+  }
 }
 
-const DictionaryIndex& TForm1::SearchIndex() {
-  if (!searchIndex_ || searchIndexChanges_ != DictionaryEntries->Changes()) {
-    searchIndex_ = std::make_unique<DictionaryIndex>(*DictionaryEntries);
-    searchIndexChanges_ = DictionaryEntries->Changes();
-  }
-  return *searchIndex_;
+void TForm1::ConvertWord(std::string_view word) {
+  SetEditText(*Edit1, word);
+  Button1Click(Edit1);
 }
+
+void TForm1::Button3Click(QObject*) { emit dictionaryRequested(); }
 
 void TForm1::Button4Click(QObject*) {
   Button2Click(Button4);
   const AnsiString number = EditText(*Edit4);
   if (number.empty()) return;
-  TResultLines& lines = Form3->Lines();
-  HourglassCursor hourglass;
-  {
-    // The list learns of the new lines once, also when the search fails
-    // part-way: the lines found so far stay.
-    TResultLines::Update update(lines);
-    lines.Clear();
-    SearchNumber(SearchIndex(), number, [&lines](const AnsiString& line) { lines.Add(line); });
-  }
-  Form3->ShowResults();
+  emit searchRequested(number);
 }
 
 void TForm1::Button5Click(QObject*) {

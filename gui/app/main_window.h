@@ -3,34 +3,34 @@
 // pickers, credits and description, under the menu bar.
 //
 //   user event ──> TForm1 / TForm2 / TForm3 / TFormPhrases handler
-//                      │     (app/, dictionary/, results/, phrases/ windows;
-//                      │      Qt reached through platform/qt/)
+//                      │     (gui/: app/, dictionary/, results/, phrases/;
+//                      │      Qt reached through gui/platform/)
 //                      ▼
 //                  core function            (keypad/, dictionary/, phrases/,
-//                  WordToNumber,             compress/, platform/: no Qt)
-//                  SearchNumber, LoadDictionary, ...
+//                  WordToNumber,             lexicon/, compress/, platform/:
+//                  SearchResults, Lexicon::Load, ...              no Qt)
 //                      │
 //                      ▼
-//   lines and digits back into the windows' controls   (Edit2, Edit3, pickers,
-//                                                       results list lbHladam)
+//   text and digits back into the window's own controls
 //
-// Includes run one way: the windows include the core and platform/qt/; the
-// core includes neither. TWindows (app/program_windows.h) makes Form1, Form2
-// and Form3 at start-up and deletes them in the reverse order; the Phrases
-// window is made by the menu at its first use, as a child of Form1.
+// Includes run one way: the windows include the core and gui/platform/; the
+// core includes neither, and no window includes another's header. The
+// windows share the dictionary through one Lexicon (lexicon/lexicon.h) and
+// reach each other only through signals, which their owner, TWindows
+// (gui/app/program_windows.h), connects: a line chosen in the results or the
+// Phrases window arrives in ShowLetters, a word chosen in the dictionary
+// window in ConvertWord, and the main window's requests for the other
+// windows leave as dictionaryRequested, searchRequested and phrasesRequested.
 //
-// Handlers stay thin and call one another directly, as the windows' design
-// has them do: the search runs Button2Click, the results window runs
-// ListBox1Click for each picker, the dictionary window runs Button1Click.
 // An exception that leaves a handler started by the user is shown in the
-// application's error box (platform/qt/qt_application.h); a handler called by
-// another handler lets it pass to its caller.
+// application's error box (gui/platform/qt_application.h); a handler called
+// by another handler lets it pass to its caller.
 #pragma once
 
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/ansi_string.h"
 
@@ -42,13 +42,18 @@ class QPushButton;
 
 namespace vx {
 
-class DictionaryIndex;
 class DictionaryPreload;
-class TStringList;
+class Lexicon;
 
 class TForm1 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // The panels' area below the menu bar, as the window was designed.
+  static constexpr int kClientWidth = 614;
+  static constexpr int kClientHeight = 308;
+
+  // dictionary must outlive the window; the first showing loads it.
+  explicit TForm1(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Word panel.
@@ -89,12 +94,6 @@ class TForm1 : public QWidget {
   QLabel* Label4;
   QPushButton* Button5;
 
-  // The lists the dictionary window and the search share; created with the
-  // window, in this order.
-  std::unique_ptr<TStringList> FilteredEntries;
-  std::unique_ptr<TStringList> DictionaryEntries;
-  std::unique_ptr<TStringList> LoadBuffer;
-
   // The packed dictionary that the first showing loads: the one embedded in
   // the program, unless a test hands in another before the window is shown.
   std::span<const unsigned char> PackedDictionary;
@@ -104,6 +103,19 @@ class TForm1 : public QWidget {
 
   // Picker of column 1 to 10.
   QListWidget* Picker(int column) const { return pickers_[column - 1]; }
+
+  // The number in the number field.
+  AnsiString Number() const;
+  // What choosing a line of the search results or a spelling does: when
+  // number is given and differs from the number field, the field takes it
+  // and is converted; then each picker selects its letter of letters
+  // (accents folded, case blind; none where it has no such letter), and
+  // the composed word takes the picked letters up to, not including, the
+  // first shown picker left without a selection.
+  void ShowLetters(std::string_view letters, std::string_view number = {});
+  // What choosing a word in the dictionary does: the word field takes it and
+  // is converted.
+  void ConvertWord(std::string_view word);
 
   // Handlers. Sender is only looked at by ListBox1Click.
   void FormShow();
@@ -125,6 +137,14 @@ class TForm1 : public QWidget {
   static const char* const kWebAddress;
   static const char* const kWebUrl;
 
+ signals:
+  // The Dictionary button or menu item.
+  void dictionaryRequested();
+  // The Search button, once the pickers show number (never empty).
+  void searchRequested(const AnsiString& number);
+  // Tools > Phrases.
+  void phrasesRequested();
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,16 +160,10 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
 
   void FillLetterPickers(const AnsiString& number);
-  const DictionaryIndex& SearchIndex();
 
+  Lexicon& dictionary_;
   std::array<QListWidget*, 10> pickers_{};
-  // The index of DictionaryEntries, built when the dictionary is loaded and
-  // again should the list have changed since (Changes() tells).
-  std::unique_ptr<DictionaryIndex> searchIndex_;
-  uint64_t searchIndexChanges_ = 0;
   bool shownOnce_ = false;
 };
-
-extern TForm1* Form1;
 
 }  // namespace vx

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// dictionary_window.cpp - the dictionary window, its grid and its handlers.
 #include "gui/dictionary/dictionary_window.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "gui/app/main_window.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "gui/dictionary/dictionary_grid_accessible.h"
@@ -21,11 +21,10 @@
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_text.h"
+#include "lexicon/lexicon.h"
 #include "platform/string_list.h"
 
 namespace vx {
-
-TForm2* Form2 = nullptr;
 
 // --- TDictionaryGrid -------------------------------------------------------
 
@@ -84,7 +83,7 @@ void AddAccessibility(TForm2& form) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("Form2");
   setWindowTitle("Dictionary");
   setFont(PixelFont("MS Sans Serif", 11));
@@ -196,9 +195,9 @@ void TForm2::CheckBox3Click(QObject*) {
   for (int length = 2; length <= 10; ++length)
     lengths[static_cast<size_t>(length)] = CheckBoxes[static_cast<size_t>(length)]->isChecked();
   Model->Reset(nullptr);
-  FilterEntries(*Form1->DictionaryEntries, lengths, *Form1->FilteredEntries);
+  FilterEntries(dictionary_.Entries(), lengths, dictionary_.Filtered());
   StringGrid1->quiet_ = true;
-  Model->Reset(Form1->FilteredEntries.get());
+  Model->Reset(&dictionary_.Filtered());
   if (Model->rowCount() > 0) StringGrid1->setCurrentIndex(Model->index(0, 0));
   StringGrid1->quiet_ = false;
   StringGrid1->viewport()->update();
@@ -208,7 +207,7 @@ void TForm2::CheckBox3Click(QObject*) {
 void TForm2::FormKeyPress(char Key) {
   Timer1->stop();
   TypeAheadBuffer += static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(Key)));
-  const int match = TypeAheadMatch(*Form1->FilteredEntries, TypeAheadBuffer);
+  const int match = TypeAheadMatch(dictionary_.Filtered(), TypeAheadBuffer);
   if (match > 0) StringGrid1->SetRow(match);
   Timer1->start();
 }
@@ -222,8 +221,7 @@ void TForm2::StringGrid1Click(QObject*) {
     AnsiString word = Model->CellText(0, row);
     const int space = Pos(" ", word);
     if (space > 0) Delete(word, space, static_cast<int>(word.size()));
-    SetEditText(*Form1->Edit1, word);
-    Form1->Button1Click(this);
+    emit wordChosen(word);
   } catch (...) {
     // A click never shows an error.
   }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // dictionary_window.h - the dictionary window: the words of the ticked
 // lengths with their keypad digits, a type-ahead search, and a chosen word
-// converted at once in the main window.
+// handed out (wordChosen) to be converted at once.
 //
 // The grid is a view over DictionaryGridModel (dictionary_grid_model.h),
-// which shows FilteredEntries. Grid rows count as the window's design does:
+// which shows the dictionary's filtered entries. Grid rows count as the window's design does:
 // row 0 is the header, grid row r is model row r - 1.
 #pragma once
 
@@ -22,6 +22,8 @@ class QLabel;
 class QPushButton;
 
 namespace vx {
+
+class Lexicon;
 
 // The grid: a table view that reports a click as the window's design expects,
 // on a mouse release over a cell, and whenever the keyboard or the program
@@ -52,8 +54,10 @@ class TDictionaryGrid : public QTableView {
 };
 
 class TForm2 : public QWidget {
+  Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  // dictionary must outlive the window.
+  explicit TForm2(Lexicon& dictionary, QWidget* parent = nullptr);
 
   QFrame* Panel1;
   TDictionaryGrid* StringGrid1;
@@ -75,12 +79,17 @@ class TForm2 : public QWidget {
   void Timer1Timer(QObject* Sender = nullptr);
   void Button1Click(QObject* Sender = nullptr);
 
+ signals:
+  // The word of the row the user chose.
+  void wordChosen(const AnsiString& word);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
-extern TForm2* Form2;
+ private:
+  Lexicon& dictionary_;
+};
 
 }  // namespace vx

@@ -7,22 +7,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/app/main_window.h"
-#include "keypad/keypad_code.h"
+#include "keypad/typed_number.h"
+#include "lexicon/lexicon.h"
 #include "phrases/embedded_common_words.h"
-#include "phrases/phrase_index.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
-#include "platform/string_list.h"
 
 namespace vx {
 
@@ -33,7 +30,8 @@ constexpr int kMaxDigits = 10;
 
 }  // namespace
 
-TFormPhrases::TFormPhrases(QWidget* parent) : QWidget(parent, Qt::Window) {
+TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
+    : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("FormPhrases");
   setWindowTitle("Phrases");
   setAccessibleName("Phrases");
@@ -112,18 +110,7 @@ TFormPhrases::TFormPhrases(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TFormPhrases::~TFormPhrases() = default;
 
-const PhraseIndex& TFormPhrases::Index() {
-  const TStringList* list = Form1->DictionaryEntries.get();
-  if (!index_ || indexedList_ != list || indexedChanges_ != list->Changes()) {
-    index_ = std::make_unique<PhraseIndex>(*list, &EmbeddedCommonWords());
-    indexedList_ = list;
-    indexedChanges_ = list->Changes();
-  }
-  return *index_;
-}
-
-void TFormPhrases::ShowPhrases() {
-  const AnsiString number = EditText(*Form1->Edit4);
+void TFormPhrases::ShowPhrases(const AnsiString& number) {
   if (!number.empty()) {
     SetEditText(*EditNumber, number);
     ButtonSpellClick();
@@ -136,11 +123,8 @@ void TFormPhrases::ShowPhrases() {
 
 void TFormPhrases::EditNumberChange(QObject*) {
   // The number field's rule: digits only, whatever was typed or pasted.
-  const QString text = EditNumber->text();
-  QString digits;
-  for (const QChar ch : text) {
-    if (ch >= u'0' && ch <= u'9') digits += ch;
-  }
+  const AnsiString text = EditText(*EditNumber);
+  const AnsiString digits = FieldDigits(text);
   if (digits != text) SetEditText(*EditNumber, digits);
 }
 
@@ -152,7 +136,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     return;
   }
   HourglassCursor hourglass;
-  PhraseSpeller speller(Index());
+  PhraseSpeller speller(dictionary_.Phrases(&EmbeddedCommonWords()));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
   spelledNumber_ = number;
   {
@@ -173,26 +157,11 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
 void TFormPhrases::ListSpellingsClick(QObject*) {
   const int index = ItemIndex(*ListSpellings);
   if (index < 0 || static_cast<size_t>(index) >= spellings_.size()) return;
-  // As the results window does: what fails is dropped, what was done stays.
-  try {
-    // The pickers must show this number's letters first.
-    if (EditText(*Form1->Edit4) != spelledNumber_) {
-      SetEditText(*Form1->Edit4, spelledNumber_);
-      Form1->Button2Click(ListSpellings);
-    }
-    AnsiString letters;
-    for (char c : spellings_[static_cast<size_t>(index)].text) {
-      if (c != '-') letters.push_back(c);
-    }
-    const size_t count = std::min<size_t>(letters.size(), 10);
-    for (size_t p = 1; p <= count; ++p) {
-      QListWidget& picker = *Form1->Picker(static_cast<int>(p));
-      const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letters.substr(p - 1, 1))));
-      SetItemIndex(picker, IndexOfItem(picker, plain));
-    }
-    for (int p = 1; p <= 10; ++p) Form1->ListBox1Click(Form1->Picker(p));
-  } catch (...) {
+  AnsiString letters;
+  for (char c : spellings_[static_cast<size_t>(index)].text) {
+    if (c != '-') letters.push_back(c);
   }
+  emit spellingChosen(spelledNumber_, letters);
 }
 
 void TFormPhrases::ButtonCloseClick(QObject*) { close(); }

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 // phrases_window.h - the Phrases window: the best ways to spell the whole
-// telephone number with words, best first; choosing one sets the main
-// window's letter pickers and composed word to it, as a line of the search
-// results does.
+// telephone number with words, best first; choosing one hands it out
+// (spellingChosen) for the letter pickers, as a line of the search results
+// does.
 //
 //   EditNumber ── Spell ──> PhraseSpeller (phrases/) ──> ListSpellings, lCount
-//   ListSpellings choice ──> Form1's number field, Convert, pickers, Edit3
+//   ListSpellings choice ──> spellingChosen(number, letters)
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "phrases/phrase_speller.h"
@@ -23,15 +21,16 @@ class QTreeWidget;
 
 namespace vx {
 
-class PhraseIndex;
-class TStringList;
+class Lexicon;
 
 class TFormPhrases : public QWidget {
+  Q_OBJECT
  public:
   // How many spellings the window lists.
   static constexpr size_t kListed = 100;
 
-  explicit TFormPhrases(QWidget* parent = nullptr);
+  // dictionary must outlive the window.
+  explicit TFormPhrases(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TFormPhrases() override;
 
   QLabel* LabelNumber;
@@ -41,9 +40,9 @@ class TFormPhrases : public QWidget {
   QLabel* lCount;
   QPushButton* ButtonClose;
 
-  // What Tools > Phrases does: takes the main window's number (when it has
-  // one), spells it and brings the window to the front.
-  void ShowPhrases();
+  // What Tools > Phrases does: takes the main window's number (when it is
+  // not empty), spells it and brings the window to the front.
+  void ShowPhrases(const AnsiString& number);
 
   void ButtonSpellClick(QObject* Sender = nullptr);
   void ListSpellingsClick(QObject* Sender = nullptr);
@@ -53,16 +52,15 @@ class TFormPhrases : public QWidget {
   // The spellings now listed.
   const std::vector<Spelling>& Spellings() const { return spellings_; }
 
- private:
-  const PhraseIndex& Index();
+ signals:
+  // The spelling the user chose: the number spelled and its letters and
+  // kept digits, without the dashes between the words.
+  void spellingChosen(const AnsiString& number, const AnsiString& letters);
 
+ private:
+  Lexicon& dictionary_;
   std::vector<Spelling> spellings_;
   AnsiString spelledNumber_;
-  // Built from the main window's dictionary at the first spelling, and again
-  // only should that dictionary change.
-  std::unique_ptr<PhraseIndex> index_;
-  const TStringList* indexedList_ = nullptr;
-  uint64_t indexedChanges_ = 0;
 };
 
 }  // namespace vx

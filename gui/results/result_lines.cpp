@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// result_lines.cpp - the lines of the results list.
+// result_lines.cpp - the results of a search as the results list's lines.
 #include "gui/results/result_lines.h"
 
 #include <QSize>
@@ -9,30 +9,34 @@
 
 namespace vx {
 
-const AnsiString& TResultLines::Get(int index) const {
+const SearchResult& TResultLines::Result(int index) const {
   if (index < 0 || index >= Count()) {
     throw EStringListError::IndexOutOfBounds(index);
   }
-  return lines_[static_cast<size_t>(index)];
+  return results_[static_cast<size_t>(index)];
 }
 
-void TResultLines::Add(const AnsiString& line) {
+AnsiString TResultLines::Get(int index) const { return ResultLine(number_, Result(index)); }
+
+void TResultLines::Add(const SearchResult& result) {
   if (updateDepth_ > 0) {
-    lines_.push_back(line);
+    results_.push_back(result);
     return;
   }
   beginInsertRows(QModelIndex(), Count(), Count());
-  lines_.push_back(line);
+  results_.push_back(result);
   endInsertRows();
 }
 
-void TResultLines::Clear() {
+void TResultLines::Clear(std::string_view number) {
   if (updateDepth_ > 0) {
-    lines_.clear();
+    results_.clear();
+    number_.assign(number);
     return;
   }
   beginResetModel();
-  lines_.clear();
+  results_.clear();
+  number_.assign(number);
   endResetModel();
 }
 
@@ -50,7 +54,7 @@ QVariant TResultLines::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return ToQString(lines_[static_cast<size_t>(index.row())]);
+      return ToQString(ResultLine(number_, results_[static_cast<size_t>(index.row())]));
     case Qt::SizeHintRole:
       return QSize(1, kItemHeight);
     default:

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -15,17 +14,16 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "gui/app/main_window.h"
-#include "keypad/keypad_code.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/results/result_lines.h"
+#include "keypad/number_search.h"
+#include "lexicon/lexicon.h"
 
 namespace vx {
-
-TForm3* Form3 = nullptr;
 
 namespace {
 
@@ -83,7 +81,8 @@ void AddAccessibilityAndCopying(TForm3& form) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent), lines_(new TResultLines(this)) {
+TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
+    : QWidget(parent), dictionary_(dictionary), lines_(new TResultLines(this)) {
   setObjectName("Form3");
   setWindowTitle("Search results");
   setFont(PixelFont("MS Sans Serif", 11));
@@ -171,28 +170,22 @@ void TForm3::ShowResults() {
 
 void TForm3::Button1Click(QObject*) { close(); }
 
-void TForm3::SelectPickerLetter(QListWidget& picker, std::string_view letter) {
-  const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letter)));
-  SetItemIndex(picker, IndexOfItem(picker, plain));
+void TForm3::Search(const AnsiString& number) {
+  HourglassCursor hourglass;
+  {
+    // The list learns of the new results once, also when the search fails
+    // part-way: the results found so far stay.
+    TResultLines::Update update(*lines_);
+    lines_->Clear(number);
+    SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+  }
+  ShowResults();
 }
 
 void TForm3::lbHladamClick(QObject*) {
   const int index = ItemIndex(*lbHladam);
   if (index < 0) return;
-  // Whatever fails here is dropped without a word; what was done stays done.
-  // The picker handler fails at the first shown picker the line left
-  // without a selection, which ends the copying into the composed word there.
-  try {
-    const AnsiString& line = lines_->Get(index);
-    const size_t blank = line.rfind(' ');
-    const AnsiString tail = blank == AnsiString::npos ? line : line.substr(blank + 1);
-    const size_t letters = std::min<size_t>(tail.size(), 10);
-    for (size_t p = 1; p <= letters; ++p) {
-      SelectPickerLetter(*Form1->Picker(static_cast<int>(p)), std::string_view(tail).substr(p - 1, 1));
-    }
-    for (int p = 1; p <= 10; ++p) Form1->ListBox1Click(Form1->Picker(p));
-  } catch (...) {
-  }
+  emit lettersChosen(lines_->Result(index).result);
 }
 
 }  // namespace vx

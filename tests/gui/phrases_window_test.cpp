@@ -24,8 +24,8 @@ namespace {
 
 class PhrasesWindowTest : public WindowsTest {
  protected:
-  QAction* Action(const char* name) { return Form1->findChild<QAction*>(name); }
-  TFormPhrases* Phrases() { return Form1->findChild<TFormPhrases*>("FormPhrases"); }
+  QAction* Action(const char* name) { return mainWindow->findChild<QAction*>(name); }
+  TFormPhrases* Phrases() { return mainWindow->findChild<TFormPhrases*>("FormPhrases"); }
   QStringList Rows() {
     QStringList rows;
     QTreeWidget* list = Phrases()->ListSpellings;
@@ -34,18 +34,18 @@ class PhrasesWindowTest : public WindowsTest {
   }
   // Opens the Phrases window with its shortcut, as the user does.
   void PressCtrlP() {
-    QTest::keyClick(Form1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
     ASSERT_NE(Phrases(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Phrases()));
   }
 };
 
 TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
-  const auto* bar = Form1->findChild<QMenuBar*>("MainMenu");
+  const auto* bar = mainWindow->findChild<QMenuBar*>("MainMenu");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
   EXPECT_FALSE(bar->isNativeMenuBar());  // a desktop's global menu would leave a gap above the panels
-  EXPECT_EQ(Form1->Panel1->mapTo(Form1, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
+  EXPECT_EQ(mainWindow->Panel1->mapTo(mainWindow, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
   QStringList menus;
   for (const QAction* menu : bar->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
@@ -57,7 +57,7 @@ TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
   EXPECT_FALSE(bar->accessibleName().isEmpty());
 
   Action("ActionDictionary")->trigger();
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(dictionaryWindow->isVisible());
 }
 
 TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
@@ -65,7 +65,7 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_TRUE(AboutText().contains("MIT"));
   EXPECT_TRUE(AboutText().contains("Copyright (c) 2026 Vorlandix project"));
   Action("ActionAbout")->trigger();
-  auto* box = Form1->findChild<QMessageBox*>("AboutBox");
+  auto* box = mainWindow->findChild<QMessageBox*>("AboutBox");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->detailedText().contains("Kevin Atkinson"));
   box->close();
@@ -82,12 +82,12 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3974");  // BALL is a common word
 
   ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(Form1->Edit3->text(), "CALL");
-  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "C");
+  EXPECT_EQ(mainWindow->Edit3->text(), "CALL");
+  EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "C");
   // Kept digits select the digit, picker by picker.
   ClickRow(*phrases.ListSpellings, 2);
-  EXPECT_EQ(Form1->Edit3->text(), "2ALL");
-  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "2");
+  EXPECT_EQ(mainWindow->Edit3->text(), "2ALL");
+  EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "2");
 }
 
 TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
@@ -116,12 +116,12 @@ TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), phrases.ListSpellings);
   QTest::keyClick(phrases.ListSpellings, Qt::Key_Return);
-  EXPECT_EQ(Form1->Edit3->text(), "TOBE");
-  Form1->Edit4->clear();
+  EXPECT_EQ(mainWindow->Edit3->text(), "TOBE");
+  mainWindow->Edit4->clear();
   // Choosing a spelling of another number converts that number first.
   ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(Form1->Edit4->text(), "8623");
-  EXPECT_EQ(Form1->Edit3->text(), "86BE");
+  EXPECT_EQ(mainWindow->Edit4->text(), "8623");
+  EXPECT_EQ(mainWindow->Edit3->text(), "86BE");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
 
   QTest::keyClicks(phrases.EditNumber, "12345678901234");

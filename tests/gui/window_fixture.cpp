@@ -19,30 +19,36 @@ namespace vx {
 void WindowsTest::SetUp() {
   QDesktopServices::setUrlHandler("mailto", &urls, "open");
   QDesktopServices::setUrlHandler("https", &urls, "open");
-  windows.emplace();
-  Form1->show();
-  QApplication::setActiveWindow(Form1);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  windows.emplace(dictionary);
+  mainWindow = &windows->Main();
+  dictionaryWindow = &windows->Dictionary();
+  resultsWindow = &windows->Results();
+  mainWindow->show();
+  QApplication::setActiveWindow(mainWindow);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
 }
 
 void WindowsTest::TearDown() {
   windows.reset();
+  mainWindow = nullptr;
+  dictionaryWindow = nullptr;
+  resultsWindow = nullptr;
   QDesktopServices::unsetUrlHandler("mailto");
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass was left on";
 }
 
 void WindowsTest::SetDictionary(std::initializer_list<const char*> entries) {
-  TStringList& list = *Form1->DictionaryEntries;
+  TStringList& list = dictionary.Entries();
   list.Clear();
   list.Add(AnsiString(kHeaderEntry));
   for (const char* entry : entries) list.Add(entry);
 }
 
 void WindowsTest::ConvertNumber(const char* number) {
-  Form1->Edit4->clear();
-  QTest::keyClicks(Form1->Edit4, number);
-  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  mainWindow->Edit4->clear();
+  QTest::keyClicks(mainWindow->Edit4, number);
+  QTest::mouseClick(mainWindow->Button2, Qt::LeftButton);
 }
 
 void WindowsTest::ClickRow(QAbstractItemView& view, int row) {
@@ -60,7 +66,7 @@ QStringList WindowsTest::Items(const QListWidget& picker) {
 std::vector<int> WindowsTest::VisiblePickers() const {
   std::vector<int> shown;
   for (int k = 1; k <= 10; ++k) {
-    if (!Form1->Picker(k)->isHidden()) shown.push_back(k);
+    if (!mainWindow->Picker(k)->isHidden()) shown.push_back(k);
   }
   return shown;
 }
