@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "keypad/number_search.h"
+#include "keypad/typed_number.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
@@ -20,21 +21,21 @@ namespace vx::cli {
 
 namespace {
 
-constexpr std::string_view kSeparators = " -.()+";
 constexpr size_t kMaxDigits = 10;
 
 // The digits of a number as typed; UsageError naming the argument otherwise.
 std::string NumberDigits(std::string_view typed) {
   std::string digits;
-  for (char c : typed) {
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-    } else if (kSeparators.find(c) == std::string_view::npos) {
+  switch (TypedNumberDigits(typed, digits, kMaxDigits)) {
+    case TypedNumberError::kNone:
+      break;
+    case TypedNumberError::kOtherCharacter:
       throw UsageError("bad number " + Quoted(typed));
-    }
+    case TypedNumberError::kNoDigits:
+      throw UsageError("bad number " + Quoted(typed) + ": no digits");
+    case TypedNumberError::kTooManyDigits:
+      throw UsageError("bad number " + Quoted(typed) + ": more than ten digits");
   }
-  if (digits.empty()) throw UsageError("bad number " + Quoted(typed) + ": no digits");
-  if (digits.size() > kMaxDigits) throw UsageError("bad number " + Quoted(typed) + ": more than ten digits");
   return digits;
 }
 
