@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// command_line.cpp - the window program's --help and --version, and its refusal of other arguments.
 #include "gui/app/command_line.h"
 
 #include <QCommandLineParser>

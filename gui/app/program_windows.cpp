@@ -29,10 +29,12 @@ TWindows::TWindows(Lexicon& dictionary)
   results_->setAttribute(Qt::WA_QuitOnClose, false);
 
   TForm1& main = *main_;
-  QObject::connect(&main, &TForm1::dictionaryRequested, dictionary_.get(), [this] { BringToFront(*dictionary_); });
+  QObject::connect(&main, &TForm1::dictionaryRequested, dictionary_.get(),
+                   [this] { BringToFront(*dictionary_); });
   QObject::connect(&main, &TForm1::searchRequested, results_.get(),
                    [this](const AnsiString& number) { results_->Search(number); });
-  QObject::connect(&main, &TForm1::phrasesRequested, &main, [this] { Phrases().ShowPhrases(main_->Number()); });
+  QObject::connect(&main, &TForm1::phrasesRequested, &main,
+                   [this] { Phrases().ShowPhrases(main_->Number()); });
   QObject::connect(results_.get(), &TForm3::lettersChosen, &main,
                    [&main](const AnsiString& letters) { main.ShowLetters(letters); });
   QObject::connect(dictionary_.get(), &TForm2::wordChosen, &main,
@@ -48,10 +50,9 @@ TWindows::~TWindows() {
 TFormPhrases& TWindows::Phrases() {
   if (phrases_ == nullptr) {
     phrases_ = new TFormPhrases(lexicon_, main_.get());
-    QObject::connect(phrases_, &TFormPhrases::spellingChosen, main_.get(),
-                     [this](const AnsiString& number, const AnsiString& letters) {
-                       main_->ShowLetters(letters, number);
-                     });
+    QObject::connect(
+        phrases_, &TFormPhrases::spellingChosen, main_.get(),
+        [this](const AnsiString& number, const AnsiString& letters) { main_->ShowLetters(letters, number); });
   }
   return *phrases_;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// dictionary_grid_accessible.cpp - the dictionary grid as screen readers read it, row by row.
 #include "gui/dictionary/dictionary_grid_accessible.h"
 
 #include <QAccessible>

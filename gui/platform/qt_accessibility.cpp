@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// qt_accessibility.cpp - keyboard links, copy menus and names for screen readers.
 #include "gui/platform/qt_accessibility.h"
 
 #include <QAccessible>

@@ -177,7 +177,8 @@ void TForm3::Search(const AnsiString& number) {
     // part-way: the results found so far stay.
     TResultLines::Update update(*lines_);
     lines_->Clear(number);
-    SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+    SearchResults(dictionary_.SearchIndex(), number,
+                  [this](const SearchResult& result) { lines_->Add(result); });
   }
   ShowResults();
 }

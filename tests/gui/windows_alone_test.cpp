@@ -51,7 +51,8 @@ class WindowAloneTest : public ::testing::Test {
 TEST_F(WindowAloneTest, ResultsWindowSearchesItsDictionaryAndHandsOutTheSpelledResult) {
   TForm3 results(dictionary);
   std::vector<AnsiString> chosen;
-  QObject::connect(&results, &TForm3::lettersChosen, [&](const AnsiString& letters) { chosen.push_back(letters); });
+  QObject::connect(&results, &TForm3::lettersChosen,
+                   [&](const AnsiString& letters) { chosen.push_back(letters); });
   results.Search("2255");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
   ASSERT_GT(results.Lines().Count(), 3);
@@ -75,8 +76,9 @@ TEST_F(WindowAloneTest, DictionaryWindowListsItsDictionaryAndHandsOutTheChosenWo
 TEST_F(WindowAloneTest, PhrasesWindowSpellsWithItsDictionaryAndHandsOutNumberAndLetters) {
   TFormPhrases phrases(dictionary);
   std::vector<std::pair<AnsiString, AnsiString>> chosen;
-  QObject::connect(&phrases, &TFormPhrases::spellingChosen,
-                   [&](const AnsiString& number, const AnsiString& letters) { chosen.emplace_back(number, letters); });
+  QObject::connect(
+      &phrases, &TFormPhrases::spellingChosen,
+      [&](const AnsiString& number, const AnsiString& letters) { chosen.emplace_back(number, letters); });
   phrases.ShowPhrases("2255");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&phrases));
   ASSERT_EQ(phrases.ListSpellings->topLevelItem(2)->text(0), "2-ALL");
@@ -96,10 +98,12 @@ TEST_F(WindowAloneTest, MainWindowShowsLettersUpToTheFirstPickerLeftWithout) {
   };
   const Case cases[] = {
       {"BALL", "", "BALL"},
-      {"A\xE1" "x", "", "AALL"},  // accents fold, case is blind; no X on the 5 key: the word stops there
-      {"xALL", "", "AALL"},      // no letter for the first picker: the word stays
-      {"CALLS", "", "CALL"},     // letters beyond the pickers are left over
-      {"2ALL", "22", "2A"},      // another number is converted first
+      {"A\xE1"
+       "x",
+       "", "AALL"},           // accents fold, case is blind; no X on the 5 key: the word stops there
+      {"xALL", "", "AALL"},   // no letter for the first picker: the word stays
+      {"CALLS", "", "CALL"},  // letters beyond the pickers are left over
+      {"2ALL", "22", "2A"},   // another number is converted first
   };
   for (const Case& c : cases) {
     window.ShowLetters(c.letters, c.number);
