@@ -12,16 +12,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "gui/app/main_window.h"
 #include "gui/platform/qt_application.h"
 #include "vorlandix_version.h"
 
 namespace vx {
 
 namespace {
-
-constexpr int kClientWidth = TForm1::kClientWidth;
-constexpr int kClientHeight = TForm1::kClientHeight;
 
 // The word list's copyright notice, carried as a resource.
 QString WordListNotice() {
@@ -53,7 +49,9 @@ QString AboutText() {
       .arg(VORLANDIX_VERSION);
 }
 
-void AddMainMenu(TForm1& form) {
+void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const MainMenuHandlers& handlers) {
+  // The window's size before the bar is the client area's.
+  const QSize client = form.size();
   auto* bar = new QMenuBar(&form);
   // The layout below needs the bar inside the window: never the desktop's
   // global menu.
@@ -72,10 +70,10 @@ void AddMainMenu(TForm1& form) {
   QMenu* tools = bar->addMenu("&Tools");
   tools->setObjectName("MenuTools");
   QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
-                                      ReportExceptions([&form] { emit form.phrasesRequested(); }));
+                                      ReportExceptions(handlers.phrases));
   phrases->setObjectName("ActionPhrases");
   QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
-                                         ReportExceptions([&form] { form.Button3Click(form.Button3); }));
+                                         ReportExceptions(handlers.dictionary));
   dictionary->setObjectName("ActionDictionary");
 
   QMenu* help = bar->addMenu("&Help");
@@ -87,18 +85,17 @@ void AddMainMenu(TForm1& form) {
 
   // The panels keep their places inside a client area below the bar.
   const int barHeight = bar->sizeHint().height();
-  bar->setGeometry(0, 0, kClientWidth, barHeight);
-  auto* client = new QWidget(&form);
-  client->setObjectName("ClientArea");
-  client->setGeometry(0, barHeight, kClientWidth, kClientHeight);
-  for (QWidget* panel : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2),
-                         static_cast<QWidget*>(form.Panel3), static_cast<QWidget*>(form.Panel4)}) {
+  bar->setGeometry(0, 0, client.width(), barHeight);
+  auto* area = new QWidget(&form);
+  area->setObjectName("ClientArea");
+  area->setGeometry(0, barHeight, client.width(), client.height());
+  for (QWidget* panel : panels) {
     const QRect place = panel->geometry();
-    panel->setParent(client);
+    panel->setParent(area);
     panel->setGeometry(place);
     panel->show();
   }
-  form.setFixedSize(kClientWidth, kClientHeight + barHeight);
+  form.setFixedSize(client.width(), client.height() + barHeight);
 }
 
 }  // namespace vx

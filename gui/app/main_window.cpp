@@ -192,7 +192,7 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   // A dialog frame: fixed size, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(614, 308);  // the panels' area; the menu bar comes on top
   const Fonts fonts;
   setFont(fonts.window);
 
@@ -200,7 +200,9 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   BuildNumberPanel(fonts);
   BuildCreditsPanel(fonts);
   BuildDescriptionPanel(fonts);
-  AddMainMenu(*this);  // the menu bar above the panels (app/main_menu.h)
+  // The menu bar above the panels (main_menu.h).
+  AddMainMenu(*this, {Panel1, Panel2, Panel3, Panel4},
+              {[this] { emit phrasesRequested(); }, [this] { Button3Click(Button3); }});
   LinkTabOrder();
   ConnectHandlers();
   AddAccessibility(*this);

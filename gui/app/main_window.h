@@ -48,10 +48,6 @@ class Lexicon;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  // The panels' area below the menu bar, as the window was designed.
-  static constexpr int kClientWidth = 614;
-  static constexpr int kClientHeight = 308;
-
   // dictionary must outlive the window; the first showing loads it.
   explicit TForm1(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TForm1() override;
