@@ -22,21 +22,23 @@ namespace vx {
 namespace {
 
 void TickEveryLength() {
-  for (int n = 2; n <= 10; ++n) DictionaryWindow().CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+  const testing::DictionaryControls ui(DictionaryWindow());
+  for (int n = 2; n <= 10; ++n) ui.CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
 }
 
 void OpenDictionaryWindow(benchmark::State& state) {
   TickEveryLength();
+  QPushButton& dictionaryButton = *testing::MainControls(MainWindow()).Button3;
   for (auto _ : state) {
-    MainWindow().Button3->click();
+    dictionaryButton.click();
     QApplication::processEvents();  // lays out and paints the first screen
     state.PauseTiming();
     DictionaryWindow().hide();
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["rows"] = DictionaryWindow().Model->rowCount();
-  state.counters["digit_cells_computed"] = DictionaryWindow().Model->ComputedDigitCells();
+  state.counters["rows"] = DictionaryWindow().GridModel().rowCount();
+  state.counters["digit_cells_computed"] = DictionaryWindow().GridModel().ComputedDigitCells();
 }
 
 void FilterWithoutWindow(benchmark::State& state) {

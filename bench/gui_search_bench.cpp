@@ -31,9 +31,10 @@ constexpr const char* kNumber = "9999999999";
 constexpr const char* kBusyNumber = "2626262626";
 
 void SearchFromTheWindow(benchmark::State& state, const char* number) {
-  MainWindow().Edit4->setText(number);
+  const testing::MainControls ui(MainWindow());
+  ui.Edit4->setText(number);
   for (auto _ : state) {
-    QTest::mouseClick(MainWindow().Button4, Qt::LeftButton);
+    QTest::mouseClick(ui.Button4, Qt::LeftButton);
     // Lay out and paint what the click showed, as the event loop would next.
     QApplication::processEvents();
     if (!ResultsWindow().isVisible()) state.SkipWithError("the results window did not open");
@@ -54,10 +55,11 @@ void SearchWithoutWindows(benchmark::State& state, const char* number) {
 
 // The next click after a search: a line chosen in the full list.
 void ChooseAResultLine(benchmark::State& state) {
-  MainWindow().Edit4->setText(kNumber);
-  QTest::mouseClick(MainWindow().Button4, Qt::LeftButton);
+  const testing::MainControls ui(MainWindow());
+  ui.Edit4->setText(kNumber);
+  QTest::mouseClick(ui.Button4, Qt::LeftButton);
   QApplication::processEvents();
-  QListView& list = *ResultsWindow().lbHladam;
+  QListView& list = *testing::ResultsControls(ResultsWindow()).lbHladam;
   const QModelIndex last = ResultsWindow().Lines().index(ResultsWindow().Lines().Count() - 1);
   list.scrollTo(last);
   QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "platform/string_list.h"
 #include "gui/results/results_window.h"
 #include "lexicon/lexicon.h"
+#include "tests/support/window_controls.h"
 
 namespace vx {
 

@@ -138,11 +138,14 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
   return key.text().at(0).unicode();
 }
 
+}  // namespace
+
 // What a screen reader says for each control, and what the keyboard and the
 // clipboard reach besides what the window was designed with: the links as
 // tab stops after the number panel, and the composed word by Ctrl+C or the
 // number panel's context menu (Edit3 itself stays greyed and out of reach).
-void AddAccessibility(TForm1& form) {
+void TForm1::AddAccessibility() {
+  TForm1& form = *this;
   form.Panel1->setAccessibleName("Word to telephone number panel");
   form.Panel2->setAccessibleName("Telephone number to word panel");
   form.Panel3->setAccessibleName("Credits panel");
@@ -172,8 +175,6 @@ void AddAccessibility(TForm1& form) {
   QWidget::setTabOrder(form.Label8, form.lWeb);
   AddCopyMenu(*form.Panel2, [&form] { return form.Edit3->text(); });
 }
-
-}  // namespace
 
 // The fonts of the window's controls, as the window was designed.
 struct TForm1::Fonts {
@@ -205,7 +206,7 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
               {[this] { emit phrasesRequested(); }, [this] { Button3Click(Button3); }});
   LinkTabOrder();
   ConnectHandlers();
-  AddAccessibility(*this);
+  AddAccessibility();
 }
 
 void TForm1::BuildWordPanel(const Fonts& fonts) {

@@ -52,44 +52,6 @@ class TForm1 : public QWidget {
   explicit TForm1(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Word panel.
-  QFrame* Panel1;
-  QLabel* Label1;
-  QLabel* Label6;
-  QLineEdit* Edit1;
-  QPushButton* Button1;
-  QLineEdit* Edit2;
-  QPushButton* Button3;
-  // Number panel.
-  QFrame* Panel2;
-  QLabel* Label2;
-  QLabel* Label7;
-  QLineEdit* Edit4;
-  QPushButton* Button2;
-  QLineEdit* Edit3;
-  QPushButton* Button4;
-  QListWidget* ListBox1;
-  QListWidget* ListBox2;
-  QListWidget* ListBox3;
-  QListWidget* ListBox4;
-  QListWidget* ListBox5;
-  QListWidget* ListBox6;
-  QListWidget* ListBox7;
-  QListWidget* ListBox8;
-  QListWidget* ListBox9;
-  QListWidget* ListBox10;
-  QLabel* LabelPopis;
-  // Credits panel.
-  QFrame* Panel3;
-  QLabel* Label3;
-  QLabel* Label5;
-  QLabel* Label8;
-  QLabel* lWeb;
-  // Description panel.
-  QFrame* Panel4;
-  QLabel* Label4;
-  QPushButton* Button5;
-
   // The packed dictionary that the first showing loads: the one embedded in
   // the program, unless a test hands in another before the window is shown.
   std::span<const unsigned char> PackedDictionary;
@@ -146,6 +108,47 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls, by the names the window was designed with; other code
+  // finds them by these object names.
+  // Word panel.
+  QFrame* Panel1;
+  QLabel* Label1;
+  QLabel* Label6;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  QLineEdit* Edit2;
+  QPushButton* Button3;
+  // Number panel.
+  QFrame* Panel2;
+  QLabel* Label2;
+  QLabel* Label7;
+  QLineEdit* Edit4;
+  QPushButton* Button2;
+  QLineEdit* Edit3;
+  QPushButton* Button4;
+  QListWidget* ListBox1;
+  QListWidget* ListBox2;
+  QListWidget* ListBox3;
+  QListWidget* ListBox4;
+  QListWidget* ListBox5;
+  QListWidget* ListBox6;
+  QListWidget* ListBox7;
+  QListWidget* ListBox8;
+  QListWidget* ListBox9;
+  QListWidget* ListBox10;
+  QLabel* LabelPopis;
+  // Credits panel.
+  QFrame* Panel3;
+  QLabel* Label3;
+  QLabel* Label5;
+  QLabel* Label8;
+  QLabel* lWeb;
+  // Description panel.
+  QFrame* Panel4;
+  QLabel* Label4;
+  QPushButton* Button5;
+
+
   struct Fonts;
   // The window is built panel by panel, in the order its controls were made.
   void BuildWordPanel(const Fonts& fonts);
@@ -154,6 +157,7 @@ class TForm1 : public QWidget {
   void BuildDescriptionPanel(const Fonts& fonts);
   void LinkTabOrder();
   void ConnectHandlers();
+  void AddAccessibility();
 
   void FillLetterPickers(const AnsiString& number);
 

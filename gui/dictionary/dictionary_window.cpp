@@ -68,10 +68,13 @@ namespace {
 
 constexpr int kCheckBoxLeft[11] = {0, 0, 8, 48, 88, 128, 168, 200, 232, 264, 296};
 
+}  // namespace
+
 // Names for screen readers: the grid (presented row by row, see
 // dictionary_grid_accessible.h), and each length box by the length it
 // stands for under its "lengths of words" label.
-void AddAccessibility(TForm2& form) {
+void TForm2::AddAccessibility() {
+  TForm2& form = *this;
   PresentGridRows(*form.StringGrid1);
   form.StringGrid1->setAccessibleName("Dictionary words");
   form.StringGrid1->setAccessibleDescription("Words of the ticked lengths and their telephone number digits");
@@ -80,8 +83,6 @@ void AddAccessibility(TForm2& form) {
   }
   form.Button1->setAccessibleName("Cancel");
 }
-
-}  // namespace
 
 TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("Form2");
@@ -150,7 +151,7 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
     const QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
-  AddAccessibility(*this);
+  AddAccessibility();
 }
 
 void TForm2::showEvent(QShowEvent* event) {

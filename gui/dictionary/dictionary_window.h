@@ -59,17 +59,10 @@ class TForm2 : public QWidget {
   // dictionary must outlive the window.
   explicit TForm2(Lexicon& dictionary, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  TDictionaryGrid* StringGrid1;
-  QFrame* Panel2;
-  QLabel* Label1;
-  std::array<QCheckBox*, 11> CheckBoxes{};  // [2] … [10]: CheckBox2 … CheckBox10
-  QFrame* Panel3;
-  QPushButton* Button1;
-  QTimer* Timer1;
-  DictionaryGridModel* Model;
-
-  AnsiString TypeAheadBuffer;
+  // The grid's rows.
+  const DictionaryGridModel& GridModel() const { return *Model; }
+  // What has been typed since the last second without typing.
+  const AnsiString& TypeAhead() const { return TypeAheadBuffer; }
 
   void FormShow();
   void FormKeyPress(char Key);
@@ -89,6 +82,21 @@ class TForm2 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void AddAccessibility();
+
+  // The controls, by the names the window was designed with; other code
+  // finds them by these object names.
+  QFrame* Panel1;
+  TDictionaryGrid* StringGrid1;
+  QFrame* Panel2;
+  QLabel* Label1;
+  std::array<QCheckBox*, 11> CheckBoxes{};  // [2] … [10]: CheckBox2 … CheckBox10
+  QFrame* Panel3;
+  QPushButton* Button1;
+  QTimer* Timer1;
+  DictionaryGridModel* Model;
+
+  AnsiString TypeAheadBuffer;
   Lexicon& dictionary_;
 };
 

@@ -33,13 +33,6 @@ class TFormPhrases : public QWidget {
   explicit TFormPhrases(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TFormPhrases() override;
 
-  QLabel* LabelNumber;
-  QLineEdit* EditNumber;
-  QPushButton* ButtonSpell;
-  QTreeWidget* ListSpellings;
-  QLabel* lCount;
-  QPushButton* ButtonClose;
-
   // What Tools > Phrases does: takes the main window's number (when it is
   // not empty), spells it and brings the window to the front.
   void ShowPhrases(const AnsiString& number);
@@ -58,6 +51,15 @@ class TFormPhrases : public QWidget {
   void spellingChosen(const AnsiString& number, const AnsiString& letters);
 
  private:
+  // The controls, by the names the window was designed with; other code
+  // finds them by these object names.
+  QLabel* LabelNumber;
+  QLineEdit* EditNumber;
+  QPushButton* ButtonSpell;
+  QTreeWidget* ListSpellings;
+  QLabel* lCount;
+  QPushButton* ButtonClose;
+
   Lexicon& dictionary_;
   std::vector<Spelling> spellings_;
   AnsiString spelledNumber_;

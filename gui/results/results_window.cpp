@@ -41,45 +41,46 @@ QFrame* RaisedPanel(QWidget* parent, const char* name) {
 }
 
 // The chosen line, or all of them, as text for the clipboard.
-QString ChosenLine(TForm3& form) {
-  const int index = ItemIndex(*form.lbHladam);
-  return index < 0 ? QString() : ToQString(form.Lines().Get(index));
+QString ChosenLine(const QListView& list, const TResultLines& lines) {
+  const int index = ItemIndex(list);
+  return index < 0 ? QString() : ToQString(lines.Get(index));
 }
 
-QString AllLines(TForm3& form) {
-  QStringList lines;
-  for (int i = 0; i < form.Lines().Count(); ++i) lines << ToQString(form.Lines().Get(i));
-  return lines.join('\n');
+QString AllLines(const TResultLines& lines) {
+  QStringList texts;
+  for (int i = 0; i < lines.Count(); ++i) texts << ToQString(lines.Get(i));
+  return texts.join('\n');
 }
+
+}  // namespace
 
 // Names for screen readers (the count is the list's description, set when
 // the count is), and copying: Ctrl+C copies the chosen line, the list's
 // context menu offers "Copy" and "Copy all".
-void AddAccessibilityAndCopying(TForm3& form) {
+void TForm3::AddAccessibilityAndCopying() {
+  TForm3& form = *this;
   form.lbHladam->setAccessibleName("Search results");
   form.Button1->setAccessibleName("Cancel");
   auto* copy = new QShortcut(QKeySequence::Copy, form.lbHladam);
   copy->setContext(Qt::WidgetShortcut);
   QObject::connect(copy, &QShortcut::activated, &form, [&form] {
-    const QString line = ChosenLine(form);
+    const QString line = ChosenLine(*form.lbHladam, form.Lines());
     if (!line.isEmpty()) CopyToClipboard(line);
   });
   form.lbHladam->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(form.lbHladam, &QWidget::customContextMenuRequested, &form, [&form](const QPoint& where) {
     QMenu menu(form.lbHladam);
-    const QString line = ChosenLine(form);
+    const QString line = ChosenLine(*form.lbHladam, form.Lines());
     QAction* one = menu.addAction("Copy");
     one->setShortcut(QKeySequence::Copy);
     one->setEnabled(!line.isEmpty());
     QObject::connect(one, &QAction::triggered, &menu, [line] { CopyToClipboard(line); });
     QAction* all = menu.addAction("Copy all");
     all->setEnabled(form.Lines().Count() > 0);
-    QObject::connect(all, &QAction::triggered, &menu, [&form] { CopyToClipboard(AllLines(form)); });
+    QObject::connect(all, &QAction::triggered, &menu, [&form] { CopyToClipboard(AllLines(form.Lines())); });
     menu.exec(form.lbHladam->viewport()->mapToGlobal(where));
   });
 }
-
-}  // namespace
 
 TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary), lines_(new TResultLines(this)) {
@@ -129,7 +130,7 @@ TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
   // The Cancel button is the window's cancel button: Esc presses it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, Button1, &QPushButton::click);
-  AddAccessibilityAndCopying(*this);
+  AddAccessibilityAndCopying();
 }
 
 TForm3::~TForm3() = default;

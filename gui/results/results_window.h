@@ -25,13 +25,6 @@ class TForm3 : public QWidget {
   explicit TForm3(Lexicon& dictionary, QWidget* parent = nullptr);
   ~TForm3() override;
 
-  QFrame* Panel1;
-  QListView* lbHladam;
-  QFrame* Panel2;
-  QLabel* lPocet;
-  QFrame* Panel3;
-  QPushButton* Button1;
-
   // The items of lbHladam: the search clears and fills them.
   TResultLines& Lines() { return *lines_; }
 
@@ -57,6 +50,17 @@ class TForm3 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void AddAccessibilityAndCopying();
+
+  // The controls, by the names the window was designed with; other code
+  // finds them by these object names.
+  QFrame* Panel1;
+  QListView* lbHladam;
+  QFrame* Panel2;
+  QLabel* lPocet;
+  QFrame* Panel3;
+  QPushButton* Button1;
+
   Lexicon& dictionary_;
   TResultLines* lines_;
   bool centred_ = false;

@@ -80,9 +80,9 @@ QStringList ContextMenu(QWidget* widget, const QString& choose = {}) {
 class AccessibilityTest : public WindowsTest {
  protected:
   void Search(const char* number) {
-    mainWindow->Edit4->clear();
-    QTest::keyClicks(mainWindow->Edit4, number);
-    QTest::mouseClick(mainWindow->Button4, Qt::LeftButton);
+    mainUi->Edit4->clear();
+    QTest::keyClicks(mainUi->Edit4, number);
+    QTest::mouseClick(mainUi->Button4, Qt::LeftButton);
   }
 };
 
@@ -107,9 +107,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
   EXPECT_TRUE(dictionary.contains("Dictionary words"));
   EXPECT_EQ(results, (QStringList{"Search results", "Cancel"}));
   // The captions stay as they were.
-  EXPECT_EQ(mainWindow->Button1->text(), "Convert");
-  EXPECT_EQ(mainWindow->Button2->text(), "Convert");
-  EXPECT_EQ(dictionaryWindow->CheckBoxes[6]->text(), "6");
+  EXPECT_EQ(mainUi->Button1->text(), "Convert");
+  EXPECT_EQ(mainUi->Button2->text(), "Convert");
+  EXPECT_EQ(dictionaryUi->CheckBoxes[6]->text(), "6");
 }
 
 TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryCell) {
@@ -121,10 +121,10 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   list.Clear();
   list.Add(AnsiString(kHeaderEntry));
   for (const std::string& word : words) list.Add(word);
-  QTest::mouseClick(mainWindow->Button3, Qt::LeftButton);
+  QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dictionaryWindow));
 
-  QAccessibleInterface* grid = Accessible(dictionaryWindow->StringGrid1);
+  QAccessibleInterface* grid = Accessible(dictionaryUi->StringGrid1);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::Table);
   EXPECT_EQ(grid->text(QAccessible::Name), "Dictionary words");
@@ -143,26 +143,26 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   for (int i = 0; i < grid->childCount(); ++i) EXPECT_EQ(grid->indexOfChild(grid->child(i)), i);
   // The current cell is the focus, also far below the listed children, and
   // found again by its index as the view's focus events give it.
-  dictionaryWindow->StringGrid1->SetRow(400);
+  dictionaryUi->StringGrid1->SetRow(400);
   QAccessibleInterface* focus = grid->focusChild();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->text(QAccessible::Name), QString::fromStdString(words[399]));
   EXPECT_EQ(grid->child(grid->indexOfChild(focus)), focus);
   EXPECT_EQ(focus->tableCellInterface()->rowIndex(), 399);
   // Refilling the grid drops the cells made so far.
-  dictionaryWindow->CheckBoxes[6]->click();
+  dictionaryUi->CheckBoxes[6]->click();
   EXPECT_EQ(table->rowCount(), 0);
 }
 
 TEST_F(AccessibilityTest, TheResultCountIsTheListsDescription) {
   SetDictionary({"ALL ", "BALL "});
   Search("2255");
-  EXPECT_EQ(Accessible(resultsWindow->lbHladam)->text(QAccessible::Description), resultsWindow->lPocet->text());
-  EXPECT_TRUE(resultsWindow->lPocet->text().endsWith(" records"));
+  EXPECT_EQ(Accessible(resultsUi->lbHladam)->text(QAccessible::Description), resultsUi->lPocet->text());
+  EXPECT_TRUE(resultsUi->lPocet->text().endsWith(" records"));
 }
 
 TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpens) {
-  for (QLabel* link : {mainWindow->Label8, mainWindow->lWeb}) {
+  for (QLabel* link : {mainUi->Label8, mainUi->lWeb}) {
     QAccessibleInterface* accessible = Accessible(link);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Link);
@@ -170,36 +170,36 @@ TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpe
     EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-  mainWindow->Button4->setFocus();
-  QTest::keyClick(mainWindow->Button4, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), mainWindow->Label8);
-  QTest::keyClick(mainWindow->Label8, Qt::Key_Return);
-  QTest::keyClick(mainWindow->Label8, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), mainWindow->lWeb);
-  QTest::keyClick(mainWindow->lWeb, Qt::Key_Space);
-  Accessible(mainWindow->Label8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  mainUi->Button4->setFocus();
+  QTest::keyClick(mainUi->Button4, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), mainUi->Label8);
+  QTest::keyClick(mainUi->Label8, Qt::Key_Return);
+  QTest::keyClick(mainUi->Label8, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), mainUi->lWeb);
+  QTest::keyClick(mainUi->lWeb, Qt::Key_Space);
+  Accessible(mainUi->Label8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/"),
                                     QUrl("mailto:vorlandix@example.org")}));
 }
 
 TEST_F(AccessibilityTest, TheComposedWordIsCopiedFromTheNumberPanelWhileItStaysOutOfReach) {
   ConvertNumber("2255");
-  ClickRow(*mainWindow->ListBox1, 1);  // B
-  ASSERT_EQ(mainWindow->Edit3->text(), "B255");
+  ClickRow(*mainUi->ListBox1, 1);  // B
+  ASSERT_EQ(mainUi->Edit3->text(), "B255");
   QApplication::clipboard()->clear();
   // Ctrl+C while a picker has the focus.
-  mainWindow->ListBox1->setFocus();
-  QTest::keySequence(mainWindow->ListBox1, QKeySequence::Copy);
+  mainUi->ListBox1->setFocus();
+  QTest::keySequence(mainUi->ListBox1, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), "B255");
   // The panel's context menu, also when asked for over the greyed field.
   QApplication::clipboard()->clear();
-  EXPECT_EQ(ContextMenu(mainWindow->Edit3, "Copy"), QStringList{"Copy"});
+  EXPECT_EQ(ContextMenu(mainUi->Edit3, "Copy"), QStringList{"Copy"});
   EXPECT_EQ(QApplication::clipboard()->text(), "B255");
-  EXPECT_FALSE(mainWindow->Edit3->isEnabled());
-  EXPECT_TRUE(mainWindow->Edit3->isReadOnly());
+  EXPECT_FALSE(mainUi->Edit3->isEnabled());
+  EXPECT_TRUE(mainUi->Edit3->isReadOnly());
   // Nothing composed, nothing to copy.
   ConvertNumber("");
-  EXPECT_EQ(ContextMenu(mainWindow->Panel2), QStringList{"[Copy]"});
+  EXPECT_EQ(ContextMenu(mainUi->Panel2), QStringList{"[Copy]"});
 }
 
 TEST_F(AccessibilityTest, ResultLinesAreCopiedOneWithCtrlCOrAllFromTheMenu) {
@@ -207,15 +207,15 @@ TEST_F(AccessibilityTest, ResultLinesAreCopiedOneWithCtrlCOrAllFromTheMenu) {
   Search("2255");
   const int lines = resultsWindow->Lines().Count();
   ASSERT_GT(lines, 2);
-  EXPECT_EQ(ContextMenu(resultsWindow->lbHladam->viewport()), (QStringList{"[Copy]", "Copy all"}));
-  ClickRow(*resultsWindow->lbHladam, 1);
+  EXPECT_EQ(ContextMenu(resultsUi->lbHladam->viewport()), (QStringList{"[Copy]", "Copy all"}));
+  ClickRow(*resultsUi->lbHladam, 1);
   QApplication::clipboard()->clear();
-  QTest::keySequence(resultsWindow->lbHladam, QKeySequence::Copy);
+  QTest::keySequence(resultsUi->lbHladam, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), "2255 = BALL (dictionary)  = BALL");
   QApplication::clipboard()->clear();
-  ContextMenu(resultsWindow->lbHladam->viewport(), "Copy");
+  ContextMenu(resultsUi->lbHladam->viewport(), "Copy");
   EXPECT_EQ(QApplication::clipboard()->text(), "2255 = BALL (dictionary)  = BALL");
-  ContextMenu(resultsWindow->lbHladam->viewport(), "Copy all");
+  ContextMenu(resultsUi->lbHladam->viewport(), "Copy all");
   const QStringList all = QApplication::clipboard()->text().split('\n');
   EXPECT_EQ(all.size(), lines);
   EXPECT_EQ(all.first(), "2255 = ALL (dictionary)  = 2ALL");

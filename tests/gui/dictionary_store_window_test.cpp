@@ -109,7 +109,7 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   list.close();
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  mainWindow->Button5->click();
+  mainUi->Button5->click();
   QDir::setCurrent(previous);
   EXPECT_TRUE(boxes.Boxes().empty());
 

@@ -18,40 +18,40 @@ namespace {
 class DictionaryWindowTest : public WindowsTest {
  protected:
   void OpenDictionary() {
-    QTest::mouseClick(mainWindow->Button3, Qt::LeftButton);
+    QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dictionaryWindow));
   }
   void Tick(std::initializer_list<int> lengths) {
-    for (int n = 2; n <= 10; ++n) dictionaryWindow->CheckBoxes[static_cast<size_t>(n)]->setChecked(false);
-    for (int n : lengths) dictionaryWindow->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
-    dictionaryWindow->CheckBox3Click(dictionaryWindow->CheckBoxes[3]);
+    for (int n = 2; n <= 10; ++n) dictionaryUi->CheckBoxes[static_cast<size_t>(n)]->setChecked(false);
+    for (int n : lengths) dictionaryUi->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+    dictionaryWindow->CheckBox3Click(dictionaryUi->CheckBoxes[3]);
   }
   QStringList Column(int column) const {
     QStringList texts;
-    for (int r = 1; r <= dictionaryWindow->Model->rowCount(); ++r) texts << ToQString(dictionaryWindow->Model->CellText(column, r));
+    for (int r = 1; r <= dictionaryWindow->GridModel().rowCount(); ++r) texts << ToQString(dictionaryWindow->GridModel().CellText(column, r));
     return texts;
   }
-  QString Word() const { return mainWindow->Edit1->text(); }
+  QString Word() const { return mainUi->Edit1->text(); }
 };
 
 TEST_F(DictionaryWindowTest, ShowsTheTickedLengthsUnderTheHeaderRow) {
   SetDictionary({"AB ", "ABC ", "ABCDEF ", "ABCDEFGHIJK ", "ICE CREAM ", "NOSPACE", "TO ", "X-RAYS "});
   OpenDictionary();
   EXPECT_EQ(dictionaryWindow->windowTitle(), "Dictionary");
-  EXPECT_EQ(dictionaryWindow->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Word");
-  EXPECT_EQ(dictionaryWindow->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Tel. number");
+  EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Word");
+  EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Tel. number");
   // Lengths 6 to 10 are ticked when the window first opens.
   EXPECT_EQ(Column(0), (QStringList{"ABCDEF ", "X-RAYS "}));
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 1);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
 
   Tick({2});
   EXPECT_EQ(Column(0), (QStringList{"AB ", "TO "}));
   Tick({3});  // a line of several words counts by its first
   EXPECT_EQ(Column(0), (QStringList{"ABC ", "ICE CREAM "}));
   Tick({});
-  EXPECT_EQ(dictionaryWindow->Model->rowCount(), 0);
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 0);
-  dictionaryWindow->StringGrid1Click(dictionaryWindow->StringGrid1);  // nothing to choose
+  EXPECT_EQ(dictionaryWindow->GridModel().rowCount(), 0);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);
+  dictionaryWindow->StringGrid1Click(dictionaryUi->StringGrid1);  // nothing to choose
   EXPECT_EQ(Word(), "");
 }
 
@@ -64,52 +64,52 @@ TEST_F(DictionaryWindowTest, DigitsAreComputedOnlyForCellsThatAreShown) {
   for (const auto& w : words) list.Add(w);
   OpenDictionary();
   QTest::qWait(20);
-  const int computed = dictionaryWindow->Model->ComputedDigitCells();
+  const int computed = dictionaryWindow->GridModel().ComputedDigitCells();
   EXPECT_GT(computed, 0);
   EXPECT_LT(computed, 100);  // one screen, not the 500 rows
-  EXPECT_EQ(dictionaryWindow->Model->CellText(1, 1), "96731000");
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(1, 1), "96731000");
 }
 
 TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
   SetDictionary({"APPLES ", "BANANA ", "\xC8" "ERVEN ", "CHERRY ", "ZUCCHINI "});
   OpenDictionary();
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 1);
-  EXPECT_TRUE(dictionaryWindow->Timer1->isActive());
-  EXPECT_EQ(dictionaryWindow->Timer1->interval(), 1000);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+  EXPECT_TRUE(dictionaryUi->Timer1->isActive());
+  EXPECT_EQ(dictionaryUi->Timer1->interval(), 1000);
 
-  QTest::keyClicks(dictionaryWindow->StringGrid1, "ch");  // less than a second apart: one prefix
-  EXPECT_EQ(dictionaryWindow->TypeAheadBuffer, "ch");
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 4);
+  QTest::keyClicks(dictionaryUi->StringGrid1, "ch");  // less than a second apart: one prefix
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "ch");
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);
   EXPECT_EQ(Word(), "CHERRY");
-  EXPECT_EQ(mainWindow->Edit2->text(), "243779");
+  EXPECT_EQ(mainUi->Edit2->text(), "243779");
 
-  dictionaryWindow->Timer1Timer(dictionaryWindow->Timer1);  // a second without typing
-  EXPECT_EQ(dictionaryWindow->TypeAheadBuffer, "");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryWindow->StringGrid1, Qt::Key_unknown, QString::fromUtf8("č"),
+  dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);  // a second without typing
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown, QString::fromUtf8("č"),
                       Qt::NoModifier);  // č is looked for as c: ČERVEN counts as cerven
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 3);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 3);
   EXPECT_EQ(Word(), QString::fromUtf8("ČERVEN"));
 
-  dictionaryWindow->Timer1Timer(dictionaryWindow->Timer1);
-  QTest::keyClicks(dictionaryWindow->StringGrid1, "zz");  // after every entry: the row stays
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 5);     // "z" reached ZUCCHINI first
-  QTest::keyClick(dictionaryWindow->StringGrid1, Qt::Key_Z);
-  EXPECT_EQ(dictionaryWindow->StringGrid1->Row(), 5);
+  dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);
+  QTest::keyClicks(dictionaryUi->StringGrid1, "zz");  // after every entry: the row stays
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);     // "z" reached ZUCCHINI first
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Z);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);
 }
 
 TEST_F(DictionaryWindowTest, ArrowKeysAndClicksConvertEachWordReached) {
   SetDictionary({"APPLES ", "BANANA ", "CHERRY "});
   OpenDictionary();
-  QTest::keyClick(dictionaryWindow->StringGrid1, Qt::Key_Down);
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Down);
   EXPECT_EQ(Word(), "BANANA");
-  QTest::keyClick(dictionaryWindow->StringGrid1, Qt::Key_Down);
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Down);
   EXPECT_EQ(Word(), "CHERRY");
 
-  SetEditText(*mainWindow->Edit1, std::string_view("X"));
-  const QRect place = dictionaryWindow->StringGrid1->visualRect(dictionaryWindow->Model->index(0, 1));
-  QTest::mouseClick(dictionaryWindow->StringGrid1->viewport(), Qt::LeftButton, {}, place.center());
+  SetEditText(*mainUi->Edit1, std::string_view("X"));
+  const QRect place = dictionaryUi->StringGrid1->visualRect(dictionaryWindow->GridModel().index(0, 1));
+  QTest::mouseClick(dictionaryUi->StringGrid1->viewport(), Qt::LeftButton, {}, place.center());
   EXPECT_EQ(Word(), "APPLES");
-  EXPECT_EQ(mainWindow->Edit2->text(), "277537");
+  EXPECT_EQ(mainUi->Edit2->text(), "277537");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -117,13 +117,13 @@ TEST_F(DictionaryWindowTest, ResizingSplitsTheGridAndEscapeHides) {
   SetDictionary({"APPLES "});
   OpenDictionary();
   dictionaryWindow->resize(600, 400);
-  const int half = dictionaryWindow->StringGrid1->width() / 2 - 10;
-  EXPECT_EQ(dictionaryWindow->StringGrid1->columnWidth(0), half);
-  EXPECT_EQ(dictionaryWindow->StringGrid1->columnWidth(1), half);
+  const int half = dictionaryUi->StringGrid1->width() / 2 - 10;
+  EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(0), half);
+  EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(1), half);
 
-  QTest::keyClick(dictionaryWindow->StringGrid1, Qt::Key_Escape);
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Escape);
   EXPECT_FALSE(dictionaryWindow->isVisible());
-  EXPECT_EQ(dictionaryWindow->TypeAheadBuffer, "");
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
 }
 
 }  // namespace

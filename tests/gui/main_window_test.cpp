@@ -67,26 +67,26 @@ TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
   }
   EXPECT_EQ(mainWindow->findChild<QLabel*>("Label1")->pos(), QPoint(16, 10));
   EXPECT_EQ(mainWindow->findChild<QLabel*>("Label7")->text(), "Please insert telephone number");
-  EXPECT_EQ(mainWindow->Edit1->font().pixelSize(), 25);
-  EXPECT_TRUE(mainWindow->Button4->font().bold());
-  EXPECT_EQ(mainWindow->Label1->font().pixelSize(), 16);
-  EXPECT_TRUE(mainWindow->Label6->font().bold());
+  EXPECT_EQ(mainUi->Edit1->font().pixelSize(), 25);
+  EXPECT_TRUE(mainUi->Button4->font().bold());
+  EXPECT_EQ(mainUi->Label1->font().pixelSize(), 16);
+  EXPECT_TRUE(mainUi->Label6->font().bold());
 
-  EXPECT_TRUE(mainWindow->Button5->isHidden());
-  EXPECT_TRUE(mainWindow->LabelPopis->isHidden());
+  EXPECT_TRUE(mainUi->Button5->isHidden());
+  EXPECT_TRUE(mainUi->LabelPopis->isHidden());
   EXPECT_TRUE(VisiblePickers().empty());
-  EXPECT_TRUE(mainWindow->Edit2->isReadOnly());
-  EXPECT_FALSE(mainWindow->Edit3->isEnabled());
-  EXPECT_EQ(mainWindow->Edit1->maxLength(), 10);
-  EXPECT_EQ(mainWindow->Edit4->maxLength(), 10);
+  EXPECT_TRUE(mainUi->Edit2->isReadOnly());
+  EXPECT_FALSE(mainUi->Edit3->isEnabled());
+  EXPECT_EQ(mainUi->Edit1->maxLength(), 10);
+  EXPECT_EQ(mainUi->Edit4->maxLength(), 10);
   EXPECT_FALSE(dictionaryWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, TabWalksThePanelsInDesignOrderAndSkipsHiddenPickers) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-  EXPECT_EQ(QApplication::focusWidget(), mainWindow->Button1);
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Button1);
   ConvertNumber("12");
-  mainWindow->Button1->setFocus();
+  mainUi->Button1->setFocus();
   std::vector<QString> order;
   for (int i = 0; i < 8; ++i) {
     order.push_back(QApplication::focusWidget()->objectName());
@@ -103,68 +103,68 @@ TEST_F(MainWindowTest, WordConversion) {
   };
   const Case cases[] = {{"hello", "43556"}, {"HELLO(1)", "43556"}, {"A-B", ""}, {"ab cd", "22 23"}};
   for (const Case& c : cases) {
-    mainWindow->Edit1->clear();
-    QTest::keyClicks(mainWindow->Edit1, c.typed);
-    QTest::mouseClick(mainWindow->Button1, Qt::LeftButton);
-    EXPECT_EQ(mainWindow->Edit2->text(), c.digits) << c.typed;
+    mainUi->Edit1->clear();
+    QTest::keyClicks(mainUi->Edit1, c.typed);
+    QTest::mouseClick(mainUi->Button1, Qt::LeftButton);
+    EXPECT_EQ(mainUi->Edit2->text(), c.digits) << c.typed;
   }
   EXPECT_TRUE(boxes.Boxes().empty());
   // What is typed is shown and stored in capitals, accented letters too.
-  mainWindow->Edit1->clear();
-  QTest::keyClicks(mainWindow->Edit1, "ca");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, mainWindow->Edit1, Qt::Key_unknown, QString::fromUtf8("ž"), {});
-  EXPECT_EQ(mainWindow->Edit1->text(), QString::fromUtf8("CAŽ"));
+  mainUi->Edit1->clear();
+  QTest::keyClicks(mainUi->Edit1, "ca");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, mainUi->Edit1, Qt::Key_unknown, QString::fromUtf8("ž"), {});
+  EXPECT_EQ(mainUi->Edit1->text(), QString::fromUtf8("CAŽ"));
   // Enter converts as the button does and puts no character in the field.
-  QTest::keyClick(mainWindow->Edit1, Qt::Key_Return);
-  EXPECT_EQ(mainWindow->Edit2->text(), "229");
-  EXPECT_EQ(mainWindow->Edit1->text(), QString::fromUtf8("CAŽ"));
+  QTest::keyClick(mainUi->Edit1, Qt::Key_Return);
+  EXPECT_EQ(mainUi->Edit2->text(), "229");
+  EXPECT_EQ(mainUi->Edit1->text(), QString::fromUtf8("CAŽ"));
 }
 
 TEST_F(MainWindowTest, BlankWordAsksForAWordThenEmptiesTheDigits) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-  QTest::keyClicks(mainWindow->Edit1, "ab");
-  QTest::keyClick(mainWindow->Edit1, Qt::Key_Return);
-  ASSERT_EQ(mainWindow->Edit2->text(), "22");
-  mainWindow->Edit1->setText("   ");
-  QTest::mouseClick(mainWindow->Button1, Qt::LeftButton);
+  QTest::keyClicks(mainUi->Edit1, "ab");
+  QTest::keyClick(mainUi->Edit1, Qt::Key_Return);
+  ASSERT_EQ(mainUi->Edit2->text(), "22");
+  mainUi->Edit1->setText("   ");
+  QTest::mouseClick(mainUi->Button1, Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Insert word");
   EXPECT_EQ(boxes.Boxes()[0].caption, "Vorlandix");
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::None);
-  EXPECT_EQ(mainWindow->Edit2->text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), mainWindow->Edit1);
+  EXPECT_EQ(mainUi->Edit2->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit1);
 }
 
 TEST_F(MainWindowTest, NumberFieldKeepsOnlyDigitsWhetherTypedOrPasted) {
-  QTest::keyClicks(mainWindow->Edit4, "2A5 -x5");
-  EXPECT_EQ(mainWindow->Edit4->text(), "255");
-  QTest::keyClick(mainWindow->Edit4, Qt::Key_Backspace);
-  EXPECT_EQ(mainWindow->Edit4->text(), "25");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, mainWindow->Edit4, Qt::Key_unknown, QString::fromUtf8("٣"), {});
-  EXPECT_EQ(mainWindow->Edit4->text(), "25");
+  QTest::keyClicks(mainUi->Edit4, "2A5 -x5");
+  EXPECT_EQ(mainUi->Edit4->text(), "255");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Backspace);
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, mainUi->Edit4, Qt::Key_unknown, QString::fromUtf8("٣"), {});
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
 
   // The clipboard shortcut is a control character and is dropped; pasting
   // through the context menu goes through the change filter instead.
   QGuiApplication::clipboard()->setText("12-34");
-  QTest::keyClick(mainWindow->Edit4, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(mainWindow->Edit4->text(), "25");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
   for (const auto& [pasted, kept] : {std::pair{"12-34", "1234"}, {"a1b2", "12"}}) {
-    mainWindow->Edit4->clear();
+    mainUi->Edit4->clear();
     QGuiApplication::clipboard()->setText(pasted);
-    mainWindow->Edit4->paste();
-    EXPECT_EQ(mainWindow->Edit4->text(), kept) << pasted;
+    mainUi->Edit4->paste();
+    EXPECT_EQ(mainUi->Edit4->text(), kept) << pasted;
   }
   // Writing back an equal text raises no further change.
-  QSignalSpy changes(mainWindow->Edit4, &QLineEdit::textChanged);
-  mainWindow->Edit4Change(mainWindow->Edit4);
+  QSignalSpy changes(mainUi->Edit4, &QLineEdit::textChanged);
+  mainWindow->Edit4Change(mainUi->Edit4);
   EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(MainWindowTest, EnterInTheNumberFieldConverts) {
-  QTest::keyClicks(mainWindow->Edit4, "27");
-  QTest::keyClick(mainWindow->Edit4, Qt::Key_Enter);
-  EXPECT_EQ(mainWindow->Edit4->text(), "27");
-  EXPECT_EQ(mainWindow->Edit3->text(), "27");
+  QTest::keyClicks(mainUi->Edit4, "27");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Enter);
+  EXPECT_EQ(mainUi->Edit4->text(), "27");
+  EXPECT_EQ(mainUi->Edit3->text(), "27");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2}));
 }
 
@@ -175,59 +175,59 @@ TEST_F(MainWindowTest, EachDigitGetsItsLettersAndItselfWithoutSelection) {
   for (const auto& [digit, items] : cases) {
     ConvertNumber(digit);
     EXPECT_EQ(VisiblePickers(), std::vector<int>{1}) << digit;
-    EXPECT_EQ(Items(*mainWindow->ListBox1), items) << digit;
-    EXPECT_EQ(ItemIndex(*mainWindow->ListBox1), -1) << digit;
-    EXPECT_FALSE(mainWindow->LabelPopis->isHidden());
-    EXPECT_EQ(mainWindow->Edit3->text(), digit);
+    EXPECT_EQ(Items(*mainUi->ListBox1), items) << digit;
+    EXPECT_EQ(ItemIndex(*mainUi->ListBox1), -1) << digit;
+    EXPECT_FALSE(mainUi->LabelPopis->isHidden());
+    EXPECT_EQ(mainUi->Edit3->text(), digit);
   }
-  ClickRow(*mainWindow->ListBox1, 0);
-  EXPECT_EQ(mainWindow->Edit3->text(), "W");
+  ClickRow(*mainUi->ListBox1, 0);
+  EXPECT_EQ(mainUi->Edit3->text(), "W");
 }
 
 TEST_F(MainWindowTest, PickingLettersComposesTheWordInPlace) {
   ConvertNumber("2345");
-  ClickRow(*mainWindow->ListBox1, 2);  // C
-  ClickRow(*mainWindow->ListBox3, 0);  // G
-  EXPECT_EQ(mainWindow->Edit3->text(), "C3G5");
-  ClickRow(*mainWindow->ListBox1, 3);  // the digit puts itself back
-  EXPECT_EQ(mainWindow->Edit3->text(), "23G5");
+  ClickRow(*mainUi->ListBox1, 2);  // C
+  ClickRow(*mainUi->ListBox3, 0);  // G
+  EXPECT_EQ(mainUi->Edit3->text(), "C3G5");
+  ClickRow(*mainUi->ListBox1, 3);  // the digit puts itself back
+  EXPECT_EQ(mainUi->Edit3->text(), "23G5");
   // The arrow keys pick as the mouse does.
-  QTest::keyClick(mainWindow->ListBox4->viewport(), Qt::Key_Down);
-  QTest::keyClick(mainWindow->ListBox4->viewport(), Qt::Key_Down);
-  EXPECT_EQ(mainWindow->Edit3->text(), "23GK");
+  QTest::keyClick(mainUi->ListBox4->viewport(), Qt::Key_Down);
+  QTest::keyClick(mainUi->ListBox4->viewport(), Qt::Key_Down);
+  EXPECT_EQ(mainUi->Edit3->text(), "23GK");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainWindowTest, SelectionsSetByCodeDoNotRunThePickerHandler) {
   ConvertNumber("22");
-  SetItemIndex(*mainWindow->ListBox2, 1);
-  EXPECT_EQ(mainWindow->Edit3->text(), "22");
-  mainWindow->ListBox1Click(mainWindow->ListBox2);
-  EXPECT_EQ(mainWindow->Edit3->text(), "2B");
+  SetItemIndex(*mainUi->ListBox2, 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "22");
+  mainWindow->ListBox1Click(mainUi->ListBox2);
+  EXPECT_EQ(mainUi->Edit3->text(), "2B");
 }
 
 TEST_F(MainWindowTest, ShorterNumberHidesTheRestAndHiddenPickersIgnoreClicks) {
   ConvertNumber("2345678923");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(Items(*mainWindow->ListBox10), (QStringList{"D", "E", "F", "3"}));
+  EXPECT_EQ(Items(*mainUi->ListBox10), (QStringList{"D", "E", "F", "3"}));
   ConvertNumber("123");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3}));
   // A hidden picker keeps its items; a click routed to it changes nothing.
-  EXPECT_EQ(Items(*mainWindow->ListBox10), (QStringList{"D", "E", "F", "3"}));
-  SetItemIndex(*mainWindow->ListBox5, 0);
-  mainWindow->ListBox1Click(mainWindow->ListBox5);
-  EXPECT_EQ(mainWindow->Edit3->text(), "123");
+  EXPECT_EQ(Items(*mainUi->ListBox10), (QStringList{"D", "E", "F", "3"}));
+  SetItemIndex(*mainUi->ListBox5, 0);
+  mainWindow->ListBox1Click(mainUi->ListBox5);
+  EXPECT_EQ(mainUi->Edit3->text(), "123");
 }
 
 TEST_F(MainWindowTest, VisiblePickerWithoutSelectionRaisesTheListIndexError) {
   ConvertNumber("23");
   try {
-    mainWindow->ListBox1Click(mainWindow->ListBox2);
+    mainWindow->ListBox1Click(mainUi->ListBox2);
     FAIL() << "no error";
   } catch (const EStringListError& e) {
     EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
   }
-  EXPECT_EQ(mainWindow->Edit3->text(), "23");
+  EXPECT_EQ(mainUi->Edit3->text(), "23");
 }
 
 TEST_F(MainWindowTest, EmptyNumberAsksForANumberThenHidesEveryPicker) {
@@ -239,19 +239,19 @@ TEST_F(MainWindowTest, EmptyNumberAsksForANumberThenHidesEveryPicker) {
   EXPECT_EQ(boxes.Boxes()[0].caption, "Vorlandix");
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::None);
   EXPECT_TRUE(VisiblePickers().empty());
-  EXPECT_TRUE(mainWindow->LabelPopis->isHidden());
-  EXPECT_EQ(mainWindow->Edit3->text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), mainWindow->Edit4);
+  EXPECT_TRUE(mainUi->LabelPopis->isHidden());
+  EXPECT_EQ(mainUi->Edit3->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit4);
 }
 
 TEST_F(MainWindowTest, LinksGoToTheDesktopAndOnlyTheWebLinkShowsAHand) {
-  QTest::mouseClick(mainWindow->Label8, Qt::LeftButton);
-  QTest::mouseClick(mainWindow->lWeb, Qt::LeftButton);
+  QTest::mouseClick(mainUi->Label8, Qt::LeftButton);
+  QTest::mouseClick(mainUi->lWeb, Qt::LeftButton);
   EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/")}));
-  EXPECT_EQ(mainWindow->Label8->text(), "vorlandix@example.org");
-  EXPECT_EQ(mainWindow->lWeb->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(mainWindow->Label8->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_TRUE(mainWindow->Label3->text().contains("Vorlandix project"));
+  EXPECT_EQ(mainUi->Label8->text(), "vorlandix@example.org");
+  EXPECT_EQ(mainUi->lWeb->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(mainUi->Label8->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(mainUi->Label3->text().contains("Vorlandix project"));
 }
 
 TEST_F(MainWindowTest, TheDictionaryIsLoadedOnlyAtTheFirstShowing) {
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, TheDictionaryIsLoadedOnlyAtTheFirstShowing) {
 }
 
 TEST_F(MainWindowTest, DictionaryButtonShowsTheDictionaryWindow) {
-  QTest::mouseClick(mainWindow->Button3, Qt::LeftButton);
+  QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
   EXPECT_TRUE(dictionaryWindow->isVisible());
   EXPECT_EQ(dictionaryWindow->windowTitle(), "Dictionary");
 }
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, FailingHandlerIsReportedAndTheHourglassRestored) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  mainWindow->Button5->click();
+  mainUi->Button5->click();
   QDir::setCurrent(previous);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::Error);
@@ -281,7 +281,7 @@ TEST_F(MainWindowTest, FailingHandlerIsReportedAndTheHourglassRestored) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // The window goes on working.
   ConvertNumber("2");
-  EXPECT_EQ(mainWindow->Edit3->text(), "2");
+  EXPECT_EQ(mainUi->Edit3->text(), "2");
 }
 
 }  // namespace

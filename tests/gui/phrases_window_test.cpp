@@ -28,7 +28,7 @@ class PhrasesWindowTest : public WindowsTest {
   TFormPhrases* Phrases() { return mainWindow->findChild<TFormPhrases*>("FormPhrases"); }
   QStringList Rows() {
     QStringList rows;
-    QTreeWidget* list = Phrases()->ListSpellings;
+    QTreeWidget* list = testing::PhrasesControls(*Phrases()).ListSpellings;
     for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
     return rows;
   }
@@ -45,7 +45,7 @@ TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
   EXPECT_FALSE(bar->isNativeMenuBar());  // a desktop's global menu would leave a gap above the panels
-  EXPECT_EQ(mainWindow->Panel1->mapTo(mainWindow, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
+  EXPECT_EQ(mainUi->Panel1->mapTo(mainWindow, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
   QStringList menus;
   for (const QAction* menu : bar->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
@@ -76,17 +76,18 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   ConvertNumber("2255");
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  EXPECT_EQ(phrases.EditNumber->text(), "2255");
+  const testing::PhrasesControls phrasesUi(phrases);
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "2255");
   EXPECT_EQ(Rows(), (QStringList{"BALL", "CALL", "2-ALL", "2255"}));
-  EXPECT_EQ(phrases.lCount->text(), "4 spellings");
-  EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3974");  // BALL is a common word
+  EXPECT_EQ(phrasesUi.lCount->text(), "4 spellings");
+  EXPECT_EQ(phrasesUi.ListSpellings->topLevelItem(0)->text(1), "3974");  // BALL is a common word
 
-  ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(mainWindow->Edit3->text(), "CALL");
+  ClickRow(*phrasesUi.ListSpellings, 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "CALL");
   EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "C");
   // Kept digits select the digit, picker by picker.
-  ClickRow(*phrases.ListSpellings, 2);
-  EXPECT_EQ(mainWindow->Edit3->text(), "2ALL");
+  ClickRow(*phrasesUi.ListSpellings, 2);
+  EXPECT_EQ(mainUi->Edit3->text(), "2ALL");
   EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "2");
 }
 
@@ -94,11 +95,12 @@ TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
   SetDictionary({"TO ", "BE "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  QTest::keyClicks(phrases.EditNumber, "8623");
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::keyClicks(phrasesUi.EditNumber, "8623");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_EQ(Rows().first(), "TO-BE");
   SetDictionary({"TO ", "AD "});  // as many entries as before
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_EQ(Rows().first(), "TO-AD");
 }
 
@@ -106,37 +108,39 @@ TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   SetDictionary({"TO ", "BE "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  EXPECT_EQ(QApplication::focusWidget(), phrases.EditNumber);
-  QTest::keyClicks(phrases.EditNumber, "8x6-23");
-  EXPECT_EQ(phrases.EditNumber->text(), "8623");
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  const testing::PhrasesControls phrasesUi(phrases);
+  EXPECT_EQ(QApplication::focusWidget(), phrasesUi.EditNumber);
+  QTest::keyClicks(phrasesUi.EditNumber, "8x6-23");
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "8623");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_EQ(Rows().first(), "TO-BE");
   // Tab to the list and Enter chooses its current (first) line.
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Tab);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), phrases.ListSpellings);
-  QTest::keyClick(phrases.ListSpellings, Qt::Key_Return);
-  EXPECT_EQ(mainWindow->Edit3->text(), "TOBE");
-  mainWindow->Edit4->clear();
+  ASSERT_EQ(QApplication::focusWidget(), phrasesUi.ListSpellings);
+  QTest::keyClick(phrasesUi.ListSpellings, Qt::Key_Return);
+  EXPECT_EQ(mainUi->Edit3->text(), "TOBE");
+  mainUi->Edit4->clear();
   // Choosing a spelling of another number converts that number first.
-  ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(mainWindow->Edit4->text(), "8623");
-  EXPECT_EQ(mainWindow->Edit3->text(), "86BE");
+  ClickRow(*phrasesUi.ListSpellings, 1);
+  EXPECT_EQ(mainUi->Edit4->text(), "8623");
+  EXPECT_EQ(mainUi->Edit3->text(), "86BE");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
 
-  QTest::keyClicks(phrases.EditNumber, "12345678901234");
-  EXPECT_EQ(phrases.EditNumber->text().size(), 10);
+  QTest::keyClicks(phrasesUi.EditNumber, "12345678901234");
+  EXPECT_EQ(phrasesUi.EditNumber->text().size(), 10);
 }
 
 TEST_F(PhrasesWindowTest, AnEmptyNumberAsksForOneAndEscCloses) {
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  QTest::mouseClick(phrases.ButtonSpell, Qt::LeftButton);
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::mouseClick(phrasesUi.ButtonSpell, Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Insert telephone number");
-  for (QWidget* control : std::initializer_list<QWidget*>{phrases.EditNumber, phrases.ButtonSpell,
-                                                          phrases.ListSpellings, phrases.lCount,
-                                                          phrases.ButtonClose}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{phrasesUi.EditNumber, phrasesUi.ButtonSpell,
+                                                          phrasesUi.ListSpellings, phrasesUi.lCount,
+                                                          phrasesUi.ButtonClose}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
   }
   QTest::keyClick(&phrases, Qt::Key_Escape);

@@ -23,9 +23,9 @@ namespace {
 class ResultsWindowTest : public WindowsTest {
  protected:
   void Search(const char* number) {
-    mainWindow->Edit4->clear();
-    QTest::keyClicks(mainWindow->Edit4, number);
-    QTest::mouseClick(mainWindow->Button4, Qt::LeftButton);
+    mainUi->Edit4->clear();
+    QTest::keyClicks(mainUi->Edit4, number);
+    QTest::mouseClick(mainUi->Button4, Qt::LeftButton);
   }
   QStringList Lines() const {
     QStringList lines;
@@ -36,8 +36,8 @@ class ResultsWindowTest : public WindowsTest {
   void ClickLine(const QString& line) {
     const int row = static_cast<int>(Lines().indexOf(line));
     ASSERT_GE(row, 0) << line.toStdString();
-    resultsWindow->lbHladam->scrollTo(resultsWindow->Lines().index(row));
-    ClickRow(*resultsWindow->lbHladam, row);
+    resultsUi->lbHladam->scrollTo(resultsWindow->Lines().index(row));
+    ClickRow(*resultsUi->lbHladam, row);
   }
   QString PickedLetters() const {
     QString letters;
@@ -52,7 +52,7 @@ class ResultsWindowTest : public WindowsTest {
 
 TEST_F(ResultsWindowTest, SearchListsDictionaryLinesFirstThenGeneratedOnesAndShowsTheCount) {
   SetDictionary({"ALL ", "BALL "});
-  EXPECT_EQ(resultsWindow->lPocet->text(), "...");
+  EXPECT_EQ(resultsUi->lPocet->text(), "...");
   Search("2255");
   const QStringList lines = Lines();
   ASSERT_GE(lines.size(), 2);
@@ -61,11 +61,11 @@ TEST_F(ResultsWindowTest, SearchListsDictionaryLinesFirstThenGeneratedOnesAndSho
   EXPECT_TRUE(lines.contains("2255 =  ABJK"));
   EXPECT_TRUE(resultsWindow->isVisible());
   EXPECT_EQ(resultsWindow->windowTitle(), "Search results");
-  EXPECT_EQ(resultsWindow->lPocet->text(), QString("%1 records").arg(lines.size()));
+  EXPECT_EQ(resultsUi->lPocet->text(), QString("%1 records").arg(lines.size()));
   // The search ran Convert first: the pickers match the number searched.
-  EXPECT_EQ(mainWindow->Edit3->text(), "2255");
+  EXPECT_EQ(mainUi->Edit3->text(), "2255");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(resultsWindow->lbHladam->model()->rowCount(), lines.size());
+  EXPECT_EQ(resultsUi->lbHladam->model()->rowCount(), lines.size());
 }
 
 TEST_F(ResultsWindowTest, ClickedLineSelectsItsLastWordInThePickers) {
@@ -73,15 +73,15 @@ TEST_F(ResultsWindowTest, ClickedLineSelectsItsLastWordInThePickers) {
   Search("2255");
   ClickLine("2255 =  ABJK");
   EXPECT_EQ(PickedLetters(), "ABJK------");
-  EXPECT_EQ(mainWindow->Edit3->text(), "ABJK");
+  EXPECT_EQ(mainUi->Edit3->text(), "ABJK");
   ClickLine("2255 = ALL (dictionary)  = 2ALL");
   EXPECT_EQ(PickedLetters(), "2ALL------");
-  EXPECT_EQ(mainWindow->Edit3->text(), "2ALL");
+  EXPECT_EQ(mainUi->Edit3->text(), "2ALL");
 
   Search("1078");
   ClickLine("1078 =  10QU");
   EXPECT_EQ(PickedLetters(), "10QU------");
-  EXPECT_EQ(mainWindow->Edit3->text(), "10QU");
+  EXPECT_EQ(mainUi->Edit3->text(), "10QU");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(ResultsWindowTest, LineThatNoLongerFitsThePickersStopsSilentlyAtTheFirstM
   // 'J' is not in picker 3 (TUV8): its selection is cleared, the copying
   // stops there, and picker 4 keeps the 'K' it was given.
   EXPECT_EQ(PickedLetters(), "AB-K------");
-  EXPECT_EQ(mainWindow->Edit3->text(), "AB85");
+  EXPECT_EQ(mainUi->Edit3->text(), "AB85");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(ResultsWindowTest, LongerTailSetsHiddenPickersButOnlyVisibleOnesReachTheW
   ClickLine("2255 =  ABJK");
   // Hidden pickers 3 and 4 kept their items, so they take 'J' and 'K'.
   EXPECT_EQ(PickedLetters(), "ABJK------");
-  EXPECT_EQ(mainWindow->Edit3->text(), "AB");
+  EXPECT_EQ(mainUi->Edit3->text(), "AB");
 
   // Hand-made result with accented capitals and more than ten letters.
   ConvertNumber("2222222222");
@@ -116,17 +116,17 @@ TEST_F(ResultsWindowTest, LongerTailSetsHiddenPickersButOnlyVisibleOnesReachTheW
     resultsWindow->Lines().Add(made);
   }
   ClickLine(QString::fromUtf8("2255 =  ÁBCABCABCABCZZ"));
-  EXPECT_EQ(mainWindow->Edit3->text(), "ABCABCABCA");
+  EXPECT_EQ(mainUi->Edit3->text(), "ABCABCABCA");
 }
 
 TEST_F(ResultsWindowTest, CountIsRefreshedByEverySearchAlsoWhileTheWindowIsOpen) {
   SetDictionary({});
   Search("1");
   EXPECT_EQ(Lines(), QStringList{"1 =  1"});
-  EXPECT_EQ(resultsWindow->lPocet->text(), "1 records");
+  EXPECT_EQ(resultsUi->lPocet->text(), "1 records");
   ASSERT_TRUE(resultsWindow->isVisible());
   Search("22");
-  EXPECT_EQ(resultsWindow->lPocet->text(), QString("%1 records").arg(Lines().size()));
+  EXPECT_EQ(resultsUi->lPocet->text(), QString("%1 records").arg(Lines().size()));
   EXPECT_GT(Lines().size(), 1);
 }
 
@@ -147,24 +147,24 @@ TEST_F(ResultsWindowTest, CancelAndEscapeHideTheWindowAndKeepTheLines) {
   SetDictionary({});
   Search("22");
   const int count = resultsWindow->Lines().Count();
-  QTest::mouseClick(resultsWindow->Button1, Qt::LeftButton);
+  QTest::mouseClick(resultsUi->Button1, Qt::LeftButton);
   EXPECT_FALSE(resultsWindow->isVisible());
   Search("22");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(resultsWindow));
-  QTest::keyClick(resultsWindow->lbHladam, Qt::Key_Escape);
+  QTest::keyClick(resultsUi->lbHladam, Qt::Key_Escape);
   EXPECT_FALSE(resultsWindow->isVisible());
   EXPECT_EQ(resultsWindow->Lines().Count(), count);
-  EXPECT_EQ(resultsWindow->Button1->text(), "Cancel");
+  EXPECT_EQ(resultsUi->Button1->text(), "Cancel");
 }
 
 TEST_F(ResultsWindowTest, SelectingALineByCodeOrByKeyboard) {
   SetDictionary({"ALL "});
   Search("2255");
-  SetItemIndex(*resultsWindow->lbHladam, 1);
-  EXPECT_EQ(mainWindow->Edit3->text(), "2255");  // code raised nothing
+  SetItemIndex(*resultsUi->lbHladam, 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "2255");  // code raised nothing
   // The keyboard chooses a line as the mouse does.
-  QTest::keyClick(resultsWindow->lbHladam->viewport(), Qt::Key_Up);
-  EXPECT_EQ(mainWindow->Edit3->text(), "2ALL");
+  QTest::keyClick(resultsUi->lbHladam->viewport(), Qt::Key_Up);
+  EXPECT_EQ(mainUi->Edit3->text(), "2ALL");
 }
 
 }  // namespace

@@ -23,12 +23,18 @@ void WindowsTest::SetUp() {
   mainWindow = &windows->Main();
   dictionaryWindow = &windows->Dictionary();
   resultsWindow = &windows->Results();
+  mainUi.emplace(*mainWindow);
+  dictionaryUi.emplace(*dictionaryWindow);
+  resultsUi.emplace(*resultsWindow);
   mainWindow->show();
   QApplication::setActiveWindow(mainWindow);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
 }
 
 void WindowsTest::TearDown() {
+  mainUi.reset();
+  dictionaryUi.reset();
+  resultsUi.reset();
   windows.reset();
   mainWindow = nullptr;
   dictionaryWindow = nullptr;
@@ -46,9 +52,9 @@ void WindowsTest::SetDictionary(std::initializer_list<const char*> entries) {
 }
 
 void WindowsTest::ConvertNumber(const char* number) {
-  mainWindow->Edit4->clear();
-  QTest::keyClicks(mainWindow->Edit4, number);
-  QTest::mouseClick(mainWindow->Button2, Qt::LeftButton);
+  mainUi->Edit4->clear();
+  QTest::keyClicks(mainUi->Edit4, number);
+  QTest::mouseClick(mainUi->Button2, Qt::LeftButton);
 }
 
 void WindowsTest::ClickRow(QAbstractItemView& view, int row) {

@@ -20,6 +20,7 @@
 #include "gui/app/program_windows.h"
 #include "gui/platform/qt_message_box.h"
 #include "lexicon/lexicon.h"
+#include "support/window_controls.h"
 
 class QAbstractItemView;
 
@@ -60,6 +61,10 @@ class WindowsTest : public ::testing::Test {
   TForm1* mainWindow = nullptr;
   TForm2* dictionaryWindow = nullptr;
   TForm3* resultsWindow = nullptr;
+  // Their controls.
+  std::optional<testing::MainControls> mainUi;
+  std::optional<testing::DictionaryControls> dictionaryUi;
+  std::optional<testing::ResultsControls> resultsUi;
 };
 
 }  // namespace vx

@@ -23,6 +23,7 @@
 #include "gui/results/results_window.h"
 #include "lexicon/lexicon.h"
 #include "platform/string_list.h"
+#include "support/window_controls.h"
 
 namespace vx {
 namespace {
@@ -55,21 +56,23 @@ TEST_F(WindowAloneTest, ResultsWindowSearchesItsDictionaryAndHandsOutTheSpelledR
                    [&](const AnsiString& letters) { chosen.push_back(letters); });
   results.Search("2255");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+  const testing::ResultsControls ui(results);
   ASSERT_GT(results.Lines().Count(), 3);
   EXPECT_EQ(results.Lines().Get(1), "2255 = BALL (dictionary)  = BALL");
-  ClickRow(*results.lbHladam, 0);  // "2255 = ALL (dictionary)  = 2ALL"
-  ClickRow(*results.lbHladam, 3);  // the first generated line
+  ClickRow(*ui.lbHladam, 0);  // "2255 = ALL (dictionary)  = 2ALL"
+  ClickRow(*ui.lbHladam, 3);  // the first generated line
   EXPECT_EQ(chosen, (std::vector<AnsiString>{"2ALL", "ABJK"}));
 }
 
 TEST_F(WindowAloneTest, DictionaryWindowListsItsDictionaryAndHandsOutTheChosenWord) {
   TForm2 window(dictionary);
-  for (int n = 2; n <= 10; ++n) window.CheckBoxes[static_cast<size_t>(n)]->setChecked(n <= 4);
+  const testing::DictionaryControls ui(window);
+  for (int n = 2; n <= 10; ++n) ui.CheckBoxes[static_cast<size_t>(n)]->setChecked(n <= 4);
   Show(window);
-  EXPECT_EQ(window.Model->rowCount(), 4);
+  EXPECT_EQ(window.GridModel().rowCount(), 4);
   std::vector<AnsiString> chosen;
   QObject::connect(&window, &TForm2::wordChosen, [&](const AnsiString& word) { chosen.push_back(word); });
-  ClickRow(*window.StringGrid1, 1);
+  ClickRow(*ui.StringGrid1, 1);
   EXPECT_EQ(chosen, std::vector<AnsiString>{"BALL"});
 }
 
@@ -81,15 +84,17 @@ TEST_F(WindowAloneTest, PhrasesWindowSpellsWithItsDictionaryAndHandsOutNumberAnd
       [&](const AnsiString& number, const AnsiString& letters) { chosen.emplace_back(number, letters); });
   phrases.ShowPhrases("2255");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&phrases));
-  ASSERT_EQ(phrases.ListSpellings->topLevelItem(2)->text(0), "2-ALL");
-  ClickRow(*phrases.ListSpellings, 2);
+  const testing::PhrasesControls phrasesUi(phrases);
+  ASSERT_EQ(phrasesUi.ListSpellings->topLevelItem(2)->text(0), "2-ALL");
+  ClickRow(*phrasesUi.ListSpellings, 2);
   EXPECT_EQ(chosen, (std::vector<std::pair<AnsiString, AnsiString>>{{"2255", "2ALL"}}));
 }
 
 TEST_F(WindowAloneTest, MainWindowShowsLettersUpToTheFirstPickerLeftWithout) {
   TForm1 window(dictionary);
+  const testing::MainControls ui(window);
   Show(window);
-  window.Edit4->setText("2255");
+  ui.Edit4->setText("2255");
   window.Button2Click();
   struct Case {
     const char* letters;
@@ -107,12 +112,12 @@ TEST_F(WindowAloneTest, MainWindowShowsLettersUpToTheFirstPickerLeftWithout) {
   };
   for (const Case& c : cases) {
     window.ShowLetters(c.letters, c.number);
-    EXPECT_EQ(window.Edit3->text(), c.composed) << c.letters;
+    EXPECT_EQ(ui.Edit3->text(), c.composed) << c.letters;
   }
-  EXPECT_EQ(window.Edit4->text(), "22");
+  EXPECT_EQ(ui.Edit4->text(), "22");
   window.ConvertWord("TO");
-  EXPECT_EQ(window.Edit1->text(), "TO");
-  EXPECT_EQ(window.Edit2->text(), "86");
+  EXPECT_EQ(ui.Edit1->text(), "TO");
+  EXPECT_EQ(ui.Edit2->text(), "86");
 }
 
 }  // namespace
