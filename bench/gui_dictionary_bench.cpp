@@ -11,32 +11,34 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 #include "dictionary/dictionary_filter.h"
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_application.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_application.h"
 #include "platform/string_list.h"
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 namespace {
 
 void TickEveryLength() {
-  for (int n = 2; n <= 10; ++n) Form2->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+  const testing::DictionaryControls ui(DictionaryWindow());
+  for (int n = 2; n <= 10; ++n) ui.CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
 }
 
 void OpenDictionaryWindow(benchmark::State& state) {
   TickEveryLength();
+  QPushButton& dictionaryButton = *testing::MainControls(MainWindow()).Button3;
   for (auto _ : state) {
-    Form1->Button3->click();
+    dictionaryButton.click();
     QApplication::processEvents();  // lays out and paints the first screen
     state.PauseTiming();
-    Form2->hide();
+    DictionaryWindow().hide();
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["rows"] = Form2->Model->rowCount();
-  state.counters["digit_cells_computed"] = Form2->Model->ComputedDigitCells();
+  state.counters["rows"] = DictionaryWindow().GridModel().rowCount();
+  state.counters["digit_cells_computed"] = DictionaryWindow().GridModel().ComputedDigitCells();
 }
 
 void FilterWithoutWindow(benchmark::State& state) {
@@ -44,7 +46,7 @@ void FilterWithoutWindow(benchmark::State& state) {
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
   TStringList filtered;
   for (auto _ : state) {
-    FilterEntries(*Form1->DictionaryEntries, every, filtered);
+    FilterEntries(benchDictionary->Entries(), every, filtered);
     benchmark::DoNotOptimize(filtered.Count());
   }
 }

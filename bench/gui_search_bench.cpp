@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_window.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/app/main_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "keypad/number_search.h"
-#include "platform/qt/qt_application.h"
+#include "gui/platform/qt_application.h"
 #include "platform/string_list.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 namespace {
@@ -31,18 +31,19 @@ constexpr const char* kNumber = "9999999999";
 constexpr const char* kBusyNumber = "2626262626";
 
 void SearchFromTheWindow(benchmark::State& state, const char* number) {
-  Form1->Edit4->setText(number);
+  const testing::MainControls ui(MainWindow());
+  ui.Edit4->setText(number);
   for (auto _ : state) {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(ui.Button4, Qt::LeftButton);
     // Lay out and paint what the click showed, as the event loop would next.
     QApplication::processEvents();
-    if (!Form3->isVisible()) state.SkipWithError("the results window did not open");
+    if (!ResultsWindow().isVisible()) state.SkipWithError("the results window did not open");
   }
-  state.counters["lines"] = Form3->Lines().Count();
+  state.counters["lines"] = ResultsWindow().Lines().Count();
 }
 
 void SearchWithoutWindows(benchmark::State& state, const char* number) {
-  const DictionaryIndex index(*Form1->DictionaryEntries);
+  const DictionaryIndex index(benchDictionary->Entries());
   std::vector<AnsiString> lines;
   for (auto _ : state) {
     lines.clear();
@@ -54,11 +55,12 @@ void SearchWithoutWindows(benchmark::State& state, const char* number) {
 
 // The next click after a search: a line chosen in the full list.
 void ChooseAResultLine(benchmark::State& state) {
-  Form1->Edit4->setText(kNumber);
-  QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+  const testing::MainControls ui(MainWindow());
+  ui.Edit4->setText(kNumber);
+  QTest::mouseClick(ui.Button4, Qt::LeftButton);
   QApplication::processEvents();
-  QListView& list = *Form3->lbHladam;
-  const QModelIndex last = Form3->Lines().index(Form3->Lines().Count() - 1);
+  QListView& list = *testing::ResultsControls(ResultsWindow()).lbHladam;
+  const QModelIndex last = ResultsWindow().Lines().index(ResultsWindow().Lines().Count() - 1);
   list.scrollTo(last);
   QApplication::processEvents();
   const QPoint lastLine = list.visualRect(last).center();

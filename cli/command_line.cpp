@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// command_line.cpp - reading a vorlandix-cli command line into its command, options and operands.
 #include "cli/command_line.h"
 
 #include <getopt.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// pack_io.cpp - the options and the one input-to-output pass that pack and unpack share.
 #include "cli/pack_io.h"
 
 #include <sys/stat.h>

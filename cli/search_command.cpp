@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "keypad/number_search.h"
-#include "phrases/phrase_speller.h"
+#include "keypad/typed_number.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 

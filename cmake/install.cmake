@@ -16,7 +16,7 @@ install(TARGETS vorlandix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(VORLANDIX_BUILD_GUI)
   install(FILES ${CMAKE_SOURCE_DIR}/data/${VORLANDIX_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/app/vorlandix.svg
+  install(FILES ${CMAKE_SOURCE_DIR}/gui/app/vorlandix.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # Drawn from the SVG with rsvg-convert, for desktops without an SVG loader.
   foreach(size 16 24 32 48 64 128 256)

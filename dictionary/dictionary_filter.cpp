@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// dictionary_filter.cpp - the entries of the ticked lengths and the type-ahead match.
 #include "dictionary/dictionary_filter.h"
 
 #include "dictionary/dictionary_entries.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// keypad_code.cpp - the keypad's letter groups, the accent fold and a word's digits.
 #include "keypad/keypad_code.h"
 
 #include <array>

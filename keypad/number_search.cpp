@@ -18,8 +18,8 @@ AnsiString StrippedNumber(std::string_view number) {
   return stripped;
 }
 
-AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
-                               std::string_view entry, int offset) {
+AnsiString SpelledResult(std::string_view number, std::string_view stripped, std::string_view entry,
+                         int offset) {
   const std::string_view word = entry.substr(0, entry.find(' '));
   AnsiString result(stripped.substr(0, static_cast<size_t>(std::max(offset, 0))));
   result.append(word);
@@ -29,15 +29,28 @@ AnsiString AddDictionaryResult(std::string_view number, std::string_view strippe
     if (number[i] == '0' || number[i] == '1') result.insert(result.begin() + static_cast<std::ptrdiff_t>(i), number[i]);
   }
   if (result.size() < number.size()) result.append(number.substr(result.size()));
+  return result;
+}
 
+AnsiString ResultLine(std::string_view number, const SearchResult& result) {
   AnsiString line;
-  line.reserve(number.size() + entry.size() + result.size() + 20);
+  line.reserve(number.size() + result.entry.size() + result.result.size() + 20);
   line.append(number);
-  line.append(" = ");
-  line.append(entry);
-  line.append("(dictionary)  = ");
-  line.append(result);
+  if (result.source == SearchResult::Source::kDictionary) {
+    line.append(" = ");
+    line.append(result.entry);
+    line.append("(dictionary)  = ");
+  } else {
+    line.append(" =  ");
+  }
+  line.append(result.result);
   return line;
+}
+
+AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
+                               std::string_view entry, int offset) {
+  return ResultLine(number, {SearchResult::Source::kDictionary, offset, AnsiString(entry),
+                             SpelledResult(number, stripped, entry, offset)});
 }
 
 DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries) {
@@ -95,6 +108,10 @@ std::string_view DictionaryIndex::Entry(size_t i) const {
 }
 
 void DictionaryIndex::AddDictionaryLines(std::string_view number, const LineSink& sink) const {
+  AddDictionaryResults(number, [&](const SearchResult& result) { sink(ResultLine(number, result)); });
+}
+
+void DictionaryIndex::AddDictionaryResults(std::string_view number, const ResultSink& sink) const {
   if (byCode_.empty()) return;
   const AnsiString stripped = StrippedNumber(number);
   const std::string_view run(stripped);
@@ -119,7 +136,14 @@ void DictionaryIndex::AddDictionaryLines(std::string_view number, const LineSink
   std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
     return a.entry != b.entry ? a.entry < b.entry : a.offset < b.offset;
   });
-  for (const Match& m : matches) sink(AddDictionaryResult(number, stripped, Entry(m.entry), m.offset));
+  SearchResult result;
+  result.source = SearchResult::Source::kDictionary;
+  for (const Match& m : matches) {
+    result.offset = m.offset;
+    result.entry.assign(Entry(m.entry));
+    result.result = SpelledResult(number, stripped, result.entry, m.offset);
+    sink(result);
+  }
 }
 
 void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink) {
@@ -127,6 +151,17 @@ void SearchNumber(const DictionaryIndex& index, std::string_view number, const L
   if (number.empty()) return;
   index.AddDictionaryLines(number, sink);
   GenerateWords(number, sink);
+}
+
+void SearchResults(const DictionaryIndex& index, std::string_view number, const ResultSink& sink) {
+  CheckNumberText(number);
+  if (number.empty()) return;
+  index.AddDictionaryResults(number, sink);
+  SearchResult generated;
+  GenerateCombinations(number, [&](std::string_view letters) {
+    generated.result.assign(letters);
+    sink(generated);
+  });
 }
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,29 @@ class TStringList;
 
 // The number with every "0" and "1" removed.
 AnsiString StrippedNumber(std::string_view number);
+
+// One result of a search: a dictionary entry matched at an offset into the
+// stripped number, or a letter combination of the generator; either way the
+// number spelled with its letters.
+struct SearchResult {
+  enum class Source : unsigned char { kDictionary, kGenerator };
+  Source source = Source::kGenerator;
+  int offset = 0;     // where the word starts in the stripped number (dictionary only)
+  AnsiString entry;   // the dictionary entry as listed (dictionary only)
+  AnsiString result;  // the number with the word's letters over its digits
+};
+
+// Receives one result; it is only valid during the call: copy it to keep it.
+using ResultSink = std::function<void(const SearchResult& result)>;
+
+// The line the results list shows for a result of the search for number:
+//   "<number> = <entry>(dictionary)  = <result>"  or  "<number> =  <result>"
+AnsiString ResultLine(std::string_view number, const SearchResult& result);
+
+// The number with the word of entry over the digits matched at offset
+// (stripped is StrippedNumber(number)).
+AnsiString SpelledResult(std::string_view number, std::string_view stripped, std::string_view entry,
+                         int offset);
 
 // The dictionary result line of entry matched at offset in the search for
 // number (stripped is StrippedNumber(number)).
@@ -46,6 +70,8 @@ class DictionaryIndex {
   // Hands the dictionary lines of a search for number to sink, in the order
   // of the entries and, for one entry, by offset 0, 1, 2.
   void AddDictionaryLines(std::string_view number, const LineSink& sink) const;
+  // The same as results.
+  void AddDictionaryResults(std::string_view number, const ResultSink& sink) const;
 
   // Number of entries (header not counted).
   size_t EntryCount() const { return entryStarts_.empty() ? 0 : entryStarts_.size() - 1; }
@@ -77,5 +103,7 @@ class DictionaryIndex {
 // one to ten digits; raises std::invalid_argument for anything else, before
 // any line.
 void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink);
+// The same as results, for a list that formats its lines itself.
+void SearchResults(const DictionaryIndex& index, std::string_view number, const ResultSink& sink);
 
 }  // namespace vx

@@ -43,15 +43,17 @@ bool IsForbiddenPair(char a, char b) {
   return kPairs.forbidden[static_cast<unsigned char>(a)][static_cast<unsigned char>(b)];
 }
 
-// The walk over the positions of one number. line holds "<number> =  "
-// followed by one slot per digit, which the walk overwrites in place, so a
-// kept candidate costs no allocation of its own.
+// The walk over the positions of one number. line holds the prefix (for a
+// result line "<number> =  ") followed by one slot per digit, which the walk
+// overwrites in place, so a kept candidate costs no allocation of its own.
 class Walk {
  public:
-  Walk(std::string_view number, const LineSink& sink) : sink_(sink), digits_(number.size()) {
+  Walk(std::string_view number, bool asLine, const LineSink& sink) : sink_(sink), digits_(number.size()) {
     line_.reserve(number.size() * 2 + 4);
-    line_.append(number);
-    line_.append(" =  ");
+    if (asLine) {
+      line_.append(number);
+      line_.append(" =  ");
+    }
     start_ = line_.size();
     line_.append(number.size(), ' ');
     for (size_t k = 0; k < digits_; ++k) groups_[k] = KeypadGroup(number[k] - '0');
@@ -134,7 +136,13 @@ void CheckNumberText(std::string_view number) {
 void GenerateWords(std::string_view number, const LineSink& sink) {
   CheckNumberText(number);
   if (number.empty()) return;
-  Walk(number, sink).Run();
+  Walk(number, true, sink).Run();
+}
+
+void GenerateCombinations(std::string_view number, const CombinationSink& sink) {
+  CheckNumberText(number);
+  if (number.empty()) return;
+  Walk(number, false, [&sink](const AnsiString& letters) { sink(letters); }).Run();
 }
 
 }  // namespace vx

@@ -40,4 +40,9 @@ void CheckNumberText(std::string_view number);
 // Raises std::invalid_argument for anything else.
 void GenerateWords(std::string_view number, const LineSink& sink);
 
+// Receives one kept candidate, valid only during the call.
+using CombinationSink = std::function<void(std::string_view letters)>;
+// The kept candidates themselves, in the same order, without their line.
+void GenerateCombinations(std::string_view number, const CombinationSink& sink);
+
 }  // namespace vx

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "keypad/typed_number.h"
+
 namespace vx {
 
 namespace {
 
-constexpr std::string_view kSeparators = " -.()+";
 constexpr int kImpossible = PhraseSpeller::kNoSpelling;
 
 int WordScore(uint32_t length, int weight, bool end) {
@@ -22,24 +23,20 @@ int Plus(int a, int b) { return a == kImpossible || b == kImpossible ? kImpossib
 }  // namespace
 
 bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why, size_t maxDigits) {
-  digits.clear();
-  for (char c : typed) {
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-    } else if (kSeparators.find(c) == std::string_view::npos) {
+  switch (TypedNumberDigits(typed, digits, maxDigits)) {
+    case TypedNumberError::kNone:
+      return true;
+    case TypedNumberError::kOtherCharacter:
       why = "a character other than a digit or one of the separators space - . ( ) +";
-      return false;
-    }
+      break;
+    case TypedNumberError::kNoDigits:
+      why = "no digits";
+      break;
+    case TypedNumberError::kTooManyDigits:
+      why = "more than " + std::to_string(maxDigits) + " digits";
+      break;
   }
-  if (digits.empty()) {
-    why = "no digits";
-    return false;
-  }
-  if (digits.size() > maxDigits) {
-    why = "more than " + std::to_string(maxDigits) + " digits";
-    return false;
-  }
-  return true;
+  return false;
 }
 
 int PhraseSpeller::CompareText(const Record& a, const Record& b) const {

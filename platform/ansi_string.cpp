@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// ansi_string.cpp - the 8-bit text functions: case, trimming, positions, numbers.
 #include "platform/ansi_string.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// codepage.cpp - Windows-1250 to and from UTF-8 and UTF-16.
 #include "platform/codepage.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// collation.cpp - the case-blind comparison of Windows-1250 texts.
 #include "platform/collation.h"
 
 #include <unicode/ucol.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// exceptions.cpp - the messages of the platform's exceptions.
 #include "platform/exceptions.h"
 
 #include <cstring>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// output_file.cpp - an output written beside its name and put in place only on success.
 #include "platform/output_file.h"
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// streams.cpp - file and memory streams of bytes.
 #include "platform/streams.h"
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// string_list.cpp - the list of texts, sorted or in order of arrival.
 #include "platform/string_list.h"
 
 #include <algorithm>
@@ -42,29 +43,13 @@ int TStringList::Add(const AnsiString& s) {
   return index;
 }
 
-void TStringList::AddStrings(std::vector<AnsiString> lines) {
-  ++changes_;
-  if (!sorted_) {
-    if (items_.empty()) {
-      items_ = std::move(lines);
-      return;
-    }
-    items_.insert(items_.end(), std::make_move_iterator(lines.begin()),
-                  std::make_move_iterator(lines.end()));
-    return;
-  }
-  // Adding one by one keeps, of each group of equal texts, the one that came
-  // first: the entries already present, then the new lines in their order.
-  // So the result is the texts ordered by (collation, order of arrival) with
-  // the later of equal texts dropped.
-  const Collation& collation = Collation::Instance();
-  std::vector<AnsiString> all = std::move(items_);
-  if (all.empty()) {
-    all = std::move(lines);
-  } else {
-    all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-  }
+namespace {
 
+// Sorts texts by the collation and keeps, of each group of equal texts, the
+// one that came first: the order of (collation, order of arrival) with the
+// later of equal texts dropped. Quick for texts that come nearly sorted.
+std::vector<AnsiString> SortKeepingFirstOfEqual(std::vector<AnsiString> all) {
+  const Collation& collation = Collation::Instance();
   // A list that comes nearly sorted (a word list kept in order, as the packed
   // dictionary is) is taken apart in one pass into a strictly increasing run,
   // gathered at the front, and the few texts out of place, set aside; only
@@ -94,10 +79,7 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
       aside.emplace_back(std::move(all[i]), static_cast<uint32_t>(i));
     }
   }
-  if (aside.empty()) {
-    items_ = std::move(all);
-    return;
-  }
+  if (aside.empty()) return all;
 
   // Order of (collation, arrival).
   auto before = [&](const AnsiString& a, uint32_t ai, const AnsiString& b, uint32_t bi) {
@@ -134,7 +116,31 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
     ++kept;
   }
   all.resize(kept);
-  items_ = std::move(all);
+  return all;
+}
+
+}  // namespace
+
+void TStringList::AddStrings(std::vector<AnsiString> lines) {
+  ++changes_;
+  if (!sorted_) {
+    if (items_.empty()) {
+      items_ = std::move(lines);
+      return;
+    }
+    items_.insert(items_.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+    return;
+  }
+  // Adding one by one keeps, of each group of equal texts, the one that came
+  // first: the entries already present, then the new lines in their order.
+  std::vector<AnsiString> all = std::move(items_);
+  if (all.empty()) {
+    all = std::move(lines);
+  } else {
+    all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
+  items_ = SortKeepingFirstOfEqual(std::move(all));
 }
 
 void TStringList::Insert(int index, const AnsiString& s) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // gui_bench_main.h - the main of a benchmark that drives the real windows:
-// the application and the three windows made as at start-up, on the
+// the application, the dictionary and the windows made as at start-up, on the
 // offscreen platform unless another is asked for, the built-in dictionary
 // loaded by the main window's first showing.
 #pragma once
@@ -10,14 +10,24 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "app/program_windows.h"
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_application.h"
+#include "gui/app/main_window.h"
+#include "gui/app/program_windows.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_application.h"
 #include "platform/string_list.h"
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
+#include "lexicon/lexicon.h"
+#include "tests/support/window_controls.h"
 
 namespace vx {
+
+// The dictionary and the windows the benchmarks drive, while
+// RunWindowBenchmarks runs them.
+inline Lexicon* benchDictionary = nullptr;
+inline TWindows* benchWindows = nullptr;
+inline TForm1& MainWindow() { return benchWindows->Main(); }
+inline TForm2& DictionaryWindow() { return benchWindows->Dictionary(); }
+inline TForm3& ResultsWindow() { return benchWindows->Results(); }
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,10 +35,15 @@ inline int RunWindowBenchmarks(int argc, char** argv) {
   TApplication app(argc, argv);
   TApplication::setApplicationName("Vorlandix");
   {
-    const TWindows windows;
-    Form1->show();
-    std::fprintf(stderr, "dictionary entries: %d\n", Form1->DictionaryEntries->Count());
+    Lexicon dictionary;
+    TWindows windows(dictionary);
+    benchDictionary = &dictionary;
+    benchWindows = &windows;
+    MainWindow().show();
+    std::fprintf(stderr, "dictionary entries: %d\n", dictionary.Entries().Count());
     benchmark::RunSpecifiedBenchmarks();
+    benchWindows = nullptr;
+    benchDictionary = nullptr;
   }
   benchmark::Shutdown();
   return 0;

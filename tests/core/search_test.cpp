@@ -178,6 +178,31 @@ TEST(SearchNumber, ZerosAndOnesOnlyGiveTheOneGeneratedLine) {
   EXPECT_EQ(lines, std::vector<std::string>{"1010 =  1010"});
 }
 
+TEST(SearchResults, RecordsCarryTheSpelledResultAndFormatAsTheLines) {
+  const DictionaryIndex index(Dictionary({"ALL", "BALL", "x-ray"}));
+  for (const char* number : {"2255", "102055", "92255"}) {
+    std::vector<std::string> lines;
+    SearchNumber(index, number, [&](const AnsiString& line) { lines.push_back(line); });
+    std::vector<SearchResult> results;
+    SearchResults(index, number, [&](const SearchResult& result) { results.push_back(result); });
+    ASSERT_EQ(results.size(), lines.size()) << number;
+    for (size_t i = 0; i < results.size(); ++i) {
+      EXPECT_EQ(ResultLine(number, results[i]), lines[i]) << number;
+      // The spelled result is what the list's old parse took: the text after the last blank.
+      EXPECT_EQ(results[i].result, lines[i].substr(lines[i].rfind(' ') + 1)) << lines[i];
+    }
+  }
+  std::vector<SearchResult> results;
+  SearchResults(index, "102055", [&](const SearchResult& result) { results.push_back(result); });
+  ASSERT_GE(results.size(), 2u);
+  EXPECT_EQ(results[0].source, SearchResult::Source::kDictionary);
+  EXPECT_EQ(results[0].entry, "ALL ");
+  EXPECT_EQ(results[0].offset, 0);
+  EXPECT_EQ(results[0].result, "10A0LL");
+  EXPECT_EQ(results.back().source, SearchResult::Source::kGenerator);
+  EXPECT_EQ(results.back().entry, "");
+}
+
 TEST(SearchNumber, EmptyNumberGivesNothingAndBadNumbersAreRefusedBeforeAnyLine) {
   const DictionaryIndex index(Dictionary({"ALL"}));
   int lines = 0;

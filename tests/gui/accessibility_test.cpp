@@ -21,11 +21,11 @@
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/string_list.h"
-#include "platform/qt/qt_list_box.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -80,17 +80,17 @@ QStringList ContextMenu(QWidget* widget, const QString& choose = {}) {
 class AccessibilityTest : public WindowsTest {
  protected:
   void Search(const char* number) {
-    Form1->Edit4->clear();
-    QTest::keyClicks(Form1->Edit4, number);
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    mainUi->Edit4->clear();
+    QTest::keyClicks(mainUi->Edit4, number);
+    QTest::mouseClick(mainUi->Button4, Qt::LeftButton);
   }
 };
 
 TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
   SetDictionary({"ALL ", "BALL "});
-  const QStringList main = ControlNames(*Form1);
-  const QStringList dictionary = ControlNames(*Form2);
-  const QStringList results = ControlNames(*Form3);
+  const QStringList main = ControlNames(*mainWindow);
+  const QStringList dictionary = ControlNames(*dictionaryWindow);
+  const QStringList results = ControlNames(*resultsWindow);
   for (const QStringList* names : {&main, &dictionary, &results}) {
     EXPECT_FALSE(names->contains(QString())) << names->join(", ").toStdString();
     EXPECT_EQ(QSet<QString>(names->begin(), names->end()).size(), names->size()) << names->join(", ").toStdString();
@@ -107,9 +107,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
   EXPECT_TRUE(dictionary.contains("Dictionary words"));
   EXPECT_EQ(results, (QStringList{"Search results", "Cancel"}));
   // The captions stay as they were.
-  EXPECT_EQ(Form1->Button1->text(), "Convert");
-  EXPECT_EQ(Form1->Button2->text(), "Convert");
-  EXPECT_EQ(Form2->CheckBoxes[6]->text(), "6");
+  EXPECT_EQ(mainUi->Button1->text(), "Convert");
+  EXPECT_EQ(mainUi->Button2->text(), "Convert");
+  EXPECT_EQ(dictionaryUi->CheckBoxes[6]->text(), "6");
 }
 
 TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryCell) {
@@ -117,14 +117,14 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   for (int i = 0; i < 600; ++i) {
     words.push_back(std::string("ABC") + char('A' + i / 26 % 26) + char('A' + i % 26) + "X ");
   }
-  TStringList& list = *Form1->DictionaryEntries;
+  TStringList& list = dictionary.Entries();
   list.Clear();
   list.Add(AnsiString(kHeaderEntry));
   for (const std::string& word : words) list.Add(word);
-  QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dictionaryWindow));
 
-  QAccessibleInterface* grid = Accessible(Form2->StringGrid1);
+  QAccessibleInterface* grid = Accessible(dictionaryUi->StringGrid1);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::Table);
   EXPECT_EQ(grid->text(QAccessible::Name), "Dictionary words");
@@ -143,79 +143,79 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   for (int i = 0; i < grid->childCount(); ++i) EXPECT_EQ(grid->indexOfChild(grid->child(i)), i);
   // The current cell is the focus, also far below the listed children, and
   // found again by its index as the view's focus events give it.
-  Form2->StringGrid1->SetRow(400);
+  dictionaryUi->StringGrid1->SetRow(400);
   QAccessibleInterface* focus = grid->focusChild();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->text(QAccessible::Name), QString::fromStdString(words[399]));
   EXPECT_EQ(grid->child(grid->indexOfChild(focus)), focus);
   EXPECT_EQ(focus->tableCellInterface()->rowIndex(), 399);
   // Refilling the grid drops the cells made so far.
-  Form2->CheckBoxes[6]->click();
+  dictionaryUi->CheckBoxes[6]->click();
   EXPECT_EQ(table->rowCount(), 0);
 }
 
 TEST_F(AccessibilityTest, TheResultCountIsTheListsDescription) {
   SetDictionary({"ALL ", "BALL "});
   Search("2255");
-  EXPECT_EQ(Accessible(Form3->lbHladam)->text(QAccessible::Description), Form3->lPocet->text());
-  EXPECT_TRUE(Form3->lPocet->text().endsWith(" records"));
+  EXPECT_EQ(Accessible(resultsUi->lbHladam)->text(QAccessible::Description), resultsUi->lPocet->text());
+  EXPECT_TRUE(resultsUi->lPocet->text().endsWith(" records"));
 }
 
 TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpens) {
-  for (QLabel* link : {Form1->Label8, Form1->lWeb}) {
+  for (QLabel* link : {mainUi->Label8, mainUi->lWeb}) {
     QAccessibleInterface* accessible = Accessible(link);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Link);
     ASSERT_NE(accessible->actionInterface(), nullptr);
     EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   }
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-  Form1->Button4->setFocus();
-  QTest::keyClick(Form1->Button4, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), Form1->Label8);
-  QTest::keyClick(Form1->Label8, Qt::Key_Return);
-  QTest::keyClick(Form1->Label8, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), Form1->lWeb);
-  QTest::keyClick(Form1->lWeb, Qt::Key_Space);
-  Accessible(Form1->Label8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  mainUi->Button4->setFocus();
+  QTest::keyClick(mainUi->Button4, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), mainUi->Label8);
+  QTest::keyClick(mainUi->Label8, Qt::Key_Return);
+  QTest::keyClick(mainUi->Label8, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), mainUi->lWeb);
+  QTest::keyClick(mainUi->lWeb, Qt::Key_Space);
+  Accessible(mainUi->Label8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/"),
                                     QUrl("mailto:vorlandix@example.org")}));
 }
 
 TEST_F(AccessibilityTest, TheComposedWordIsCopiedFromTheNumberPanelWhileItStaysOutOfReach) {
   ConvertNumber("2255");
-  ClickRow(*Form1->ListBox1, 1);  // B
-  ASSERT_EQ(Form1->Edit3->text(), "B255");
+  ClickRow(*mainUi->ListBox1, 1);  // B
+  ASSERT_EQ(mainUi->Edit3->text(), "B255");
   QApplication::clipboard()->clear();
   // Ctrl+C while a picker has the focus.
-  Form1->ListBox1->setFocus();
-  QTest::keySequence(Form1->ListBox1, QKeySequence::Copy);
+  mainUi->ListBox1->setFocus();
+  QTest::keySequence(mainUi->ListBox1, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), "B255");
   // The panel's context menu, also when asked for over the greyed field.
   QApplication::clipboard()->clear();
-  EXPECT_EQ(ContextMenu(Form1->Edit3, "Copy"), QStringList{"Copy"});
+  EXPECT_EQ(ContextMenu(mainUi->Edit3, "Copy"), QStringList{"Copy"});
   EXPECT_EQ(QApplication::clipboard()->text(), "B255");
-  EXPECT_FALSE(Form1->Edit3->isEnabled());
-  EXPECT_TRUE(Form1->Edit3->isReadOnly());
+  EXPECT_FALSE(mainUi->Edit3->isEnabled());
+  EXPECT_TRUE(mainUi->Edit3->isReadOnly());
   // Nothing composed, nothing to copy.
   ConvertNumber("");
-  EXPECT_EQ(ContextMenu(Form1->Panel2), QStringList{"[Copy]"});
+  EXPECT_EQ(ContextMenu(mainUi->Panel2), QStringList{"[Copy]"});
 }
 
 TEST_F(AccessibilityTest, ResultLinesAreCopiedOneWithCtrlCOrAllFromTheMenu) {
   SetDictionary({"ALL ", "BALL "});
   Search("2255");
-  const int lines = Form3->Lines().Count();
+  const int lines = resultsWindow->Lines().Count();
   ASSERT_GT(lines, 2);
-  EXPECT_EQ(ContextMenu(Form3->lbHladam->viewport()), (QStringList{"[Copy]", "Copy all"}));
-  ClickRow(*Form3->lbHladam, 1);
+  EXPECT_EQ(ContextMenu(resultsUi->lbHladam->viewport()), (QStringList{"[Copy]", "Copy all"}));
+  ClickRow(*resultsUi->lbHladam, 1);
   QApplication::clipboard()->clear();
-  QTest::keySequence(Form3->lbHladam, QKeySequence::Copy);
+  QTest::keySequence(resultsUi->lbHladam, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), "2255 = BALL (dictionary)  = BALL");
   QApplication::clipboard()->clear();
-  ContextMenu(Form3->lbHladam->viewport(), "Copy");
+  ContextMenu(resultsUi->lbHladam->viewport(), "Copy");
   EXPECT_EQ(QApplication::clipboard()->text(), "2255 = BALL (dictionary)  = BALL");
-  ContextMenu(Form3->lbHladam->viewport(), "Copy all");
+  ContextMenu(resultsUi->lbHladam->viewport(), "Copy all");
   const QStringList all = QApplication::clipboard()->text().split('\n');
   EXPECT_EQ(all.size(), lines);
   EXPECT_EQ(all.first(), "2255 = ALL (dictionary)  = 2ALL");

@@ -12,10 +12,11 @@
 #include <QTest>
 #include <vector>
 
-#include "app/dictionary_preload.h"
+#include "gui/app/dictionary_preload.h"
 #include "dictionary/dictionary_store.h"
-#include "results/result_lines.h"
-#include "results/results_window.h"
+#include "gui/results/result_lines.h"
+#include "gui/results/results_window.h"
+#include "lexicon/lexicon.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 
@@ -25,11 +26,10 @@ namespace {
 using DictionaryStoreWindowTest = WindowsTest;
 
 TEST_F(DictionaryStoreWindowTest, TheMainWindowComesUpWithTheEnglishDictionary) {
-  const TStringList& entries = *Form1->DictionaryEntries;
+  const TStringList& entries = dictionary.Entries();
   ASSERT_GT(entries.Count(), 50000);
   EXPECT_EQ(entries[0], "Word");
   EXPECT_GE(entries.IndexOf("ALL "), 1);
-  EXPECT_EQ(Form1->LoadBuffer->Count(), 0);
 }
 
 TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsOn) {
@@ -38,7 +38,8 @@ TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsO
   damaged[damaged.size() / 2] ^= 0xFF;
 
   boxes.Clear();
-  TForm1 window;
+  Lexicon alone;
+  TForm1 window(alone);
   window.PackedDictionary = damaged;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -46,8 +47,7 @@ TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsO
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::Error);
   EXPECT_EQ(boxes.Boxes()[0].caption, "Vorlandix");
   EXPECT_FALSE(boxes.Boxes()[0].text.isEmpty());
-  EXPECT_EQ(window.DictionaryEntries->Count(), 0);
-  EXPECT_EQ(window.LoadBuffer->Count(), 0);
+  EXPECT_EQ(alone.Entries().Count(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(window.isVisible());
 }
@@ -62,19 +62,19 @@ struct FirstShowing {
 FirstShowing ShowWindow(std::span<const unsigned char> packed, DictionaryPreload* preload,
                         MessageBoxRecorder& boxes) {
   boxes.Clear();
-  TForm1 window;
+  Lexicon alone;
+  TForm1 window(alone);
   window.PackedDictionary = packed;
   window.Preload = preload;
   window.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.LoadBuffer->Count(), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  FirstShowing seen{window.DictionaryEntries->Items(), {}, {}};
+  FirstShowing seen{alone.Entries().Items(), {}, {}};
   for (const auto& box : boxes.Boxes()) seen.boxTexts.push_back(box.text);
-  // The window searches with the index of the entries it holds.
-  window.Edit4->setText("2255");
-  window.Button4Click();
-  const TResultLines& lines = Form3->Lines();
+  // The search runs with the index of the entries the load left.
+  TForm3 results(alone);
+  results.Search("2255");
+  const TResultLines& lines = results.Lines();
   for (int i = 0; i < lines.Count(); ++i) seen.searchLines.push_back(lines.Get(i));
   return seen;
 }
@@ -109,7 +109,7 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   list.close();
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  Form1->Button5->click();
+  mainUi->Button5->click();
   QDir::setCurrent(previous);
   EXPECT_TRUE(boxes.Boxes().empty());
 

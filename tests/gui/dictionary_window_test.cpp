@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dictionary/dictionary_window.h"
-#include "platform/qt/qt_text.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 
@@ -18,112 +18,112 @@ namespace {
 class DictionaryWindowTest : public WindowsTest {
  protected:
   void OpenDictionary() {
-    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dictionaryWindow));
   }
   void Tick(std::initializer_list<int> lengths) {
-    for (int n = 2; n <= 10; ++n) Form2->CheckBoxes[static_cast<size_t>(n)]->setChecked(false);
-    for (int n : lengths) Form2->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
-    Form2->CheckBox3Click(Form2->CheckBoxes[3]);
+    for (int n = 2; n <= 10; ++n) dictionaryUi->CheckBoxes[static_cast<size_t>(n)]->setChecked(false);
+    for (int n : lengths) dictionaryUi->CheckBoxes[static_cast<size_t>(n)]->setChecked(true);
+    dictionaryWindow->CheckBox3Click(dictionaryUi->CheckBoxes[3]);
   }
   QStringList Column(int column) const {
     QStringList texts;
-    for (int r = 1; r <= Form2->Model->rowCount(); ++r) texts << ToQString(Form2->Model->CellText(column, r));
+    for (int r = 1; r <= dictionaryWindow->GridModel().rowCount(); ++r) texts << ToQString(dictionaryWindow->GridModel().CellText(column, r));
     return texts;
   }
-  QString Word() const { return Form1->Edit1->text(); }
+  QString Word() const { return mainUi->Edit1->text(); }
 };
 
 TEST_F(DictionaryWindowTest, ShowsTheTickedLengthsUnderTheHeaderRow) {
   SetDictionary({"AB ", "ABC ", "ABCDEF ", "ABCDEFGHIJK ", "ICE CREAM ", "NOSPACE", "TO ", "X-RAYS "});
   OpenDictionary();
-  EXPECT_EQ(Form2->windowTitle(), "Dictionary");
-  EXPECT_EQ(Form2->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Word");
-  EXPECT_EQ(Form2->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Tel. number");
+  EXPECT_EQ(dictionaryWindow->windowTitle(), "Dictionary");
+  EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Word");
+  EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Tel. number");
   // Lengths 6 to 10 are ticked when the window first opens.
   EXPECT_EQ(Column(0), (QStringList{"ABCDEF ", "X-RAYS "}));
-  EXPECT_EQ(Form2->StringGrid1->Row(), 1);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
 
   Tick({2});
   EXPECT_EQ(Column(0), (QStringList{"AB ", "TO "}));
   Tick({3});  // a line of several words counts by its first
   EXPECT_EQ(Column(0), (QStringList{"ABC ", "ICE CREAM "}));
   Tick({});
-  EXPECT_EQ(Form2->Model->rowCount(), 0);
-  EXPECT_EQ(Form2->StringGrid1->Row(), 0);
-  Form2->StringGrid1Click(Form2->StringGrid1);  // nothing to choose
+  EXPECT_EQ(dictionaryWindow->GridModel().rowCount(), 0);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);
+  dictionaryWindow->StringGrid1Click(dictionaryUi->StringGrid1);  // nothing to choose
   EXPECT_EQ(Word(), "");
 }
 
 TEST_F(DictionaryWindowTest, DigitsAreComputedOnlyForCellsThatAreShown) {
   std::vector<std::string> words;
   for (int i = 0; i < 500; ++i) words.push_back("WORD" + std::to_string(1000 + i) + " ");
-  TStringList& list = *Form1->DictionaryEntries;
+  TStringList& list = dictionary.Entries();
   list.Clear();
   list.Add("Word");
   for (const auto& w : words) list.Add(w);
   OpenDictionary();
   QTest::qWait(20);
-  const int computed = Form2->Model->ComputedDigitCells();
+  const int computed = dictionaryWindow->GridModel().ComputedDigitCells();
   EXPECT_GT(computed, 0);
   EXPECT_LT(computed, 100);  // one screen, not the 500 rows
-  EXPECT_EQ(Form2->Model->CellText(1, 1), "96731000");
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(1, 1), "96731000");
 }
 
 TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
   SetDictionary({"APPLES ", "BANANA ", "\xC8" "ERVEN ", "CHERRY ", "ZUCCHINI "});
   OpenDictionary();
-  EXPECT_EQ(Form2->StringGrid1->Row(), 1);
-  EXPECT_TRUE(Form2->Timer1->isActive());
-  EXPECT_EQ(Form2->Timer1->interval(), 1000);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+  EXPECT_TRUE(dictionaryUi->Timer1->isActive());
+  EXPECT_EQ(dictionaryUi->Timer1->interval(), 1000);
 
-  QTest::keyClicks(Form2->StringGrid1, "ch");  // less than a second apart: one prefix
-  EXPECT_EQ(Form2->TypeAheadBuffer, "ch");
-  EXPECT_EQ(Form2->StringGrid1->Row(), 4);
+  QTest::keyClicks(dictionaryUi->StringGrid1, "ch");  // less than a second apart: one prefix
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "ch");
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);
   EXPECT_EQ(Word(), "CHERRY");
-  EXPECT_EQ(Form1->Edit2->text(), "243779");
+  EXPECT_EQ(mainUi->Edit2->text(), "243779");
 
-  Form2->Timer1Timer(Form2->Timer1);  // a second without typing
-  EXPECT_EQ(Form2->TypeAheadBuffer, "");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, Form2->StringGrid1, Qt::Key_unknown, QString::fromUtf8("č"),
+  dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);  // a second without typing
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown, QString::fromUtf8("č"),
                       Qt::NoModifier);  // č is looked for as c: ČERVEN counts as cerven
-  EXPECT_EQ(Form2->StringGrid1->Row(), 3);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 3);
   EXPECT_EQ(Word(), QString::fromUtf8("ČERVEN"));
 
-  Form2->Timer1Timer(Form2->Timer1);
-  QTest::keyClicks(Form2->StringGrid1, "zz");  // after every entry: the row stays
-  EXPECT_EQ(Form2->StringGrid1->Row(), 5);     // "z" reached ZUCCHINI first
-  QTest::keyClick(Form2->StringGrid1, Qt::Key_Z);
-  EXPECT_EQ(Form2->StringGrid1->Row(), 5);
+  dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);
+  QTest::keyClicks(dictionaryUi->StringGrid1, "zz");  // after every entry: the row stays
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);     // "z" reached ZUCCHINI first
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Z);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);
 }
 
 TEST_F(DictionaryWindowTest, ArrowKeysAndClicksConvertEachWordReached) {
   SetDictionary({"APPLES ", "BANANA ", "CHERRY "});
   OpenDictionary();
-  QTest::keyClick(Form2->StringGrid1, Qt::Key_Down);
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Down);
   EXPECT_EQ(Word(), "BANANA");
-  QTest::keyClick(Form2->StringGrid1, Qt::Key_Down);
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Down);
   EXPECT_EQ(Word(), "CHERRY");
 
-  SetEditText(*Form1->Edit1, std::string_view("X"));
-  const QRect place = Form2->StringGrid1->visualRect(Form2->Model->index(0, 1));
-  QTest::mouseClick(Form2->StringGrid1->viewport(), Qt::LeftButton, {}, place.center());
+  SetEditText(*mainUi->Edit1, std::string_view("X"));
+  const QRect place = dictionaryUi->StringGrid1->visualRect(dictionaryWindow->GridModel().index(0, 1));
+  QTest::mouseClick(dictionaryUi->StringGrid1->viewport(), Qt::LeftButton, {}, place.center());
   EXPECT_EQ(Word(), "APPLES");
-  EXPECT_EQ(Form1->Edit2->text(), "277537");
+  EXPECT_EQ(mainUi->Edit2->text(), "277537");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(DictionaryWindowTest, ResizingSplitsTheGridAndEscapeHides) {
   SetDictionary({"APPLES "});
   OpenDictionary();
-  Form2->resize(600, 400);
-  const int half = Form2->StringGrid1->width() / 2 - 10;
-  EXPECT_EQ(Form2->StringGrid1->columnWidth(0), half);
-  EXPECT_EQ(Form2->StringGrid1->columnWidth(1), half);
+  dictionaryWindow->resize(600, 400);
+  const int half = dictionaryUi->StringGrid1->width() / 2 - 10;
+  EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(0), half);
+  EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(1), half);
 
-  QTest::keyClick(Form2->StringGrid1, Qt::Key_Escape);
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->TypeAheadBuffer, "");
+  QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Escape);
+  EXPECT_FALSE(dictionaryWindow->isVisible());
+  EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
 }
 
 }  // namespace

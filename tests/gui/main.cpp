@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "platform/qt/qt_application.h"
+#include "gui/platform/qt_application.h"
 
 namespace {
 

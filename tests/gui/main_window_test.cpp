@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/program_icon.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/app/program_icon.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
-#include "platform/qt/qt_list_box.h"
+#include "gui/platform/qt_list_box.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 
@@ -41,13 +41,13 @@ TEST(ProgramIcon, HasAPixmapAtEachSizeTheDesktopAsksFor) {
 }
 
 TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
-  EXPECT_EQ(Form1->windowTitle(), "Vorlandix ver. 1.0");
+  EXPECT_EQ(mainWindow->windowTitle(), "Vorlandix ver. 1.0");
   // The 614 x 308 client area lies right below the menu bar.
-  const auto* client = Form1->findChild<QWidget*>("ClientArea");
+  const auto* client = mainWindow->findChild<QWidget*>("ClientArea");
   ASSERT_NE(client, nullptr);
-  EXPECT_EQ(client->geometry(), QRect(0, Form1->findChild<QWidget*>("MainMenu")->height(), 614, 308));
-  EXPECT_EQ(Form1->size(), QSize(614, 308 + client->y()));
-  EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+  EXPECT_EQ(client->geometry(), QRect(0, mainWindow->findChild<QWidget*>("MainMenu")->height(), 614, 308));
+  EXPECT_EQ(mainWindow->size(), QSize(614, 308 + client->y()));
+  EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize());
   struct Place {
     const char* name;
     QRect geometry;
@@ -61,32 +61,32 @@ TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
       {"Button5", {504, 16, 75, 25}},
   };
   for (const Place& place : places) {
-    const auto* widget = Form1->findChild<QWidget*>(place.name);
+    const auto* widget = mainWindow->findChild<QWidget*>(place.name);
     ASSERT_NE(widget, nullptr) << place.name;
     EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
   }
-  EXPECT_EQ(Form1->findChild<QLabel*>("Label1")->pos(), QPoint(16, 10));
-  EXPECT_EQ(Form1->findChild<QLabel*>("Label7")->text(), "Please insert telephone number");
-  EXPECT_EQ(Form1->Edit1->font().pixelSize(), 25);
-  EXPECT_TRUE(Form1->Button4->font().bold());
-  EXPECT_EQ(Form1->Label1->font().pixelSize(), 16);
-  EXPECT_TRUE(Form1->Label6->font().bold());
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label1")->pos(), QPoint(16, 10));
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label7")->text(), "Please insert telephone number");
+  EXPECT_EQ(mainUi->Edit1->font().pixelSize(), 25);
+  EXPECT_TRUE(mainUi->Button4->font().bold());
+  EXPECT_EQ(mainUi->Label1->font().pixelSize(), 16);
+  EXPECT_TRUE(mainUi->Label6->font().bold());
 
-  EXPECT_TRUE(Form1->Button5->isHidden());
-  EXPECT_TRUE(Form1->LabelPopis->isHidden());
+  EXPECT_TRUE(mainUi->Button5->isHidden());
+  EXPECT_TRUE(mainUi->LabelPopis->isHidden());
   EXPECT_TRUE(VisiblePickers().empty());
-  EXPECT_TRUE(Form1->Edit2->isReadOnly());
-  EXPECT_FALSE(Form1->Edit3->isEnabled());
-  EXPECT_EQ(Form1->Edit1->maxLength(), 10);
-  EXPECT_EQ(Form1->Edit4->maxLength(), 10);
-  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_TRUE(mainUi->Edit2->isReadOnly());
+  EXPECT_FALSE(mainUi->Edit3->isEnabled());
+  EXPECT_EQ(mainUi->Edit1->maxLength(), 10);
+  EXPECT_EQ(mainUi->Edit4->maxLength(), 10);
+  EXPECT_FALSE(dictionaryWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, TabWalksThePanelsInDesignOrderAndSkipsHiddenPickers) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-  EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Button1);
   ConvertNumber("12");
-  Form1->Button1->setFocus();
+  mainUi->Button1->setFocus();
   std::vector<QString> order;
   for (int i = 0; i < 8; ++i) {
     order.push_back(QApplication::focusWidget()->objectName());
@@ -103,68 +103,68 @@ TEST_F(MainWindowTest, WordConversion) {
   };
   const Case cases[] = {{"hello", "43556"}, {"HELLO(1)", "43556"}, {"A-B", ""}, {"ab cd", "22 23"}};
   for (const Case& c : cases) {
-    Form1->Edit1->clear();
-    QTest::keyClicks(Form1->Edit1, c.typed);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    EXPECT_EQ(Form1->Edit2->text(), c.digits) << c.typed;
+    mainUi->Edit1->clear();
+    QTest::keyClicks(mainUi->Edit1, c.typed);
+    QTest::mouseClick(mainUi->Button1, Qt::LeftButton);
+    EXPECT_EQ(mainUi->Edit2->text(), c.digits) << c.typed;
   }
   EXPECT_TRUE(boxes.Boxes().empty());
   // What is typed is shown and stored in capitals, accented letters too.
-  Form1->Edit1->clear();
-  QTest::keyClicks(Form1->Edit1, "ca");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, Form1->Edit1, Qt::Key_unknown, QString::fromUtf8("ž"), {});
-  EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8("CAŽ"));
+  mainUi->Edit1->clear();
+  QTest::keyClicks(mainUi->Edit1, "ca");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, mainUi->Edit1, Qt::Key_unknown, QString::fromUtf8("ž"), {});
+  EXPECT_EQ(mainUi->Edit1->text(), QString::fromUtf8("CAŽ"));
   // Enter converts as the button does and puts no character in the field.
-  QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-  EXPECT_EQ(Form1->Edit2->text(), "229");
-  EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8("CAŽ"));
+  QTest::keyClick(mainUi->Edit1, Qt::Key_Return);
+  EXPECT_EQ(mainUi->Edit2->text(), "229");
+  EXPECT_EQ(mainUi->Edit1->text(), QString::fromUtf8("CAŽ"));
 }
 
 TEST_F(MainWindowTest, BlankWordAsksForAWordThenEmptiesTheDigits) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-  QTest::keyClicks(Form1->Edit1, "ab");
-  QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-  ASSERT_EQ(Form1->Edit2->text(), "22");
-  Form1->Edit1->setText("   ");
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+  QTest::keyClicks(mainUi->Edit1, "ab");
+  QTest::keyClick(mainUi->Edit1, Qt::Key_Return);
+  ASSERT_EQ(mainUi->Edit2->text(), "22");
+  mainUi->Edit1->setText("   ");
+  QTest::mouseClick(mainUi->Button1, Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Insert word");
   EXPECT_EQ(boxes.Boxes()[0].caption, "Vorlandix");
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::None);
-  EXPECT_EQ(Form1->Edit2->text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
+  EXPECT_EQ(mainUi->Edit2->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit1);
 }
 
 TEST_F(MainWindowTest, NumberFieldKeepsOnlyDigitsWhetherTypedOrPasted) {
-  QTest::keyClicks(Form1->Edit4, "2A5 -x5");
-  EXPECT_EQ(Form1->Edit4->text(), "255");
-  QTest::keyClick(Form1->Edit4, Qt::Key_Backspace);
-  EXPECT_EQ(Form1->Edit4->text(), "25");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, Form1->Edit4, Qt::Key_unknown, QString::fromUtf8("٣"), {});
-  EXPECT_EQ(Form1->Edit4->text(), "25");
+  QTest::keyClicks(mainUi->Edit4, "2A5 -x5");
+  EXPECT_EQ(mainUi->Edit4->text(), "255");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Backspace);
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
+  QTest::sendKeyEvent(QTest::KeyAction::Click, mainUi->Edit4, Qt::Key_unknown, QString::fromUtf8("٣"), {});
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
 
   // The clipboard shortcut is a control character and is dropped; pasting
   // through the context menu goes through the change filter instead.
   QGuiApplication::clipboard()->setText("12-34");
-  QTest::keyClick(Form1->Edit4, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Form1->Edit4->text(), "25");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "25");
   for (const auto& [pasted, kept] : {std::pair{"12-34", "1234"}, {"a1b2", "12"}}) {
-    Form1->Edit4->clear();
+    mainUi->Edit4->clear();
     QGuiApplication::clipboard()->setText(pasted);
-    Form1->Edit4->paste();
-    EXPECT_EQ(Form1->Edit4->text(), kept) << pasted;
+    mainUi->Edit4->paste();
+    EXPECT_EQ(mainUi->Edit4->text(), kept) << pasted;
   }
   // Writing back an equal text raises no further change.
-  QSignalSpy changes(Form1->Edit4, &QLineEdit::textChanged);
-  Form1->Edit4Change(Form1->Edit4);
+  QSignalSpy changes(mainUi->Edit4, &QLineEdit::textChanged);
+  mainWindow->Edit4Change(mainUi->Edit4);
   EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(MainWindowTest, EnterInTheNumberFieldConverts) {
-  QTest::keyClicks(Form1->Edit4, "27");
-  QTest::keyClick(Form1->Edit4, Qt::Key_Enter);
-  EXPECT_EQ(Form1->Edit4->text(), "27");
-  EXPECT_EQ(Form1->Edit3->text(), "27");
+  QTest::keyClicks(mainUi->Edit4, "27");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Enter);
+  EXPECT_EQ(mainUi->Edit4->text(), "27");
+  EXPECT_EQ(mainUi->Edit3->text(), "27");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2}));
 }
 
@@ -175,63 +175,63 @@ TEST_F(MainWindowTest, EachDigitGetsItsLettersAndItselfWithoutSelection) {
   for (const auto& [digit, items] : cases) {
     ConvertNumber(digit);
     EXPECT_EQ(VisiblePickers(), std::vector<int>{1}) << digit;
-    EXPECT_EQ(Items(*Form1->ListBox1), items) << digit;
-    EXPECT_EQ(ItemIndex(*Form1->ListBox1), -1) << digit;
-    EXPECT_FALSE(Form1->LabelPopis->isHidden());
-    EXPECT_EQ(Form1->Edit3->text(), digit);
+    EXPECT_EQ(Items(*mainUi->ListBox1), items) << digit;
+    EXPECT_EQ(ItemIndex(*mainUi->ListBox1), -1) << digit;
+    EXPECT_FALSE(mainUi->LabelPopis->isHidden());
+    EXPECT_EQ(mainUi->Edit3->text(), digit);
   }
-  ClickRow(*Form1->ListBox1, 0);
-  EXPECT_EQ(Form1->Edit3->text(), "W");
+  ClickRow(*mainUi->ListBox1, 0);
+  EXPECT_EQ(mainUi->Edit3->text(), "W");
 }
 
 TEST_F(MainWindowTest, PickingLettersComposesTheWordInPlace) {
   ConvertNumber("2345");
-  ClickRow(*Form1->ListBox1, 2);  // C
-  ClickRow(*Form1->ListBox3, 0);  // G
-  EXPECT_EQ(Form1->Edit3->text(), "C3G5");
-  ClickRow(*Form1->ListBox1, 3);  // the digit puts itself back
-  EXPECT_EQ(Form1->Edit3->text(), "23G5");
+  ClickRow(*mainUi->ListBox1, 2);  // C
+  ClickRow(*mainUi->ListBox3, 0);  // G
+  EXPECT_EQ(mainUi->Edit3->text(), "C3G5");
+  ClickRow(*mainUi->ListBox1, 3);  // the digit puts itself back
+  EXPECT_EQ(mainUi->Edit3->text(), "23G5");
   // The arrow keys pick as the mouse does.
-  QTest::keyClick(Form1->ListBox4->viewport(), Qt::Key_Down);
-  QTest::keyClick(Form1->ListBox4->viewport(), Qt::Key_Down);
-  EXPECT_EQ(Form1->Edit3->text(), "23GK");
+  QTest::keyClick(mainUi->ListBox4->viewport(), Qt::Key_Down);
+  QTest::keyClick(mainUi->ListBox4->viewport(), Qt::Key_Down);
+  EXPECT_EQ(mainUi->Edit3->text(), "23GK");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainWindowTest, SelectionsSetByCodeDoNotRunThePickerHandler) {
   ConvertNumber("22");
-  SetItemIndex(*Form1->ListBox2, 1);
-  EXPECT_EQ(Form1->Edit3->text(), "22");
-  Form1->ListBox1Click(Form1->ListBox2);
-  EXPECT_EQ(Form1->Edit3->text(), "2B");
+  SetItemIndex(*mainUi->ListBox2, 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "22");
+  mainWindow->ListBox1Click(mainUi->ListBox2);
+  EXPECT_EQ(mainUi->Edit3->text(), "2B");
 }
 
 TEST_F(MainWindowTest, ShorterNumberHidesTheRestAndHiddenPickersIgnoreClicks) {
   ConvertNumber("2345678923");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(Items(*Form1->ListBox10), (QStringList{"D", "E", "F", "3"}));
+  EXPECT_EQ(Items(*mainUi->ListBox10), (QStringList{"D", "E", "F", "3"}));
   ConvertNumber("123");
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3}));
   // A hidden picker keeps its items; a click routed to it changes nothing.
-  EXPECT_EQ(Items(*Form1->ListBox10), (QStringList{"D", "E", "F", "3"}));
-  SetItemIndex(*Form1->ListBox5, 0);
-  Form1->ListBox1Click(Form1->ListBox5);
-  EXPECT_EQ(Form1->Edit3->text(), "123");
+  EXPECT_EQ(Items(*mainUi->ListBox10), (QStringList{"D", "E", "F", "3"}));
+  SetItemIndex(*mainUi->ListBox5, 0);
+  mainWindow->ListBox1Click(mainUi->ListBox5);
+  EXPECT_EQ(mainUi->Edit3->text(), "123");
 }
 
 TEST_F(MainWindowTest, VisiblePickerWithoutSelectionRaisesTheListIndexError) {
   ConvertNumber("23");
   try {
-    Form1->ListBox1Click(Form1->ListBox2);
+    mainWindow->ListBox1Click(mainUi->ListBox2);
     FAIL() << "no error";
   } catch (const EStringListError& e) {
     EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
   }
-  EXPECT_EQ(Form1->Edit3->text(), "23");
+  EXPECT_EQ(mainUi->Edit3->text(), "23");
 }
 
 TEST_F(MainWindowTest, EmptyNumberAsksForANumberThenHidesEveryPicker) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
   ConvertNumber("234");
   ConvertNumber("");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -239,33 +239,32 @@ TEST_F(MainWindowTest, EmptyNumberAsksForANumberThenHidesEveryPicker) {
   EXPECT_EQ(boxes.Boxes()[0].caption, "Vorlandix");
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::None);
   EXPECT_TRUE(VisiblePickers().empty());
-  EXPECT_TRUE(Form1->LabelPopis->isHidden());
-  EXPECT_EQ(Form1->Edit3->text(), "");
-  EXPECT_EQ(QApplication::focusWidget(), Form1->Edit4);
+  EXPECT_TRUE(mainUi->LabelPopis->isHidden());
+  EXPECT_EQ(mainUi->Edit3->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit4);
 }
 
 TEST_F(MainWindowTest, LinksGoToTheDesktopAndOnlyTheWebLinkShowsAHand) {
-  QTest::mouseClick(Form1->Label8, Qt::LeftButton);
-  QTest::mouseClick(Form1->lWeb, Qt::LeftButton);
+  QTest::mouseClick(mainUi->Label8, Qt::LeftButton);
+  QTest::mouseClick(mainUi->lWeb, Qt::LeftButton);
   EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/")}));
-  EXPECT_EQ(Form1->Label8->text(), "vorlandix@example.org");
-  EXPECT_EQ(Form1->lWeb->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(Form1->Label8->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_TRUE(Form1->Label3->text().contains("Vorlandix project"));
+  EXPECT_EQ(mainUi->Label8->text(), "vorlandix@example.org");
+  EXPECT_EQ(mainUi->lWeb->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(mainUi->Label8->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(mainUi->Label3->text().contains("Vorlandix project"));
 }
 
 TEST_F(MainWindowTest, TheDictionaryIsLoadedOnlyAtTheFirstShowing) {
-  EXPECT_EQ(Form1->LoadBuffer->Count(), 0);
   SetDictionary({"ALL "});
-  Form1->hide();
-  Form1->show();
-  EXPECT_EQ(Form1->DictionaryEntries->Count(), 2);
+  mainWindow->hide();
+  mainWindow->show();
+  EXPECT_EQ(dictionary.Entries().Count(), 2);
 }
 
 TEST_F(MainWindowTest, DictionaryButtonShowsTheDictionaryWindow) {
-  QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-  EXPECT_TRUE(Form2->isVisible());
-  EXPECT_EQ(Form2->windowTitle(), "Dictionary");
+  QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
+  EXPECT_TRUE(dictionaryWindow->isVisible());
+  EXPECT_EQ(dictionaryWindow->windowTitle(), "Dictionary");
 }
 
 TEST_F(MainWindowTest, FailingHandlerIsReportedAndTheHourglassRestored) {
@@ -273,7 +272,7 @@ TEST_F(MainWindowTest, FailingHandlerIsReportedAndTheHourglassRestored) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  Form1->Button5->click();
+  mainUi->Button5->click();
   QDir::setCurrent(previous);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].icon, BoxIcon::Error);
@@ -282,7 +281,7 @@ TEST_F(MainWindowTest, FailingHandlerIsReportedAndTheHourglassRestored) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // The window goes on working.
   ConvertNumber("2");
-  EXPECT_EQ(Form1->Edit3->text(), "2");
+  EXPECT_EQ(mainUi->Edit3->text(), "2");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/main_menu.h"
-#include "dictionary/dictionary_window.h"
-#include "phrases/phrases_window.h"
+#include "gui/app/main_menu.h"
+#include "gui/dictionary/dictionary_window.h"
+#include "gui/phrases/phrases_window.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -24,28 +24,28 @@ namespace {
 
 class PhrasesWindowTest : public WindowsTest {
  protected:
-  QAction* Action(const char* name) { return Form1->findChild<QAction*>(name); }
-  TFormPhrases* Phrases() { return Form1->findChild<TFormPhrases*>("FormPhrases"); }
+  QAction* Action(const char* name) { return mainWindow->findChild<QAction*>(name); }
+  TFormPhrases* Phrases() { return mainWindow->findChild<TFormPhrases*>("FormPhrases"); }
   QStringList Rows() {
     QStringList rows;
-    QTreeWidget* list = Phrases()->ListSpellings;
+    QTreeWidget* list = testing::PhrasesControls(*Phrases()).ListSpellings;
     for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
     return rows;
   }
   // Opens the Phrases window with its shortcut, as the user does.
   void PressCtrlP() {
-    QTest::keyClick(Form1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
     ASSERT_NE(Phrases(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Phrases()));
   }
 };
 
 TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
-  const auto* bar = Form1->findChild<QMenuBar*>("MainMenu");
+  const auto* bar = mainWindow->findChild<QMenuBar*>("MainMenu");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
   EXPECT_FALSE(bar->isNativeMenuBar());  // a desktop's global menu would leave a gap above the panels
-  EXPECT_EQ(Form1->Panel1->mapTo(Form1, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
+  EXPECT_EQ(mainUi->Panel1->mapTo(mainWindow, QPoint(0, 0)), QPoint(8, 8 + bar->height()));
   QStringList menus;
   for (const QAction* menu : bar->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
@@ -57,7 +57,7 @@ TEST_F(PhrasesWindowTest, TheMenuBarSitsAboveThePanelsWithItsShortcuts) {
   EXPECT_FALSE(bar->accessibleName().isEmpty());
 
   Action("ActionDictionary")->trigger();
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(dictionaryWindow->isVisible());
 }
 
 TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
@@ -65,7 +65,7 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_TRUE(AboutText().contains("MIT"));
   EXPECT_TRUE(AboutText().contains("Copyright (c) 2026 Vorlandix project"));
   Action("ActionAbout")->trigger();
-  auto* box = Form1->findChild<QMessageBox*>("AboutBox");
+  auto* box = mainWindow->findChild<QMessageBox*>("AboutBox");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->detailedText().contains("Kevin Atkinson"));
   box->close();
@@ -76,21 +76,22 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   ConvertNumber("2255");
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  EXPECT_EQ(phrases.EditNumber->text(), "2255");
+  const testing::PhrasesControls phrasesUi(phrases);
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "2255");
   // The often-said words of the word counts (CAL, BA, ...) join the
   // dictionary's; CALL is said more often than BALL.
   EXPECT_EQ(Rows().mid(0, 4), (QStringList{"CALL", "BALL", "2-ALL", "CAL-5"}));
   EXPECT_EQ(Rows().last(), "2255");
-  EXPECT_EQ(phrases.lCount->text(), "13 spellings");
-  EXPECT_EQ(phrases.ListSpellings->topLevelItem(0)->text(1), "3965456");
+  EXPECT_EQ(phrasesUi.lCount->text(), "13 spellings");
+  EXPECT_EQ(phrasesUi.ListSpellings->topLevelItem(0)->text(1), "3965456");
 
-  ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(Form1->Edit3->text(), "BALL");
-  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "B");
+  ClickRow(*phrasesUi.ListSpellings, 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "BALL");
+  EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "B");
   // Kept digits select the digit, picker by picker.
-  ClickRow(*phrases.ListSpellings, 2);
-  EXPECT_EQ(Form1->Edit3->text(), "2ALL");
-  EXPECT_EQ(Form1->Picker(1)->currentItem()->text(), "2");
+  ClickRow(*phrasesUi.ListSpellings, 2);
+  EXPECT_EQ(mainUi->Edit3->text(), "2ALL");
+  EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "2");
 }
 
 TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
@@ -98,11 +99,12 @@ TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
   SetDictionary({"QXZ ", "ZZQX "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  QTest::keyClicks(phrases.EditNumber, "7997");
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::keyClicks(phrasesUi.EditNumber, "7997");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_TRUE(Rows().contains("QXZ-7"));
   SetDictionary({"QXW ", "ZZQX "});  // as many entries as before
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_TRUE(Rows().contains("QXW-7"));
   EXPECT_FALSE(Rows().contains("QXZ-7"));
 }
@@ -111,37 +113,39 @@ TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   SetDictionary({"TO ", "BE "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  EXPECT_EQ(QApplication::focusWidget(), phrases.EditNumber);
-  QTest::keyClicks(phrases.EditNumber, "8x6-23");
-  EXPECT_EQ(phrases.EditNumber->text(), "8623");
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Return);
+  const testing::PhrasesControls phrasesUi(phrases);
+  EXPECT_EQ(QApplication::focusWidget(), phrasesUi.EditNumber);
+  QTest::keyClicks(phrasesUi.EditNumber, "8x6-23");
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "8623");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_EQ(Rows().first(), "TOAD");  // an often-said word beside the dictionary's
   // Tab to the list and Enter chooses its current (first) line.
-  QTest::keyClick(phrases.EditNumber, Qt::Key_Tab);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), phrases.ListSpellings);
-  QTest::keyClick(phrases.ListSpellings, Qt::Key_Return);
-  EXPECT_EQ(Form1->Edit3->text(), "TOAD");
-  Form1->Edit4->clear();
+  ASSERT_EQ(QApplication::focusWidget(), phrasesUi.ListSpellings);
+  QTest::keyClick(phrasesUi.ListSpellings, Qt::Key_Return);
+  EXPECT_EQ(mainUi->Edit3->text(), "TOAD");
+  mainUi->Edit4->clear();
   // Choosing a spelling of another number converts that number first.
-  ClickRow(*phrases.ListSpellings, 1);
-  EXPECT_EQ(Form1->Edit4->text(), "8623");
-  EXPECT_EQ(Form1->Edit3->text(), Rows()[1].remove('-'));
+  ClickRow(*phrasesUi.ListSpellings, 1);
+  EXPECT_EQ(mainUi->Edit4->text(), "8623");
+  EXPECT_EQ(mainUi->Edit3->text(), Rows()[1].remove('-'));
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
 
-  QTest::keyClicks(phrases.EditNumber, "12345678901234");
-  EXPECT_EQ(phrases.EditNumber->text().size(), 10);
+  QTest::keyClicks(phrasesUi.EditNumber, "12345678901234");
+  EXPECT_EQ(phrasesUi.EditNumber->text().size(), 10);
 }
 
 TEST_F(PhrasesWindowTest, AnEmptyNumberAsksForOneAndEscCloses) {
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
-  QTest::mouseClick(phrases.ButtonSpell, Qt::LeftButton);
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::mouseClick(phrasesUi.ButtonSpell, Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Insert telephone number");
-  for (QWidget* control : std::initializer_list<QWidget*>{phrases.EditNumber, phrases.ButtonSpell,
-                                                          phrases.ListSpellings, phrases.lCount,
-                                                          phrases.ButtonClose}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{phrasesUi.EditNumber, phrasesUi.ButtonSpell,
+                                                          phrasesUi.ListSpellings, phrasesUi.lCount,
+                                                          phrasesUi.ButtonClose}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
   }
   QTest::keyClick(&phrases, Qt::Key_Escape);

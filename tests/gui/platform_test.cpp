@@ -11,11 +11,11 @@
 #include <stdexcept>
 
 #include "platform/exceptions.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursor.h"
-#include "platform/qt/qt_list_box.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_text.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
 
 namespace vx {
 namespace {

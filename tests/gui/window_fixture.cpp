@@ -10,39 +10,51 @@
 #include <QTest>
 
 #include "dictionary/dictionary_entries.h"
-#include "dictionary/dictionary_window.h"
+#include "gui/dictionary/dictionary_window.h"
 #include "platform/string_list.h"
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
 namespace vx {
 
 void WindowsTest::SetUp() {
   QDesktopServices::setUrlHandler("mailto", &urls, "open");
   QDesktopServices::setUrlHandler("https", &urls, "open");
-  windows.emplace();
-  Form1->show();
-  QApplication::setActiveWindow(Form1);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  windows.emplace(dictionary);
+  mainWindow = &windows->Main();
+  dictionaryWindow = &windows->Dictionary();
+  resultsWindow = &windows->Results();
+  mainUi.emplace(*mainWindow);
+  dictionaryUi.emplace(*dictionaryWindow);
+  resultsUi.emplace(*resultsWindow);
+  mainWindow->show();
+  QApplication::setActiveWindow(mainWindow);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
 }
 
 void WindowsTest::TearDown() {
+  mainUi.reset();
+  dictionaryUi.reset();
+  resultsUi.reset();
   windows.reset();
+  mainWindow = nullptr;
+  dictionaryWindow = nullptr;
+  resultsWindow = nullptr;
   QDesktopServices::unsetUrlHandler("mailto");
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass was left on";
 }
 
 void WindowsTest::SetDictionary(std::initializer_list<const char*> entries) {
-  TStringList& list = *Form1->DictionaryEntries;
+  TStringList& list = dictionary.Entries();
   list.Clear();
   list.Add(AnsiString(kHeaderEntry));
   for (const char* entry : entries) list.Add(entry);
 }
 
 void WindowsTest::ConvertNumber(const char* number) {
-  Form1->Edit4->clear();
-  QTest::keyClicks(Form1->Edit4, number);
-  QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+  mainUi->Edit4->clear();
+  QTest::keyClicks(mainUi->Edit4, number);
+  QTest::mouseClick(mainUi->Button2, Qt::LeftButton);
 }
 
 void WindowsTest::ClickRow(QAbstractItemView& view, int row) {
@@ -60,7 +72,7 @@ QStringList WindowsTest::Items(const QListWidget& picker) {
 std::vector<int> WindowsTest::VisiblePickers() const {
   std::vector<int> shown;
   for (int k = 1; k <= 10; ++k) {
-    if (!Form1->Picker(k)->isHidden()) shown.push_back(k);
+    if (!mainWindow->Picker(k)->isHidden()) shown.push_back(k);
   }
   return shown;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// window_fixture.h - the three windows made afresh for each test, with the
-// message boxes and the desktop's URL handler recorded instead of shown.
+// window_fixture.h - the program's windows made afresh over a dictionary of
+// their own for each test, with the message boxes and the desktop's URL
+// handler recorded instead of shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/program_windows.h"
-#include "platform/qt/qt_message_box.h"
+#include "gui/app/main_window.h"
+#include "gui/app/program_windows.h"
+#include "gui/platform/qt_message_box.h"
+#include "lexicon/lexicon.h"
+#include "support/window_controls.h"
 
 class QAbstractItemView;
 
@@ -52,8 +55,16 @@ class WindowsTest : public ::testing::Test {
 
   MessageBoxRecorder boxes;
   UrlRecorder urls;
-  // Form1, Form2 and Form3, made in SetUp and deleted in TearDown.
+  Lexicon dictionary;
+  // The windows over dictionary, made in SetUp and deleted in TearDown.
   std::optional<TWindows> windows;
+  TForm1* mainWindow = nullptr;
+  TForm2* dictionaryWindow = nullptr;
+  TForm3* resultsWindow = nullptr;
+  // Their controls.
+  std::optional<testing::MainControls> mainUi;
+  std::optional<testing::DictionaryControls> dictionaryUi;
+  std::optional<testing::ResultsControls> resultsUi;
 };
 
 }  // namespace vx

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// main_menu.cpp - the main window's menu bar and About box.
+#include "gui/app/main_menu.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "gui/platform/qt_application.h"
+#include "vorlandix_version.h"
+
+namespace vx {
+
+namespace {
+
+// The word list's copyright notice, carried as a resource.
+QString WordListNotice() {
+  QFile file(":/notices/engl2.copyright");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void ShowAbout(QWidget* parent) {
+  auto* box = new QMessageBox(QMessageBox::Information, "About Vorlandix", AboutText(), QMessageBox::Ok, parent);
+  box->setObjectName("AboutBox");
+  box->setAccessibleName("About Vorlandix");
+  box->setDetailedText(WordListNotice());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace
+
+QString AboutText() {
+  return QString(
+             "Vorlandix %1\n"
+             "Telephone numbers to words and words to telephone numbers.\n\n"
+             "Licence: MIT\n"
+             "Copyright (c) 2026 Vorlandix project\n\n"
+             "The dictionary and the common-word marks come from SCOWL word lists "
+             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin "
+             "Atkinson and others; their notice is under Show Details.")
+      .arg(VORLANDIX_VERSION);
+}
+
+void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const MainMenuHandlers& handlers) {
+  // The window's size before the bar is the client area's.
+  const QSize client = form.size();
+  auto* bar = new QMenuBar(&form);
+  // The layout below needs the bar inside the window: never the desktop's
+  // global menu.
+  bar->setNativeMenuBar(false);
+  bar->setObjectName("MainMenu");
+  bar->setAccessibleName("Main menu");
+
+  // The button that shows the menus a too narrow bar cannot hold.
+  for (auto* button : bar->findChildren<QAbstractButton*>()) button->setAccessibleName("More menus");
+
+  QMenu* file = bar->addMenu("&File");
+  file->setObjectName("MenuFile");
+  QAction* quit = file->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
+  quit->setObjectName("ActionQuit");
+
+  QMenu* tools = bar->addMenu("&Tools");
+  tools->setObjectName("MenuTools");
+  QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
+                                      ReportExceptions(handlers.phrases));
+  phrases->setObjectName("ActionPhrases");
+  QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
+                                         ReportExceptions(handlers.dictionary));
+  dictionary->setObjectName("ActionDictionary");
+
+  QMenu* help = bar->addMenu("&Help");
+  help->setObjectName("MenuHelp");
+  QAction* about = help->addAction("&About Vorlandix", &form, [&form] { ShowAbout(&form); });
+  about->setObjectName("ActionAbout");
+  QAction* aboutQt = help->addAction("About &Qt", qApp, &QApplication::aboutQt);
+  aboutQt->setObjectName("ActionAboutQt");
+
+  // The panels keep their places inside a client area below the bar.
+  const int barHeight = bar->sizeHint().height();
+  bar->setGeometry(0, 0, client.width(), barHeight);
+  auto* area = new QWidget(&form);
+  area->setObjectName("ClientArea");
+  area->setGeometry(0, barHeight, client.width(), client.height());
+  for (QWidget* panel : panels) {
+    const QRect place = panel->geometry();
+    panel->setParent(area);
+    panel->setGeometry(place);
+    panel->show();
+  }
+  form.setFixedSize(client.width(), client.height() + barHeight);
+}
+
+}  // namespace vx

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// main_menu.h - the main window's menu bar.
+//
+//   File:  Quit (Ctrl+Q)
+//   Tools: Phrases... (Ctrl+P), Dictionary... (the Dictionary button)
+//   Help:  About Vorlandix (version, licence, word list notice), About Qt
+//
+// The bar sits above the panels: they move, unchanged, into a client area of
+// the window's designed size below the bar, and the window grows by the
+// bar's height.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+
+namespace vx {
+
+// What the Tools menu's items do; File > Quit closes the window, and the
+// Help menu's items show their boxes.
+struct MainMenuHandlers {
+  std::function<void()> phrases;
+  std::function<void()> dictionary;
+};
+
+// Adds the menu bar to the main window; call once the panels exist and the
+// window has its designed size, which becomes the client area's.
+void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const MainMenuHandlers& handlers);
+
+// The text of the About box.
+QString AboutText();
+
+}  // namespace vx

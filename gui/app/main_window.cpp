@@ -1,0 +1,490 @@
+// SPDX-License-Identifier: MIT
+// main_window.cpp - the main window and its handlers.
+#include "gui/app/main_window.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+#include <optional>
+#include <utility>
+
+#include "dictionary/dictionary_store.h"
+#include "gui/app/dictionary_preload.h"
+#include "gui/app/main_menu.h"
+#include "keypad/keypad_code.h"
+#include "keypad/typed_number.h"
+#include "lexicon/lexicon.h"
+#include "gui/platform/qt_accessibility.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
+#include "vorlandix_version.h"
+
+namespace vx {
+
+const char* const TForm1::kMailAddress = "vorlandix@example.org";
+const char* const TForm1::kWebAddress = "vorlandix.example.org";
+const char* const TForm1::kWebUrl = "https://vorlandix.example.org/";
+
+namespace {
+
+const char* const kMessageCaption = "Vorlandix";
+constexpr char16_t kEnter = 13;
+constexpr char16_t kBackspace = 8;
+constexpr int kPickerLefts[10] = {18, 33, 48, 63, 78, 93, 108, 123, 139, 155};
+constexpr int kPickerItemHeight = 13;
+
+const QColor kLinkColour(0x80, 0x00, 0x00);  // maroon
+
+QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setGeometry(left, top, width, height);
+  return panel;
+}
+
+// A label that sizes itself to its text from its top-left corner.
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+// A label with centred lines in the given box; a text wider than the box
+// widens it evenly to both sides, so that the lines stay centred where the
+// box is.
+QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  const QSize needed = label->sizeHint();
+  const int width = std::max(box.width(), needed.width());
+  label->setGeometry(box.center().x() + 1 - (width + 1) / 2, box.top(), width,
+                     std::max(box.height(), needed.height()));
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                    int height, const QFont& font) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setFont(font);
+  button->setGeometry(left, top, width, height);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width, int height, const QFont& font) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setFont(font);
+  edit->setMaxLength(10);
+  edit->setGeometry(left, top, width, height);
+  return edit;
+}
+
+void MakeLink(QLabel* label) {
+  QFont font = label->font();
+  font.setUnderline(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kLinkColour);
+  label->setPalette(palette);
+}
+
+// The character a key press types, as the key filters see it: Enter and
+// Backspace as 13 and 8, Ctrl with a letter as its control character (so the
+// clipboard shortcuts count as characters), keys that type nothing (arrows,
+// Delete, Home) as no character at all. Tab moves the focus before any
+// field sees it.
+std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return std::nullopt;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kEnter;
+    case Qt::Key_Backspace:
+      return kBackspace;
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key.key() >= Qt::Key_A &&
+      key.key() <= Qt::Key_Z) {
+    return static_cast<char16_t>(key.key() - Qt::Key_A + 1);
+  }
+  if (key.text().isEmpty()) return std::nullopt;
+  return key.text().at(0).unicode();
+}
+
+}  // namespace
+
+// What a screen reader says for each control, and what the keyboard and the
+// clipboard reach besides what the window was designed with: the links as
+// tab stops after the number panel, and the composed word by Ctrl+C or the
+// number panel's context menu (Edit3 itself stays greyed and out of reach).
+void TForm1::AddAccessibility() {
+  TForm1& form = *this;
+  form.Panel1->setAccessibleName("Word to telephone number panel");
+  form.Panel2->setAccessibleName("Telephone number to word panel");
+  form.Panel3->setAccessibleName("Credits panel");
+  form.Panel4->setAccessibleName("Description panel");
+  form.Edit1->setAccessibleName("Word");
+  form.Edit1->setAccessibleDescription("Up to ten letters; Enter converts the word");
+  form.Button1->setAccessibleName("Convert word");
+  form.Edit2->setAccessibleName("Telephone number digits");
+  form.Edit2->setAccessibleDescription("The keypad digits of the word");
+  form.Button3->setAccessibleName("Dictionary");
+  form.Edit4->setAccessibleName("Telephone number");
+  form.Edit4->setAccessibleDescription("Up to ten digits; Enter converts the number");
+  form.Button2->setAccessibleName("Convert number");
+  form.Edit3->setAccessibleName("Composed word");
+  form.Edit3->setAccessibleDescription("The letters picked under the number; Ctrl+C copies it");
+  form.Button4->setAccessibleName("Search");
+  for (int k = 1; k <= 10; ++k) {
+    form.Picker(k)->setAccessibleName(QString("Letter picker %1").arg(k));
+    form.Picker(k)->setAccessibleDescription(QString("Letter for digit %1 of the number").arg(k));
+  }
+  form.Button5->setAccessibleName("Build dictionary file");
+  MakeKeyboardLink(*form.Label8, QString("Mail to ") + TForm1::kMailAddress,
+                   [&form] { RunReportingExceptions([&form] { form.Label8Click(form.Label8); }); });
+  MakeKeyboardLink(*form.lWeb, QString("Web site ") + TForm1::kWebAddress,
+                   [&form] { RunReportingExceptions([&form] { form.lWebClick(form.lWeb); }); });
+  QWidget::setTabOrder(form.Button4, form.Label8);
+  QWidget::setTabOrder(form.Label8, form.lWeb);
+  AddCopyMenu(*form.Panel2, [&form] { return form.Edit3->text(); });
+}
+
+// The fonts of the window's controls, as the window was designed.
+struct TForm1::Fonts {
+  QFont window = PixelFont("MS Sans Serif", 11);
+  QFont bold = PixelFont("MS Sans Serif", 11, true);
+  QFont title = PixelFont("Arial", 16);
+  QFont prompt = PixelFont("Arial", 11, true);
+  QFont field = PixelFont("Courier New", 25);
+  QFont notice = PixelFont("Tahoma", 11);
+};
+
+TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
+    : QWidget(parent), PackedDictionary(EmbeddedDictionary()), dictionary_(dictionary) {
+  setObjectName("Form1");
+  setWindowTitle("Vorlandix ver. " VORLANDIX_VERSION);
+  // A dialog frame: fixed size, no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(614, 308);  // the panels' area; the menu bar comes on top
+  const Fonts fonts;
+  setFont(fonts.window);
+
+  BuildWordPanel(fonts);
+  BuildNumberPanel(fonts);
+  BuildCreditsPanel(fonts);
+  BuildDescriptionPanel(fonts);
+  // The menu bar above the panels (main_menu.h).
+  AddMainMenu(*this, {Panel1, Panel2, Panel3, Panel4},
+              {[this] { emit phrasesRequested(); }, [this] { Button3Click(Button3); }});
+  LinkTabOrder();
+  ConnectHandlers();
+  AddAccessibility();
+}
+
+void TForm1::BuildWordPanel(const Fonts& fonts) {
+  Panel1 = Panel(this, "Panel1", 8, 8, 273, 145);
+  Label1 = Label(Panel1, "Label1", "Word to telephone number", 16, 10, fonts.title);
+  Label6 = Label(Panel1, "Label6", "Please insert any word", 17, 34, fonts.prompt);
+  Edit1 = Edit(Panel1, "Edit1", 16, 50, 160, 37, fonts.field);
+  SetUpperCaseOnly(*Edit1);
+  Button1 = Button(Panel1, "Button1", "Convert", 183, 50, 75, 35, fonts.bold);
+  Edit2 = Edit(Panel1, "Edit2", 16, 90, 160, 37, fonts.field);
+  Edit2->setReadOnly(true);
+  Edit2->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but its text can be selected and copied
+  Button3 = Button(Panel1, "Button3", "Dictionary", 184, 92, 75, 35, fonts.bold);
+}
+
+void TForm1::BuildNumberPanel(const Fonts& fonts) {
+  Panel2 = Panel(this, "Panel2", 288, 8, 321, 209);
+  Label2 = Label(Panel2, "Label2", "Telephone number to word", 16, 10, fonts.title);
+  Label7 = Label(Panel2, "Label7", "Please insert telephone number", 17, 34, fonts.prompt);
+  Edit4 = Edit(Panel2, "Edit4", 16, 50, 159, 37, fonts.field);
+  Button2 = Button(Panel2, "Button2", "Convert", 183, 52, 75, 35, fonts.bold);
+  Edit3 = Edit(Panel2, "Edit3", 16, 90, 159, 37, fonts.field);
+  SetUpperCaseOnly(*Edit3);
+  Edit3->setReadOnly(true);
+  Edit3->setEnabled(false);
+  Button4 = Button(Panel2, "Button4", "Search", 183, 93, 75, 35, fonts.bold);
+  QListWidget** named[10] = {&ListBox1, &ListBox2, &ListBox3, &ListBox4, &ListBox5,
+                             &ListBox6, &ListBox7, &ListBox8, &ListBox9, &ListBox10};
+  for (int k = 0; k < 10; ++k) {
+    auto* picker = new QListWidget(Panel2);
+    picker->setObjectName(QString("ListBox%1").arg(k + 1));
+    picker->setGeometry(kPickerLefts[k], 127, 17, 75);
+    picker->setSelectionMode(QAbstractItemView::SingleSelection);
+    picker->setUniformItemSizes(true);
+    picker->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picker->setTextElideMode(Qt::ElideNone);
+    picker->hide();
+    *named[k] = picker;
+    pickers_[k] = picker;
+  }
+  LabelPopis = CentredLabel(Panel2, "LabelPopis", "Try combine letters\nto create nice word",
+                            QRect(184, 154, 91, 26), fonts.window);
+  LabelPopis->hide();
+}
+
+void TForm1::BuildCreditsPanel(const Fonts& fonts) {
+  Panel3 = Panel(this, "Panel3", 8, 160, 273, 57);
+  Label3 = CentredLabel(Panel3, "Label3", QString::fromUtf8("© Vorlandix project"), QRect(36, 8, 93, 13),
+                        fonts.notice);
+  Label5 = CentredLabel(Panel3, "Label5", "Please don't use it\nfor commercial\npurpose.",
+                        QRect(152, 8, 86, 39), fonts.window);
+  Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), fonts.notice);
+  MakeLink(Label8);
+  lWeb = CentredLabel(Panel3, "lWeb", kWebAddress, QRect(26, 37, 103, 13), fonts.window);
+  MakeLink(lWeb);
+  lWeb->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
+  Panel4 = Panel(this, "Panel4", 8, 224, 601, 81);
+  Label4 = CentredLabel(Panel4, "Label4",
+                        "Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
+                        "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
+                        "try find word representation of your\ntelephone number or prepare telephone number "
+                        "from whatever word.",
+                        QRect(56, 16, 499, 39), fonts.window);
+  Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, fonts.window);
+  Button5->hide();
+}
+
+// Tab order: word panel, then number panel, as the window was designed.
+void TForm1::LinkTabOrder() {
+  QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
+                      ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
+  for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+  Button1->setFocus();
+}
+
+// The key filters and link clicks come through eventFilter; the buttons, the
+// number field and the pickers call their handlers directly.
+void TForm1::ConnectHandlers() {
+  Edit1->installEventFilter(this);
+  Edit4->installEventFilter(this);
+  Label8->installEventFilter(this);
+  lWeb->installEventFilter(this);
+
+  connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));
+  connect(Button2, &QPushButton::clicked, this, ReportExceptions([this] { Button2Click(Button2); }));
+  connect(Button3, &QPushButton::clicked, this, ReportExceptions([this] { Button3Click(Button3); }));
+  connect(Button4, &QPushButton::clicked, this, ReportExceptions([this] { Button4Click(Button4); }));
+  connect(Button5, &QPushButton::clicked, this, ReportExceptions([this] { Button5Click(Button5); }));
+  connect(Edit4, &QLineEdit::textChanged, this, ReportExceptions([this] { Edit4Change(Edit4); }));
+  for (QListWidget* picker : pickers_) {
+    ConnectUserSelection(*picker, this, [this, picker] { ListBox1Click(picker); });
+  }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Qt sends this before the window appears; a spontaneous one (restoring a
+  // minimised window) is no first showing.
+  if (event->spontaneous() || shownOnce_) return;
+  shownOnce_ = true;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  // A failed load is reported and the window comes up all the same.
+  RunReportingExceptions([this] { FormShow(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit4)) {
+    const std::optional<char16_t> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    if (!typed) return false;
+    char16_t key = *typed;
+    RunReportingExceptions([&] {
+      if (watched == Edit1) {
+        Edit1KeyPress(Edit1, key);
+      } else {
+        Edit4KeyPress(Edit4, key);
+      }
+    });
+    // A discarded character never reaches the field. A kept one does as the
+    // key press itself, since the filters never change a character.
+    return key == 0;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && (watched == Label8 || watched == lWeb)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* label = static_cast<QLabel*>(watched);
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      RunReportingExceptions([&] {
+        if (watched == Label8) {
+          Label8Click(Label8);
+        } else {
+          lWebClick(lWeb);
+        }
+      });
+    }
+    return false;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormShow() {
+  HourglassCursor hourglass;
+  if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
+    // The same load, its work done on another thread since start-up.
+    std::exchange(Preload, nullptr)->Load(dictionary_);
+  } else {
+    // The search index is built with the entries, so that the first search
+    // is as quick as any later one.
+    dictionary_.Load(PackedDictionary);
+  }
+}
+
+void TForm1::Button1Click(QObject*) {
+  if (Trim(EditText(*Edit1)).empty()) {
+    ApplicationMessageBox("Insert word", kMessageCaption);
+    Edit1->setFocus();
+  }
+  SetEditText(*Edit2, WordToNumber(EditText(*Edit1)));
+}
+
+void TForm1::Edit1KeyPress(QObject*, char16_t& Key) {
+  if (Key == kEnter) {
+    Key = 0;
+    Button1Click(Edit1);
+  }
+}
+
+void TForm1::Button2Click(QObject*) {
+  if (Trim(EditText(*Edit4)).empty()) {
+    ApplicationMessageBox("Insert telephone number", kMessageCaption);
+    Edit4->setFocus();
+  }
+  FillLetterPickers(EditText(*Edit4));
+  SetEditText(*Edit3, EditText(*Edit4));
+}
+
+void TForm1::FillLetterPickers(const AnsiString& number) {
+  CodeSelectionScope byCode;
+  LabelPopis->hide();
+  for (int k = 1; k <= 10; ++k) {
+    QListWidget* picker = Picker(k);
+    if (static_cast<int>(number.size()) < k) {
+      picker->hide();
+      continue;
+    }
+    const char digit = number[static_cast<size_t>(k - 1)];
+    picker->clear();
+    QStringList items;
+    // The field only ever holds digits; anything else would stand alone.
+    if (digit >= '2' && digit <= '9') {
+      for (const char letter : KeypadGroup(digit - '0')) items << QString(QChar(letter));
+    }
+    items << ToQString(std::string_view(&digit, 1));
+    picker->addItems(items);
+    for (int row = 0; row < picker->count(); ++row) {
+      picker->item(row)->setSizeHint(QSize(1, kPickerItemHeight));
+    }
+    picker->show();
+    LabelPopis->show();
+  }
+}
+
+void TForm1::Edit4KeyPress(QObject*, char16_t& Key) {
+  if (Key == kEnter) {
+    Key = 0;
+    Button2Click(Edit4);
+  }
+  const bool digit = Key >= u'0' && Key <= u'9';
+  if (!digit && Key != kBackspace) Key = 0;
+}
+
+void TForm1::Edit4Change(QObject*) {
+  // Writing a changed text raises this handler again, which finds only
+  // digits and ends there.
+  SetEditText(*Edit4, FieldDigits(EditText(*Edit4)));
+}
+
+void TForm1::ListBox1Click(QObject* Sender) {
+  auto* picker = qobject_cast<QListWidget*>(Sender);
+  if (!picker || picker->isHidden()) return;
+  const AnsiString letter = ItemText(*picker, ItemIndex(*picker));
+  int column = 0;
+  for (int k = 1; k <= 10; ++k) {
+    if (Picker(k) == picker) column = k;
+  }
+  if (column == 0) return;
+  AnsiString word = EditText(*Edit3);
+  Delete(word, column, 1);
+  Insert(letter, word, column);
+  SetEditText(*Edit3, word);
+}
+
+AnsiString TForm1::Number() const { return EditText(*Edit4); }
+
+void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
+  // The pickers must show this number's letters first.
+  if (!number.empty() && EditText(*Edit4) != number) {
+    SetEditText(*Edit4, number);
+    Button2Click(Edit4);
+  }
+  const size_t count = std::min<size_t>(letters.size(), pickers_.size());
+  for (size_t p = 0; p < count; ++p) {
+    const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letters.substr(p, 1))));
+    SetItemIndex(*pickers_[p], IndexOfItem(*pickers_[p], plain));
+  }
+  for (QListWidget* picker : pickers_) {
+    if (picker->isHidden()) continue;
+    if (ItemIndex(*picker) < 0) break;
+    ListBox1Click(picker);
+  }
+}
+
+void TForm1::ConvertWord(std::string_view word) {
+  SetEditText(*Edit1, word);
+  Button1Click(Edit1);
+}
+
+void TForm1::Button3Click(QObject*) { emit dictionaryRequested(); }
+
+void TForm1::Button4Click(QObject*) {
+  Button2Click(Button4);
+  const AnsiString number = EditText(*Edit4);
+  if (number.empty()) return;
+  emit searchRequested(number);
+}
+
+void TForm1::Button5Click(QObject*) {
+  HourglassCursor hourglass;
+  BuildDictionaryFile();
+}
+
+void TForm1::Label8Click(QObject*) { QDesktopServices::openUrl(QUrl(QString("mailto:") + kMailAddress)); }
+
+void TForm1::lWebClick(QObject*) { QDesktopServices::openUrl(QUrl(kWebUrl)); }
+
+}  // namespace vx

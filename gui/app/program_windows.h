@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// program_windows.h - the owner of the program's windows, and the one place
+// that knows them all.
+//
+// Start-up, the window tests and the window benchmarks all make the windows
+// the same way: the main window, the dictionary window and the results
+// window over one dictionary, hidden; they go in the reverse order. The
+// Phrases window is made at its first use, as a child of the main window,
+// and goes with it.
+//
+// The windows know nothing of each other; the owner connects them:
+//
+//   main window  dictionaryRequested ──> dictionary window shown
+//                searchRequested(number) ──> results window Search(number)
+//                phrasesRequested ──> Phrases window ShowPhrases(main number)
+//   results window  lettersChosen(letters) ──> main window ShowLetters(letters)
+//   Phrases window  spellingChosen(number, letters)
+//                                  ──> main window ShowLetters(letters, number)
+//   dictionary window  wordChosen(word) ──> main window ConvertWord(word)
+#pragma once
+
+#include <memory>
+
+namespace vx {
+
+class Lexicon;
+class TForm1;
+class TForm2;
+class TForm3;
+class TFormPhrases;
+
+class TWindows {
+ public:
+  // dictionary must outlive the windows.
+  explicit TWindows(Lexicon& dictionary);
+  ~TWindows();
+  TWindows(const TWindows&) = delete;
+  TWindows& operator=(const TWindows&) = delete;
+
+  TForm1& Main() { return *main_; }
+  TForm2& Dictionary() { return *dictionary_; }
+  TForm3& Results() { return *results_; }
+  // Made at the first call.
+  TFormPhrases& Phrases();
+
+ private:
+  Lexicon& lexicon_;
+  // Declared in the order they are made, so that they go in the reverse.
+  std::unique_ptr<TForm1> main_;
+  std::unique_ptr<TForm2> dictionary_;
+  std::unique_ptr<TForm3> results_;
+  TFormPhrases* phrases_ = nullptr;  // a child of main_
+};
+
+}  // namespace vx

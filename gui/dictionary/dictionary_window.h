@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// dictionary_window.h - the dictionary window: the words of the ticked
+// lengths with their keypad digits, a type-ahead search, and a chosen word
+// handed out (wordChosen) to be converted at once.
+//
+// The grid is a view over DictionaryGridModel (dictionary_grid_model.h),
+// which shows the dictionary's filtered entries. Grid rows count as the window's design does:
+// row 0 is the header, grid row r is model row r - 1.
+#pragma once
+
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "gui/dictionary/dictionary_grid_model.h"
+#include "platform/ansi_string.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vx {
+
+class Lexicon;
+
+// The grid: a table view that reports a click as the window's design expects,
+// on a mouse release over a cell, and whenever the keyboard or the program
+// moves the current row.
+class TDictionaryGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TDictionaryGrid(QWidget* parent = nullptr);
+  // The current grid row (1 = first entry); 0 when there is none.
+  int Row() const;
+  // Moves the current cell to grid row r and scrolls it into view; a move to
+  // another row reports a click.
+  void SetRow(int gridRow);
+
+ signals:
+  void GridClicked();
+
+ protected:
+  void keyboardSearch(const QString&) override {}  // the window does its own
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  bool mouseDown_ = false;
+  bool quiet_ = false;
+  friend class TForm2;
+};
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+ public:
+  // dictionary must outlive the window.
+  explicit TForm2(Lexicon& dictionary, QWidget* parent = nullptr);
+
+  // The grid's rows.
+  const DictionaryGridModel& GridModel() const { return *Model; }
+  // What has been typed since the last second without typing.
+  const AnsiString& TypeAhead() const { return TypeAheadBuffer; }
+
+  void FormShow();
+  void FormKeyPress(char Key);
+  void FormResize();
+  void CheckBox3Click(QObject* Sender = nullptr);
+  void StringGrid1Click(QObject* Sender = nullptr);
+  void Timer1Timer(QObject* Sender = nullptr);
+  void Button1Click(QObject* Sender = nullptr);
+
+ signals:
+  // The word of the row the user chose.
+  void wordChosen(const AnsiString& word);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void AddAccessibility();
+
+  // The controls, by the names the window was designed with; other code
+  // finds them by these object names.
+  QFrame* Panel1;
+  TDictionaryGrid* StringGrid1;
+  QFrame* Panel2;
+  QLabel* Label1;
+  std::array<QCheckBox*, 11> CheckBoxes{};  // [2] … [10]: CheckBox2 … CheckBox10
+  QFrame* Panel3;
+  QPushButton* Button1;
+  QTimer* Timer1;
+  DictionaryGridModel* Model;
+
+  AnsiString TypeAheadBuffer;
+  Lexicon& dictionary_;
+};
+
+}  // namespace vx
