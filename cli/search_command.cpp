@@ -27,8 +27,9 @@ constexpr size_t kMaxDigits = 10;
 // reason otherwise.
 std::string NumberDigits(std::string_view typed) {
   std::string digits;
-  std::string why;
-  if (!PhraseNumberDigits(typed, digits, why, kMaxDigits)) throw UsageError("bad number " + Quoted(typed) + ": " + why);
+  const TypedNumberError error = TypedNumberDigits(typed, digits, kMaxDigits);
+  if (error != TypedNumberError::kNone)
+    throw UsageError("bad number " + Quoted(typed) + ": " + TypedNumberWhy(error, kMaxDigits));
   return digits;
 }
 

@@ -19,4 +19,18 @@ TypedNumberError TypedNumberDigits(std::string_view typed, std::string& digits, 
   return TypedNumberError::kNone;
 }
 
+std::string TypedNumberWhy(TypedNumberError error, size_t maxDigits) {
+  switch (error) {
+    case TypedNumberError::kNone:
+      break;
+    case TypedNumberError::kOtherCharacter:
+      return "a character other than a digit or one of the separators space - . ( ) +";
+    case TypedNumberError::kNoDigits:
+      return "no digits";
+    case TypedNumberError::kTooManyDigits:
+      return "more than " + std::to_string(maxDigits) + " digits";
+  }
+  return {};
+}
+
 }  // namespace vx

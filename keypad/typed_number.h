@@ -28,6 +28,10 @@ TypedNumberError TypedNumberDigits(std::string_view typed, std::string& digits,
                                    size_t maxDigits = std::numeric_limits<size_t>::max(),
                                    OtherCharacters others = OtherCharacters::kRefuse);
 
+// Why a number was refused, for a message ("no digits", "more than 10
+// digits", ...); empty for kNone.
+std::string TypedNumberWhy(TypedNumberError error, size_t maxDigits);
+
 // The digits of whatever a number field was given, everything else dropped.
 inline std::string FieldDigits(std::string_view typed) {
   std::string digits;

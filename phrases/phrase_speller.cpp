@@ -23,20 +23,9 @@ int Plus(int a, int b) { return a == kImpossible || b == kImpossible ? kImpossib
 }  // namespace
 
 bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why, size_t maxDigits) {
-  switch (TypedNumberDigits(typed, digits, maxDigits)) {
-    case TypedNumberError::kNone:
-      return true;
-    case TypedNumberError::kOtherCharacter:
-      why = "a character other than a digit or one of the separators space - . ( ) +";
-      break;
-    case TypedNumberError::kNoDigits:
-      why = "no digits";
-      break;
-    case TypedNumberError::kTooManyDigits:
-      why = "more than " + std::to_string(maxDigits) + " digits";
-      break;
-  }
-  return false;
+  const TypedNumberError error = TypedNumberDigits(typed, digits, maxDigits);
+  why = TypedNumberWhy(error, maxDigits);
+  return error == TypedNumberError::kNone;
 }
 
 int PhraseSpeller::CompareText(const Record& a, const Record& b) const {
