@@ -89,6 +89,7 @@ const CommandDefinition kPhrasesCommand = {
      {"max-words", 0, "N", "at most N words in a spelling"},
      kWordListOption,
      kPackedOption,
+     kLanguageOption,
      kCommonOption},
     "  vorlandix-cli phrases 1-800-356-9377\n"
     "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n",

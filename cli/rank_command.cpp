@@ -135,6 +135,7 @@ const CommandDefinition kRankCommand = {
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
      kWordListOption,
      kPackedOption,
+     kLanguageOption,
      kCommonOption},
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
     "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n",

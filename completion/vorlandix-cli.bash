@@ -5,7 +5,7 @@ _vorlandix_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="word search dictionary phrases rank build-dictionary pack unpack help"
+  local commands="word search dictionary phrases rank build-dictionary pack unpack languages help"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
     return
@@ -14,11 +14,11 @@ _vorlandix_cli() {
   local command=${words[1]} options=""
   case $command in
     word) options="--help" ;;
-    search) options="--word-list --packed --help" ;;
-    dictionary) options="--word-list --packed --lengths --help" ;;
-    phrases) options="--limit --max-words --word-list --packed --common --help" ;;
-    rank) options="--range --top --jobs --word-list --packed --common --help" ;;
-    build-dictionary) options="--help" ;;
+    search) options="--word-list --packed --language --help" ;;
+    dictionary) options="--word-list --packed --language --lengths --help" ;;
+    phrases) options="--limit --max-words --word-list --packed --language --common --help" ;;
+    rank) options="--range --top --jobs --word-list --packed --language --common --help" ;;
+    build-dictionary | languages) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
     help)
@@ -30,6 +30,14 @@ _vorlandix_cli() {
   case $prev in
     --word-list | --packed | --common)
       _filedir
+      return
+      ;;
+    --language)
+      # The installed dictionaries, as the tool lists them; all the codes
+      # when it cannot be asked.
+      local codes
+      codes=$("${words[0]}" languages 2>/dev/null | cut -f1)
+      COMPREPLY=($(compgen -W "${codes:-en sk cs pl hu de sl hr}" -- "$cur"))
       return
       ;;
     --method)

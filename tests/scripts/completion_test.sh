@@ -38,6 +38,9 @@ expect "lh5 non " vorlandix-cli pack --method ""
 expect "notes.txt notes.vx " vorlandix-cli unpack notes
 expect "--packed " vorlandix-cli search --pa
 expect "notes.txt notes.vx " vorlandix-cli search --word-list n
+expect "--language " vorlandix-cli phrases --la
+expect "sk sl " vorlandix-cli-not-installed search --language s
+expect "languages " vorlandix-cli lang
 
 if [ "$failures" -ne 0 ]; then
   echo "0 passed, $failures failed"
