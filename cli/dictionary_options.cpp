@@ -27,8 +27,10 @@ DictionarySource DictionarySourceOf(const ParsedArgs& args) {
   const std::string* wordList = args.Value("word-list");
   const std::string* packed = args.Value("packed");
   const std::string* language = args.Value("language");
-  if ((wordList != nullptr) + (packed != nullptr) + (language != nullptr) > 1)
-    throw UsageError("give one of --word-list, --packed and --language");
+  if (wordList != nullptr && packed != nullptr) throw UsageError("give --word-list or --packed, not both");
+  if (language != nullptr && (wordList != nullptr || packed != nullptr))
+    throw UsageError("give --language or " + std::string(wordList != nullptr ? "--word-list" : "--packed") +
+                     ", not both");
   DictionarySource source;
   if (wordList != nullptr) source = {DictionarySource::Kind::WordList, *wordList};
   if (packed != nullptr) source = {DictionarySource::Kind::Packed, *packed};
