@@ -17,7 +17,7 @@ namespace {
 
 const CommandDefinition* const kCommands[] = {
     &kWordCommand,    &kDialCommand,           &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
-    &kRankCommand,    &kBuildDictionaryCommand, &kPackCommand,   &kUnpackCommand,
+    &kRankCommand,    &kBuildDictionaryCommand, &kPackCommand,   &kUnpackCommand,   &kLanguagesCommand,
 };
 
 void PrintUsage(std::ostream& out) {
@@ -34,6 +34,7 @@ void PrintUsage(std::ostream& out) {
          "Options:\n"
          "  -h, --help        show this help; 'vorlandix-cli COMMAND --help' shows a command's\n"
          "  -V, --version     show the version\n"
+         "  --language CODE   before a command: its dictionary (see 'vorlandix-cli languages')\n"
          "\n"
          "A wrong call exits with 2, a failed run with 1.\n";
 }
@@ -146,6 +147,18 @@ int RunCli(const Args& argv, Streams& io) {
   if (first == "--version" || first == "-V") {
     io.out << "vorlandix-cli " << VORLANDIX_VERSION << "\n";
     return Finish(io, nullptr, 0);
+  }
+  // "--language CODE COMMAND ..." is "COMMAND --language CODE ...".
+  if (first == "--language" || first.rfind("--language=", 0) == 0) {
+    const size_t taken = first == "--language" ? 2 : 1;
+    if (argv.size() <= taken) {
+      io.err << "vorlandix-cli: --language needs a CODE and then a COMMAND\nTry 'vorlandix-cli --help'.\n";
+      return 2;
+    }
+    Args moved{argv[taken]};
+    moved.insert(moved.end(), argv.begin(), argv.begin() + static_cast<std::ptrdiff_t>(taken));
+    moved.insert(moved.end(), argv.begin() + static_cast<std::ptrdiff_t>(taken) + 1, argv.end());
+    return RunCli(moved, io);
   }
   // "help COMMAND" is "COMMAND --help".
   if (first == "help") return argv.size() > 1 ? RunCli({argv[1], "--help"}, io) : RunCli({"--help"}, io);

@@ -72,6 +72,7 @@ extern const CommandDefinition kPackCommand;
 extern const CommandDefinition kUnpackCommand;
 extern const CommandDefinition kPhrasesCommand;
 extern const CommandDefinition kRankCommand;
+extern const CommandDefinition kLanguagesCommand;
 
 // Runs the whole tool as main does; the tests call it directly.
 int RunCli(const Args& argv, Streams& io);

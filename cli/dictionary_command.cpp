@@ -65,6 +65,7 @@ const CommandDefinition kDictionaryCommand = {
     "",
     {kWordListOption,
      kPackedOption,
+     kLanguageOption,
      {"lengths", 0, "LIST", "only words of these lengths, such as 2,3,10 (2 to 10)"}},
     "  vorlandix-cli dictionary --lengths 2,3\n",
     Run,

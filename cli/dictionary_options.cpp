@@ -10,6 +10,7 @@
 #include "compress/stream_packer.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 
@@ -20,13 +21,21 @@ const OptionDefinition kWordListOption = {"word-list", 0, "FILE",
 const OptionDefinition kPackedOption = {"packed", 0, "FILE",
                                         "use the packed dictionary FILE, as build-dictionary writes"};
 
+const OptionDefinition kLanguageOption = {
+    "language", 0, "CODE", "use the dictionary of language CODE (en, sk, cs, pl, hu, de, sl, hr; see 'languages')"};
+
 DictionarySource DictionarySourceOf(const ParsedArgs& args) {
   const std::string* wordList = args.Value("word-list");
   const std::string* packed = args.Value("packed");
+  const std::string* language = args.Value("language");
   if (wordList != nullptr && packed != nullptr) throw UsageError("give --word-list or --packed, not both");
+  if (language != nullptr && (wordList != nullptr || packed != nullptr))
+    throw UsageError("give --language or " + std::string(wordList != nullptr ? "--word-list" : "--packed") +
+                     ", not both");
   DictionarySource source;
   if (wordList != nullptr) source = {DictionarySource::Kind::WordList, *wordList};
   if (packed != nullptr) source = {DictionarySource::Kind::Packed, *packed};
+  if (language != nullptr) source = LanguageSource(*language);
   return source;
 }
 
@@ -53,6 +62,9 @@ void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictiona
       LoadDictionary(packed, dictionaryEntries, loadBuffer);
       return;
     }
+    case DictionarySource::Kind::Language:
+      LoadLanguageDictionary(source.fileName, dictionaryEntries);
+      return;
     case DictionarySource::Kind::Builtin: {
       TStringList loadBuffer;
       LoadDictionary(EmbeddedDictionary(), dictionaryEntries, loadBuffer);

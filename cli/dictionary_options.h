@@ -3,8 +3,9 @@
 //
 // The commands that read the dictionary share their options: "--word-list
 // FILE" reads a word list in the dictionary text format, "--packed FILE" a
-// packed dictionary as the builder writes it; without an option the
-// dictionary embedded in the program is used.
+// packed dictionary as the builder writes it, "--language CODE" an
+// installed dictionary of another language ("en" is the embedded one);
+// without an option the dictionary embedded in the program is used.
 #pragma once
 
 #include <cstddef>
@@ -20,21 +21,28 @@ class TStringList;
 namespace vx::cli {
 
 struct DictionarySource {
-  enum class Kind { Builtin, WordList, Packed };
+  enum class Kind { Builtin, WordList, Packed, Language };
   Kind kind = Kind::Builtin;
-  std::string fileName;
+  std::string fileName;  // the file, or the language's code
 };
 
 // The two options, for a command's option table.
 extern const OptionDefinition kWordListOption;
 extern const OptionDefinition kPackedOption;
+extern const OptionDefinition kLanguageOption;
 
-// The dictionary that the parsed options name; UsageError for both at once.
+// The dictionary that the parsed options name; UsageError for two at once
+// and for a language code that no dictionary has.
 DictionarySource DictionarySourceOf(const ParsedArgs& args);
+
+// The dictionary of --language CODE: the embedded one for "en", an
+// installed language's otherwise; UsageError for a code no language has.
+DictionarySource LanguageSource(const std::string& code);
 
 // Fills dictionaryEntries (header "Word" at index 0, then the sorted entries)
 // from source. Raises EFOpenError when a file cannot be read, and the
-// packer's exceptions for a damaged packed dictionary.
+// packer's exceptions for a damaged packed dictionary (DictionaryFileError,
+// naming the file, for a language's dictionary).
 void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictionaryEntries);
 
 }  // namespace vx::cli

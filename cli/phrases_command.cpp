@@ -107,7 +107,8 @@ const CommandDefinition kPhrasesCommand = {
      kContainsOption,
      {"vocabulary", 0, nullptr, "print the words spellings may use: WORD, DIGITS, WEIGHT"},
      kWordListOption,
-     kPackedOption},
+     kPackedOption,
+     kLanguageOption},
     "  vorlandix-cli phrases 1-800-356-9377\n"
     "  vorlandix-cli phrases --limit 5 --max-words 2 2255 86\n"
     "  vorlandix-cli phrases --contains pizza,pizzas 1-800-749-9274\n",

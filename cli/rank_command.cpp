@@ -154,7 +154,8 @@ const CommandDefinition kRankCommand = {
      {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
      kContainsOption,
      kWordListOption,
-     kPackedOption},
+     kPackedOption,
+     kLanguageOption},
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
     "  vorlandix-cli rank --pattern '1-888-***-TEST' --top 5\n"
     "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n"

@@ -71,7 +71,7 @@ const CommandDefinition kSearchCommand = {
     "Without a NUMBER, one number a line is read from standard input. A number has\n"
     "up to ten digits and may be written with the separators space - . ( ) +.\n"
     "The count of lines of each number goes to standard error.",
-    {kWordListOption, kPackedOption},
+    {kWordListOption, kPackedOption, kLanguageOption},
     "  vorlandix-cli search 2255\n"
     "  vorlandix-cli search --word-list words.txt '(22) 55'\n",
     Run,

@@ -61,7 +61,21 @@ foreach(script ${completion_scripts})
   install(FILES ${script} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${command})
 endforeach()
 
-# Licence and notices.
+# The dictionaries of the other languages, packed at build time; both
+# programs (and their tests) wait for them.
+install(DIRECTORY ${VORLANDIX_DICTIONARY_BUILD_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlandix/dictionaries
+        FILES_MATCHING PATTERN "*.dict" PATTERN "languages.tsv")
+add_dependencies(vorlandix-cli vorlandix_language_dictionaries)
+if(VORLANDIX_BUILD_GUI)
+  add_dependencies(vorlandix vorlandix_language_dictionaries)
+endif()
+
+# Licence and notices; each dictionary's source's copyright file beside them.
+file(GLOB language_copyrights CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dictionary/languages/*.copyright)
+foreach(copyright ${language_copyrights})
+  get_filename_component(code ${copyright} NAME_WE)
+  install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlandix RENAME dictionary-${code}.copyright)
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
               ${CMAKE_SOURCE_DIR}/dictionary/engl2.copyright
               ${CMAKE_SOURCE_DIR}/phrases/word-frequencies.notice
@@ -76,8 +90,9 @@ set(CPACK_PACKAGE_CONTACT "Vorlandix project <vorlandix@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn words into telephone keypad digits and numbers into words")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vorlandix turns words into the digits that type them on a telephone keypad\n\
-and telephone numbers back into words, with a built-in English dictionary,\n\
-a search for the words hidden in a number, and a command-line tool.")
+and telephone numbers back into words, with a built-in English dictionary\n\
+and dictionaries of Slovak, Czech, Polish, Hungarian, German, Slovenian and\n\
+Croatian, a search for the words hidden in a number, and a command-line tool.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -5,7 +5,7 @@ _vorlandix_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="word dial search dictionary phrases rank build-dictionary pack unpack help"
+  local commands="word dial search dictionary phrases rank build-dictionary pack unpack languages help"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
     return
@@ -15,11 +15,12 @@ _vorlandix_cli() {
   case $command in
     word) options="--help" ;;
     dial) options="--digits --format --region --help" ;;
-    search) options="--word-list --packed --help" ;;
-    dictionary) options="--word-list --packed --lengths --help" ;;
-    phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --help" ;;
-    rank) options="--range --pattern --top --jobs --contains --word-list --packed --help" ;;
+    search) options="--word-list --packed --language --help" ;;
+    dictionary) options="--word-list --packed --language --lengths --help" ;;
+    phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --language --help" ;;
+    rank) options="--range --pattern --top --jobs --contains --word-list --packed --language --help" ;;
     build-dictionary) options="--force --help" ;;
+    languages) options="--help" ;;
     pack) options="--force --method --key --help" ;;
     unpack) options="--force --key --help" ;;
     help)
@@ -31,6 +32,14 @@ _vorlandix_cli() {
   case $prev in
     --word-list | --packed)
       _filedir
+      return
+      ;;
+    --language)
+      # The installed dictionaries, as the tool lists them; all the codes
+      # when it cannot be asked.
+      local codes
+      codes=$("${words[0]}" languages 2>/dev/null | cut -f1)
+      COMPREPLY=($(compgen -W "${codes:-en sk cs pl hu de sl hr}" -- "$cur"))
       return
       ;;
     --method)

@@ -31,6 +31,10 @@ more_packages=(
   # the word list that confirms the words of phrases/word-frequencies.txt
   # (scripts/make-word-frequencies.sh; the counts themselves come from npm)
   wamerican-huge
+  # the sources of the other languages' word lists, dictionary/languages/
+  # (scripts/make-language-lists.sh; only remaking them needs these): the
+  # Polish and German word lists, and the aspell dictionaries it expands
+  wpolish wngerman aspell aspell-sk aspell-cs aspell-hu aspell-sl aspell-hr
   # running the windows without a display, and screenshots under a window manager
   xvfb xauth x11-apps imagemagick xdotool openbox
   # manual pages, the Debian package and the checks of its desktop files

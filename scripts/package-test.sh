@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a build folder, checks its desktop entry and
 # AppStream metadata, installs it with apt on this machine and starts both
-# programs from /usr/bin: vorlandix-cli on a word, vorlandix with --version
+# programs from /usr/bin: vorlandix-cli on a word and with the installed
+# dictionaries of other languages, vorlandix with --version
 # and then with its window under Xvfb. A package that was not installed
 # before is removed again at the end.
 # Usage: scripts/package-test.sh [build-folder]   (as root or through sudo)
@@ -44,7 +45,8 @@ for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
   ./usr/share/icons/hicolor/48x48/apps/vorlandix.png \
   ./usr/share/man/man1/vorlandix.1 ./usr/share/man/man1/vorlandix-cli.1 \
   ./usr/share/bash-completion/completions/vorlandix-cli \
-  ./usr/share/doc/vorlandix/LICENSE ./usr/share/doc/vorlandix/engl2.copyright; do
+  ./usr/share/vorlandix/dictionaries/pl.dict ./usr/share/doc/vorlandix/LICENSE ./usr/share/doc/vorlandix/engl2.copyright \
+  ./usr/share/vorlandix/dictionaries/languages.tsv ./usr/share/doc/vorlandix/dictionary-pl.copyright; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends names no Qt library"
@@ -64,6 +66,17 @@ dpkg-query -W -f='${Package} ${Version} ${Status}\n' vorlandix
 echo "== the programs from /usr/bin"
 [ "$(/usr/bin/vorlandix-cli word HELLO)" = 43556 ] || fail "vorlandix-cli word HELLO"
 [ "$(/usr/bin/vorlandix-cli dial --format e164 1-800-GOT-JUNK)" = +18004685865 ] || fail "vorlandix-cli dial"
+# The dictionaries of the other languages, found where the package put them.
+languages=$(env -u VORLANDIX_DICTIONARIES /usr/bin/vorlandix-cli languages)
+echo "$languages"
+for code in en sk cs pl hu de sl hr; do
+  grep -q "^$code	" <<<"$languages" || fail "vorlandix-cli languages lists no $code"
+done
+grep -q "	/usr/share/vorlandix/dictionaries/pl.dict$" <<<"$languages" || fail "pl not from /usr/share/vorlandix"
+env -u VORLANDIX_DICTIONARIES /usr/bin/vorlandix-cli --language sk search 225 2>/dev/null | grep -qx "225 = ČAJ (dictionary)  = ČAJ" ||
+  fail "vorlandix-cli --language sk search 225 finds no ČAJ"
+env -u VORLANDIX_DICTIONARIES /usr/bin/vorlandix-cli --language pl phrases --limit 5 4672 | grep -q "	GÓRA	" ||
+  fail "vorlandix-cli --language pl phrases 4672 spells no GÓRA"
 cli_version=$(/usr/bin/vorlandix-cli --version)
 echo "vorlandix-cli --version: $cli_version"
 [ "$cli_version" = "vorlandix-cli $version" ] || fail "vorlandix-cli --version"

@@ -42,6 +42,9 @@ expect "dial dictionary " vorlandix-cli di
 expect "--digits --format --help --region " vorlandix-cli dial --
 expect "e164 international national " vorlandix-cli dial --format ""
 expect "--pattern " vorlandix-cli rank --pat
+expect "--language " vorlandix-cli phrases --la
+expect "sk sl " vorlandix-cli-not-installed search --language s
+expect "languages " vorlandix-cli lang
 
 if [ "$failures" -ne 0 ]; then
   echo "0 passed, $failures failed"

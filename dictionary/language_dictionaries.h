@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// language_dictionaries.h - the dictionaries of other languages, installed
+// as files beside the program's data.
+//
+// English is carried in the program; the dictionaries of the other
+// languages of the code page are packed files (the same packed format as
+// the embedded one), CODE.dict in the dictionary folder, with
+// languages.tsv beside them telling each one's entry count and source.
+// The catalogue lists what is installed; LoadLanguageDictionary loads one
+// whole list or raises an error naming the file, and leaves the entries it
+// was given untouched when it fails. Neither touches shared state, so a
+// window may call them off its own thread.
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ansi_string.h"
+
+namespace vx {
+
+class TStringList;
+
+struct Language {
+  std::string_view code;     // "sk": what --language takes, and the file's name
+  std::string_view ownName;  // the language's name for itself, Windows-1250
+};
+
+// Every language the program has a dictionary for, English first.
+std::span<const Language> KnownLanguages();
+// The language of code, or nullptr.
+const Language* FindLanguage(std::string_view code);
+
+struct LanguageDictionary {
+  std::string code;
+  AnsiString ownName;    // Windows-1250
+  std::string fileName;  // empty for the English one carried in the program
+  std::string source;    // the Debian package it was made from, and its version
+  std::string form;      // "expanded", "not expanded", "word list"
+  long entries = -1;     // -1 when the folder does not tell
+};
+
+// The folder of the installed dictionaries: $VORLANDIX_DICTIONARIES when
+// set, else share/vorlandix/dictionaries beside the program's bin folder
+// when there is one (an installed program, or one in its build tree), else
+// the folder the package installs them in.
+std::string DictionaryFolder();
+
+// English first, then each known language whose file is in folder, in the
+// order of KnownLanguages.
+std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder = DictionaryFolder());
+
+// A code that no known language has.
+class UnknownLanguageError : public std::runtime_error {
+ public:
+  explicit UnknownLanguageError(const std::string& code);
+};
+
+// A dictionary file that is missing, unreadable or damaged; the message
+// names the file.
+class DictionaryFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Replaces dictionaryEntries by the dictionary's entries (header "Word" at
+// index 0, then the sorted entries). On a failure it raises
+// DictionaryFileError and dictionaryEntries is as it was.
+void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& dictionaryEntries);
+
+// The same by code, from folder: UnknownLanguageError for a code no known
+// language has, DictionaryFileError when its file is missing or bad.
+void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries,
+                            const std::string& folder = DictionaryFolder());
+
+}  // namespace vx

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+// Tests of the other languages' dictionaries: the catalogue of a folder,
+// loading whole lists or none, the --language option and the languages
+// command on the dictionaries the build packed, and a few words of each
+// language with their accents, digits, search lines and spellings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
+#include "platform/string_list.h"
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+namespace vx {
+namespace {
+
+using cli::testing::Lines;
+using cli::testing::RunTool;
+using cli::Args;
+
+class LanguageFolder : public testing_support::TempFolderTest {
+ protected:
+  // A packed dictionary CODE.dict of the given word list text.
+  void Pack(const std::string& code, const std::string& list) {
+    Write("list.txt", list);
+    BuildDictionaryFile(Path("list.txt"), Path(code + ".dict"));
+  }
+  std::string Folder() const { return dir_.string(); }
+};
+
+TEST_F(LanguageFolder, CatalogueListsEnglishThenTheInstalledFilesWithTheirFigures) {
+  Pack("sk", "Word\r\n\xC8" "AJ\r\nKAVA\r\n");
+  Pack("pl", "Word\r\nG\xD3RA\r\n");
+  Write("xx.dict", "not a language");  // no such language: not listed
+  Write("languages.tsv",
+        "# code\tentries\tsource\tform\tleft out\n"
+        "sk\t2\taspell-sk 2.04\texpanded\t0\n"
+        "pl\tmany\twpolish 1\tword list\t0\n");
+  const std::vector<LanguageDictionary> installed = InstalledDictionaries(Folder());
+  ASSERT_EQ(installed.size(), 3u);
+  EXPECT_EQ(installed[0].code, "en");
+  EXPECT_TRUE(installed[0].fileName.empty());
+  EXPECT_EQ(installed[1].code, "sk");
+  EXPECT_EQ(installed[1].ownName, "Sloven\xE8ina");
+  EXPECT_EQ(installed[1].fileName, Path("sk.dict"));
+  EXPECT_EQ(installed[1].entries, 2);
+  EXPECT_EQ(installed[1].source, "aspell-sk 2.04");
+  EXPECT_EQ(installed[1].form, "expanded");
+  EXPECT_EQ(installed[2].code, "pl");
+  EXPECT_EQ(installed[2].entries, -1);  // a count that is no number is unknown
+
+  TStringList entries;
+  LoadLanguageDictionary("sk", entries, Folder());
+  ASSERT_EQ(entries.Count(), 3);
+  EXPECT_EQ(entries[1], "\xC8" "AJ ");
+  EXPECT_EQ(entries[2], "KAVA ");
+}
+
+TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsTheyWere) {
+  std::string list = "Word\r\n";
+  for (int i = 0; i < 300; ++i) list += "SLOVO" + std::to_string(i) + "\r\n";
+  Pack("cs", list);
+  const std::string packed = Read("cs.dict");
+  std::string flipped = packed;
+  flipped[flipped.size() / 2] ^= 0x5A;
+  std::filesystem::create_directory(dir_ / "de.dict");
+  Write("pl.dict", "");
+  Write("hu.dict", list);  // the plain list, not packed
+  Write("sl.dict", flipped);
+  Write("hr.dict", packed.substr(0, packed.size() / 2));
+
+  struct Case {
+    const char* code;
+    const char* says;
+  };
+  for (const Case& c : {Case{"sk", "cannot open the dictionary file"}, Case{"de", "is not a file"},
+                        Case{"pl", "is damaged"}, Case{"hu", "is damaged"}, Case{"sl", "is damaged"},
+                        Case{"hr", "is damaged"}}) {
+    SCOPED_TRACE(c.code);
+    TStringList entries;
+    entries.Add("Word");
+    entries.Add("KEEP ");
+    try {
+      LoadLanguageDictionary(c.code, entries, Folder());
+      ADD_FAILURE() << "loaded";
+    } catch (const DictionaryFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(Path(std::string(c.code) + ".dict")), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(entries[1], "KEEP ");
+  }
+  TStringList none;
+  EXPECT_THROW(LoadLanguageDictionary("xx", none, Folder()), UnknownLanguageError);
+}
+
+TEST_F(LanguageFolder, ToolReportsAnUnknownCodeAsAWrongCallAndADamagedFileAsAFailure) {
+  const auto unknown = RunTool({"search", "--language", "xx", "2255"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("unknown language 'xx'"), std::string::npos) << unknown.err;
+  EXPECT_EQ(RunTool({"phrases", "--language", "sk", "--word-list", "w.txt", "2255"}).code, 2);
+  EXPECT_EQ(RunTool({"--language", "xx", "search", "2255"}).code, 2);
+  EXPECT_EQ(RunTool({"--language", "sk"}).code, 2);
+
+  Write("sk.dict", "ZEXO\x1A" "LH5 and then nothing of a stream");
+  struct Folder {
+    explicit Folder(const std::string& path) { setenv("VORLANDIX_DICTIONARIES", path.c_str(), 1); }
+    ~Folder() { unsetenv("VORLANDIX_DICTIONARIES"); }
+  } chosen(dir_.string());
+  for (const Args& call : {Args{"search", "2255"}, Args{"dictionary"}, Args{"phrases", "2255"},
+                           Args{"rank", "--range", "2255000-2255009"}}) {
+    SCOPED_TRACE(call[0]);
+    Args args = call;
+    args.insert(args.end(), {"--language", "sk"});
+    const auto damaged = RunTool(args);
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_NE(damaged.err.find(Path("sk.dict")), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out, "");
+  }
+  // Not installed at all: the file looked for is named.
+  const auto missing = RunTool({"search", "--language", "pl", "2255"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find(Path("pl.dict")), std::string::npos) << missing.err;
+}
+
+// The dictionaries the build packed, as the tool finds them beside itself.
+TEST(BuiltDictionaries, LanguagesListsEveryLanguageWithItsCountAndSource) {
+  const auto run = RunTool({"languages"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> names = {"en\tEnglish\t",     "sk\tSloven\u010Dina\t", "cs\t\u010Ce\u0161tina\t",
+                                          "pl\tPolski\t",      "hu\tMagyar\t",          "de\tDeutsch\t",
+                                          "sl\tSloven\u0161\u010Dina\t", "hr\tHrvatski\t"};
+  ASSERT_EQ(lines.size(), names.size()) << run.out;
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(lines[i].rfind(names[i], 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i].find('?'), std::string::npos) << lines[i];
+  }
+  EXPECT_NE(lines[3].find("wpolish"), std::string::npos);
+  EXPECT_NE(lines[4].find("(not expanded)"), std::string::npos);
+}
+
+struct LanguageWord {
+  const char* code;
+  const char* word;  // UTF-8, as the tool prints it
+  const char* digits;
+};
+
+class BuiltLanguageWord : public testing::TestWithParam<LanguageWord> {};
+
+// An accented word of each language: its digits come from folding its
+// accents, and it stands, accents and all, in the dictionary listing, among
+// the search lines of its digits and among their spellings.
+TEST_P(BuiltLanguageWord, ShowsItsAccentsInTheListingTheSearchAndTheSpellings) {
+  const LanguageWord& w = GetParam();
+  const std::string word = w.word;
+  const std::string digits = w.digits;
+
+  const auto listing = RunTool({"dictionary", "--language", w.code, "--lengths", std::to_string(digits.size())});
+  ASSERT_EQ(listing.code, 0) << listing.err;
+  EXPECT_NE(listing.out.find("\n" + word + "\t" + digits + "\n"), std::string::npos);
+
+  const auto search = RunTool({"--language", w.code, "search", digits});
+  ASSERT_EQ(search.code, 0) << search.err;
+  const std::vector<std::string> found = Lines(search.out);
+  EXPECT_NE(std::find(found.begin(), found.end(), digits + " = " + word + " (dictionary)  = " + word), found.end())
+      << search.out;
+
+  const auto phrases = RunTool({"phrases", "--language", w.code, digits});
+  ASSERT_EQ(phrases.code, 0) << phrases.err;
+  EXPECT_NE(phrases.out.find(digits + "\t" + word + "\t"), std::string::npos) << phrases.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuiltLanguageWord,
+                         testing::Values(LanguageWord{"sk", "\u010CAJ", "225"},
+                                         LanguageWord{"cs", "\u0158EKA", "7352"},
+                                         LanguageWord{"pl", "G\u00D3RA", "4672"},
+                                         LanguageWord{"hu", "V\u00CDZ", "849"},
+                                         LanguageWord{"de", "\u00C4RGER", "27437"},
+                                         LanguageWord{"sl", "\u010CAS", "227"},
+                                         LanguageWord{"hr", "\u010CA\u0160A", "2272"}),
+                         [](const testing::TestParamInfo<LanguageWord>& info) { return std::string(info.param.code); });
+
+// Letters the keypad code does not fold give a word no digits: such a word
+// is listed, and no number finds it.
+TEST(BuiltDictionaries, WordsWithLettersTheKeypadDoesNotFoldHaveNoDigits) {
+  const auto listing = RunTool({"dictionary", "--language", "pl", "--lengths", "4"});
+  ASSERT_EQ(listing.code, 0) << listing.err;
+  EXPECT_NE(listing.out.find("\n\u0141\u00D3D\u0179\t\n"), std::string::npos);  // ŁÓDŹ
+}
+
+}  // namespace
+}  // namespace vx
