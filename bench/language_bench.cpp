@@ -18,7 +18,7 @@
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
-#include "phrases/embedded_common_words.h"
+#include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
@@ -46,8 +46,11 @@ const vx::DictionaryIndex& SearchIndex(int which) {
 }
 
 const vx::PhraseIndex& Phrases(int which) {
-  static const vx::PhraseIndex en(Entries(0), &vx::EmbeddedCommonWords());
-  static const vx::PhraseIndex pl(Entries(1), nullptr);
+  // Each list as the tool spells with it: English with the often-said words
+  // beside it, Polish alone.
+  static const vx::PhraseIndex en(Entries(0), vx::EmbeddedWordFrequencies());
+  static const vx::PhraseIndex pl(
+      vx::PhraseVocabulary(Entries(1), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kLeaveOut));
   return which == 0 ? en : pl;
 }
 
