@@ -70,7 +70,7 @@ TEST_F(CliDictionary, AWordListWithANulIsRefusedNamingTheLine) {
   std::ofstream(list_, std::ios::binary) << std::string("Word\nHEL\0LO\nCALL\nBALL\n", 21);
   const std::string out = list_.string() + ".vx";
   for (const Args& args : {Args{"dictionary", "--word-list", list_.string()},
-                           Args{"phrases", "--common", list_.string(), "2255"},
+                           Args{"phrases", "--word-list", list_.string(), "2255"},
                            Args{"build-dictionary", list_.string(), out}}) {
     const auto run = RunTool(args);
     EXPECT_EQ(run.code, 1) << args[0];
