@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-// startup_bench.cpp - start-up of the real program beside a bare Qt window
-// of the same size: each iteration starts both, one after the other, and
-// times each from the start of the process to the map of its first window,
-// seen from this process as an X client watching the root window; beside the
-// time passed it reports the CPU time each used until then. Run it under a
-// display and a session bus of its own, as a desktop has them:
+// startup_bench.cpp - start-up of the real program beside two references:
+// the same windows built with Qt alone (plain_qt_windows: the main window's
+// controls, fonts, texts and menu bar, the other windows made but hidden,
+// and nothing else), which is what a window that shows this much costs, and
+// a bare Qt window of the same size. Each iteration starts all three, one
+// after the other, in an order that turns round from one iteration to the
+// next, and times each from the start of the process to the map of its
+// first window, seen from this process as an X client watching the root
+// window; beside the time passed it reports the CPU time each used until
+// then. Run it under a display, with and without a session bus of its own:
 //   xvfb-run -a dbus-run-session build/bin/startup_bench
+//   xvfb-run -a build/bin/startup_bench
 // Without a session bus, the accessibility bridge that the first label
-// wakes makes D-Bus start one, which the bare window never pays for.
+// wakes makes D-Bus start one; the plain windows pay for it too, the bare
+// window never does.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -123,36 +129,45 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Manual time is the program's; the counters give the medians of both and
-// their ratio, taken from the same iterations.
+// Manual time is the program's; the counters give the medians of each
+// program and the ratios of ours to both references, taken from the same
+// iterations. "ratio" is ours to the plain windows.
 void StartToFirstMap(benchmark::State& state) {
   Display display;
   if (!display.Ok()) {
     state.SkipWithError("no X display: run under xvfb-run -a");
     return;
   }
-  const fs::path program = Beside("vorlandix");
-  const fs::path bare = Beside("bare_qt_window");
-  std::vector<double> programTimes, bareTimes, programCpu, bareCpu;
+  enum { kOurs, kPlain, kBare, kPrograms };
+  const fs::path programs[kPrograms] = {Beside("vorlandix"), Beside("plain_qt_windows"), Beside("bare_qt_window")};
+  std::vector<double> wall[kPrograms], cpu[kPrograms];
+  int turn = 0;
   for (auto _ : state) {
-    const StartTimes bareRun = TimeToFirstMap(display, bare);
-    const StartTimes programRun = TimeToFirstMap(display, program);
-    if (bareRun.wallMs < 0 || programRun.wallMs < 0) {
-      state.SkipWithError("a window did not appear");
-      return;
+    StartTimes runs[kPrograms];
+    for (int i = 0; i < kPrograms; ++i) {
+      const int p = (turn + i) % kPrograms;
+      runs[p] = TimeToFirstMap(display, programs[p]);
+      if (runs[p].wallMs < 0) {
+        state.SkipWithError("a window did not appear");
+        return;
+      }
     }
-    bareTimes.push_back(bareRun.wallMs);
-    programTimes.push_back(programRun.wallMs);
-    bareCpu.push_back(bareRun.cpuMs);
-    programCpu.push_back(programRun.cpuMs);
-    state.SetIterationTime(programRun.wallMs / 1000);
+    ++turn;
+    for (int p = 0; p < kPrograms; ++p) {
+      wall[p].push_back(runs[p].wallMs);
+      cpu[p].push_back(runs[p].cpuMs);
+    }
+    state.SetIterationTime(runs[kOurs].wallMs / 1000);
   }
-  state.counters["vorlandix_ms"] = Median(programTimes);
-  state.counters["bare_window_ms"] = Median(bareTimes);
-  state.counters["ratio"] = Median(programTimes) / Median(bareTimes);
-  state.counters["vorlandix_cpu_ms"] = Median(programCpu);
-  state.counters["bare_window_cpu_ms"] = Median(bareCpu);
-  state.counters["cpu_ratio"] = Median(programCpu) / Median(bareCpu);
+  state.counters["vorlandix_ms"] = Median(wall[kOurs]);
+  state.counters["plain_windows_ms"] = Median(wall[kPlain]);
+  state.counters["bare_window_ms"] = Median(wall[kBare]);
+  state.counters["ratio"] = Median(wall[kOurs]) / Median(wall[kPlain]);
+  state.counters["bare_ratio"] = Median(wall[kOurs]) / Median(wall[kBare]);
+  state.counters["vorlandix_cpu_ms"] = Median(cpu[kOurs]);
+  state.counters["plain_windows_cpu_ms"] = Median(cpu[kPlain]);
+  state.counters["bare_window_cpu_ms"] = Median(cpu[kBare]);
+  state.counters["cpu_ratio"] = Median(cpu[kOurs]) / Median(cpu[kPlain]);
 }
 BENCHMARK(StartToFirstMap)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
