@@ -2,6 +2,7 @@
 // dictionary_preload.cpp - unpacking the dictionary ahead of its first use.
 #include "gui/app/dictionary_preload.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "dictionary/dictionary_store.h"
@@ -62,6 +63,10 @@ DictionaryPreload::~DictionaryPreload() {
 
 bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
   return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
+}
+
+bool DictionaryPreload::Ready() const {
+  return work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void DictionaryPreload::Load(Lexicon& dictionary) {

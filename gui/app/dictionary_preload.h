@@ -34,6 +34,8 @@ class DictionaryPreload {
   // True when this preload unpacks exactly these bytes and has not yet
   // handed them over.
   bool Holds(std::span<const unsigned char> packed) const;
+  // True when Load would hand over at once, without waiting for the work.
+  bool Ready() const;
 
   // Does what dictionary.Load(packed) does, with the work already done: the
   // entries, sorted, header first, and their search index; the load's

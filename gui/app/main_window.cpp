@@ -353,13 +353,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormShow() {
-  HourglassCursor hourglass;
   if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
-    // The same load, its work done on another thread since start-up.
+    // The same load, its work done on another thread since start-up. The
+    // hourglass only while that work goes on: a finished preload hands over
+    // at once, and the cursor theme is not read for nothing.
+    std::optional<HourglassCursor> hourglass;
+    if (!Preload->Ready()) hourglass.emplace();
     std::exchange(Preload, nullptr)->Load(dictionary_);
   } else {
     // The search index is built with the entries, so that the first search
     // is as quick as any later one.
+    HourglassCursor hourglass;
     dictionary_.Load(PackedDictionary);
   }
 }
