@@ -58,6 +58,7 @@ class TFormPhrases : public QWidget {
   QPushButton* ButtonSpell;
   QTreeWidget* ListSpellings;
   QLabel* lCount;
+  QLabel* LabelStatus;  // what became of the last choice or what is wrong with the number
   QPushButton* ButtonClose;
 
   Lexicon& dictionary_;
