@@ -121,6 +121,7 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   LabelStatus->setObjectName("LabelStatus");
   LabelStatus->setAccessibleName("Status");
   LabelStatus->setWordWrap(true);
+  LabelStatus->hide();
   layout->addWidget(LabelStatus);
   layout->addLayout(bottomRow);
 
@@ -166,7 +167,7 @@ void TFormPhrases::EditNumberChange(QObject*) {
   std::string digits;
   QString why;
   const QString text = EditNumber->text();
-  LabelStatus->setText(text.isEmpty() || FieldNumber(text, digits, why) ? QString() : why);
+  SetStatus(text.isEmpty() || FieldNumber(text, digits, why) ? QString() : why);
 }
 
 void TFormPhrases::ButtonSpellClick(QObject*) {
@@ -193,7 +194,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     }
     ListSpellings->addTopLevelItems(items);
   }
-  LabelStatus->clear();
+  SetStatus({});
   lCount->setText(spellings_.size() == kListed ? QString("The %1 best spellings").arg(kListed)
                                                : QString("%1 spellings").arg(spellings_.size()));
 }
@@ -206,16 +207,22 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
     if (c != '-') letters.push_back(c);
   }
   if (spelledNumber_.size() > kMainWindowDigits) {
-    LabelStatus->setText(QString("The main window takes at most %1 digits: it is left as it is for this %2-digit "
+    SetStatus(QString("The main window takes at most %1 digits: it is left as it is for this %2-digit "
                                  "number.")
                              .arg(kMainWindowDigits)
                              .arg(spelledNumber_.size()));
     return;
   }
-  LabelStatus->clear();
+  SetStatus({});
   emit spellingChosen(spelledNumber_, letters);
 }
 
 void TFormPhrases::ButtonCloseClick(QObject*) { close(); }
+
+void TFormPhrases::SetStatus(const QString& text) {
+  LabelStatus->setText(text);
+  // Shown only with something to say, so that the list keeps its height.
+  LabelStatus->setVisible(!text.isEmpty());
+}
 
 }  // namespace vx

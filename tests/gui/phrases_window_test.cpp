@@ -173,6 +173,7 @@ TEST_F(PhrasesWindowTest, APastedNumberWithLettersSpellsItsDigitsAndAnElevenDigi
   EXPECT_EQ(mainUi->Edit3->text(), word);
   EXPECT_EQ(status->text(),
             "The main window takes at most 10 digits: it is left as it is for this 11-digit number.");
+  EXPECT_TRUE(status->isVisible());
 }
 
 TEST_F(PhrasesWindowTest, WhatCannotBeSpelledIsKeptSaidAndRefusedInABox) {
