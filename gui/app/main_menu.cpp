@@ -19,9 +19,9 @@ namespace vx {
 
 namespace {
 
-// The word list's copyright notice, carried as a resource.
-QString WordListNotice() {
-  QFile file(":/notices/engl2.copyright");
+// A notice carried as a resource.
+QString Notice(const QString& path) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
@@ -30,7 +30,7 @@ void ShowAbout(QWidget* parent) {
   auto* box = new QMessageBox(QMessageBox::Information, "About Vorlandix", AboutText(), QMessageBox::Ok, parent);
   box->setObjectName("AboutBox");
   box->setAccessibleName("About Vorlandix");
-  box->setDetailedText(WordListNotice());
+  box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" + Notice(":/notices/word-frequencies.notice"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
@@ -43,9 +43,10 @@ QString AboutText() {
              "Telephone numbers to words and words to telephone numbers.\n\n"
              "Licence: MIT\n"
              "Copyright (c) 2026 Vorlandix project\n\n"
-             "The dictionary and the common-word marks come from SCOWL word lists "
-             "(Debian's wamerican and wamerican-small), Copyright 2000-2011 by Kevin "
-             "Atkinson and others; their notice is under Show Details.")
+             "The dictionary comes from SCOWL word lists (Debian's wamerican; "
+             "wamerican-huge confirms the phrase words), Copyright 2000-2011 by Kevin "
+             "Atkinson and others. How common a word is comes from the SUBTLEX-US "
+             "word counts (ISC licence). Their notices are under Show Details.")
       .arg(VORLANDIX_VERSION);
 }
 

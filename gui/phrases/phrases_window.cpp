@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "keypad/typed_number.h"
+#include "keypad/written_number.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "gui/platform/qt_application.h"
@@ -26,7 +26,41 @@ namespace vx {
 namespace {
 
 const char* const kMessageCaption = "Vorlandix";
-constexpr int kMaxDigits = 10;
+// The main window's number field holds this many digits at most.
+constexpr size_t kMainWindowDigits = 10;
+
+// Reads the number field as `dial` reads a written number: letters become
+// their keys' digits, separators are dropped. Fills digits, or says in why
+// what is wrong. An empty field is for the caller to ask about.
+bool FieldNumber(const QString& text, std::string& digits, QString& why) {
+  DialedNumber number;
+  WrittenNumberError error;
+  if (!DialWrittenNumber(FromQString(text), number, error)) {
+    if (error.at == kNoPosition) {
+      why = QString("The number has %1.").arg(QString::fromStdString(error.why));
+      return false;
+    }
+    // The core counts characters as code points.
+    const QList<uint> characters = text.toUcs4();
+    const QString character =
+        error.at < static_cast<size_t>(characters.size())
+            ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[static_cast<qsizetype>(error.at)]), 1)
+            : QString();
+    // A letter the code page cannot hold reaches the core as "?".
+    const bool letter = !character.isEmpty() && character.at(0).isLetter();
+    why = QString("\"%1\" %2.")
+              .arg(character, letter ? QString("is a letter without a key") : QString::fromStdString(error.why));
+    return false;
+  }
+  if (number.digits.size() > kMaxPhraseDigits) {
+    why = QString("The number has %1 digits; at most %2 can be spelled.")
+              .arg(number.digits.size())
+              .arg(kMaxPhraseDigits);
+    return false;
+  }
+  digits = number.digits;
+  return true;
+}
 
 }  // namespace
 
@@ -46,7 +80,7 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   EditNumber = new QLineEdit(this);
   EditNumber->setObjectName("EditNumber");
   EditNumber->setAccessibleName("Number to spell");
-  EditNumber->setMaxLength(kMaxDigits);
+  EditNumber->setToolTip("1 to 15 digits; letters dial as their keys' digits (1-800-GOT-JUNK)");
   EditNumber->setFont(PixelFont("Courier New", 18));
   LabelNumber->setBuddy(EditNumber);
   ButtonSpell = new QPushButton("&Spell", this);
@@ -83,6 +117,12 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   ButtonClose->setAutoDefault(false);
   bottomRow->addWidget(lCount, 1);
   bottomRow->addWidget(ButtonClose);
+  LabelStatus = new QLabel(this);
+  LabelStatus->setObjectName("LabelStatus");
+  LabelStatus->setAccessibleName("Status");
+  LabelStatus->setWordWrap(true);
+  LabelStatus->hide();
+  layout->addWidget(LabelStatus);
   layout->addLayout(bottomRow);
 
   setTabOrder(EditNumber, ButtonSpell);
@@ -122,16 +162,20 @@ void TFormPhrases::ShowPhrases(const AnsiString& number) {
 }
 
 void TFormPhrases::EditNumberChange(QObject*) {
-  // The number field's rule: digits only, whatever was typed or pasted.
-  const AnsiString text = EditText(*EditNumber);
-  const AnsiString digits = FieldDigits(text);
-  if (digits != text) SetEditText(*EditNumber, digits);
+  // The field keeps whatever was typed or pasted; what cannot be spelled is
+  // said here at once, and again in a box when Spell is asked for.
+  std::string digits;
+  QString why;
+  const QString text = EditNumber->text();
+  SetStatus(text.isEmpty() || FieldNumber(text, digits, why) ? QString() : why);
 }
 
 void TFormPhrases::ButtonSpellClick(QObject*) {
-  const AnsiString number = EditText(*EditNumber);
-  if (number.empty()) {
-    ApplicationMessageBox("Insert telephone number", kMessageCaption);
+  const QString text = EditNumber->text();
+  std::string number;
+  QString why;
+  if (text.isEmpty() || !FieldNumber(text, number, why)) {
+    ApplicationMessageBox(text.isEmpty() ? QString("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
   }
@@ -150,6 +194,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     }
     ListSpellings->addTopLevelItems(items);
   }
+  SetStatus({});
   lCount->setText(spellings_.size() == kListed ? QString("The %1 best spellings").arg(kListed)
                                                : QString("%1 spellings").arg(spellings_.size()));
 }
@@ -161,9 +206,23 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
   for (char c : spellings_[static_cast<size_t>(index)].text) {
     if (c != '-') letters.push_back(c);
   }
+  if (spelledNumber_.size() > kMainWindowDigits) {
+    SetStatus(QString("The main window takes at most %1 digits: it is left as it is for this %2-digit "
+                                 "number.")
+                             .arg(kMainWindowDigits)
+                             .arg(spelledNumber_.size()));
+    return;
+  }
+  SetStatus({});
   emit spellingChosen(spelledNumber_, letters);
 }
 
 void TFormPhrases::ButtonCloseClick(QObject*) { close(); }
+
+void TFormPhrases::SetStatus(const QString& text) {
+  LabelStatus->setText(text);
+  // Shown only with something to say, so that the list keeps its height.
+  LabelStatus->setVisible(!text.isEmpty());
+}
 
 }  // namespace vx

@@ -4,8 +4,10 @@
 // (spellingChosen) for the letter pickers, as a line of the search results
 // does.
 //
-//   EditNumber ── Spell ──> PhraseSpeller (phrases/) ──> ListSpellings, lCount
-//   ListSpellings choice ──> spellingChosen(number, letters)
+//   EditNumber (digits, letters, separators; dialed as `dial` does)
+//     ── Spell ──> PhraseSpeller (phrases/) ──> ListSpellings, lCount
+//   ListSpellings choice ──> spellingChosen(number, letters), or for a number
+//     longer than the main window's ten digits a word in LabelStatus
 #pragma once
 
 #include <QWidget>
@@ -51,6 +53,8 @@ class TFormPhrases : public QWidget {
   void spellingChosen(const AnsiString& number, const AnsiString& letters);
 
  private:
+  void SetStatus(const QString& text);
+
   // The controls, by the names the window was designed with; other code
   // finds them by these object names.
   QLabel* LabelNumber;
@@ -58,6 +62,7 @@ class TFormPhrases : public QWidget {
   QPushButton* ButtonSpell;
   QTreeWidget* ListSpellings;
   QLabel* lCount;
+  QLabel* LabelStatus;  // what became of the last choice or what is wrong with the number
   QPushButton* ButtonClose;
 
   Lexicon& dictionary_;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,6 +69,8 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   auto* box = mainWindow->findChild<QMessageBox*>("AboutBox");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->detailedText().contains("Kevin Atkinson"));
+  EXPECT_TRUE(box->detailedText().contains("SUBTLEX-US"));
+  EXPECT_TRUE(box->detailedText().contains("ISC License"));
   box->close();
 }
 
@@ -109,14 +112,14 @@ TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
   EXPECT_FALSE(Rows().contains("QXZ-7"));
 }
 
-TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
+TEST_F(PhrasesWindowTest, ItsOwnNumberFieldKeepsSeparatorsAndEnterSpells) {
   SetDictionary({"TO ", "BE "});
   PressCtrlP();
   TFormPhrases& phrases = *Phrases();
   const testing::PhrasesControls phrasesUi(phrases);
   EXPECT_EQ(QApplication::focusWidget(), phrasesUi.EditNumber);
-  QTest::keyClicks(phrasesUi.EditNumber, "8x6-23");
-  EXPECT_EQ(phrasesUi.EditNumber->text(), "8623");
+  QTest::keyClicks(phrasesUi.EditNumber, "(86) 2-3");
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "(86) 2-3");
   QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
   EXPECT_EQ(Rows().first(), "TOAD");  // an often-said word beside the dictionary's
   // Tab to the list and Enter chooses its current (first) line.
@@ -131,9 +134,93 @@ TEST_F(PhrasesWindowTest, ItsOwnNumberFieldTakesDigitsOnlyAndEnterSpells) {
   EXPECT_EQ(mainUi->Edit4->text(), "8623");
   EXPECT_EQ(mainUi->Edit3->text(), Rows()[1].remove('-'));
   EXPECT_EQ(VisiblePickers(), (std::vector<int>{1, 2, 3, 4}));
+}
 
-  QTest::keyClicks(phrasesUi.EditNumber, "12345678901234");
-  EXPECT_EQ(phrasesUi.EditNumber->text().size(), 10);
+TEST_F(PhrasesWindowTest, APastedNumberWithLettersSpellsItsDigitsAndAnElevenDigitChoiceStaysHere) {
+  SetDictionary({"GOT ", "JUNK "});
+  ConvertNumber("2255");
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  const testing::PhrasesControls phrasesUi(phrases);
+  const auto* status = phrases.findChild<QLabel*>("LabelStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->accessibleName().isEmpty());
+  phrasesUi.EditNumber->clear();
+  QApplication::clipboard()->setText("1-800-GOT-JUNK");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "1-800-GOT-JUNK");
+  EXPECT_TRUE(status->text().isEmpty());
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  // Every spelling dials the number written.
+  const QString keys = "22233344455566677778889999";
+  for (const QString& row : Rows()) {
+    QString digits;
+    for (const QChar c : row) {
+      if (c.isDigit()) digits += c;
+      if (c.isLetter()) digits += keys[c.unicode() - 'A'];
+    }
+    EXPECT_EQ(digits, "18004685865") << row.toStdString();
+  }
+  const int gotJunk = static_cast<int>(Rows().indexOf("1800-GOT-JUNK"));
+  ASSERT_GE(gotJunk, 0) << Rows().join(' ').toStdString();
+
+  // The main window holds ten digits: an eleven-digit spelling is not handed
+  // over, and the window says why.
+  const QString word = mainUi->Edit3->text();
+  ClickRow(*phrasesUi.ListSpellings, gotJunk);
+  EXPECT_EQ(mainUi->Edit4->text(), "2255");
+  EXPECT_EQ(mainUi->Edit3->text(), word);
+  EXPECT_EQ(status->text(),
+            "The main window takes at most 10 digits: it is left as it is for this 11-digit number.");
+  EXPECT_TRUE(status->isVisible());
+}
+
+TEST_F(PhrasesWindowTest, WhatCannotBeSpelledIsKeptSaidAndRefusedInABox) {
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  const testing::PhrasesControls phrasesUi(phrases);
+  const auto* status = phrases.findChild<QLabel*>("LabelStatus");
+  ASSERT_NE(status, nullptr);
+  const struct {
+    QString typed;
+    QString why;
+  } cases[] = {
+      {"+1 (234) 567-890.1234 5", ""},  // fifteen digits: spelled
+      {"1234567890123456", "The number has 16 digits; at most 15 can be spelled."},
+      {"1-800-GOT-JUNK!", "\"!\" is neither a digit, a letter nor a separator (space - . ( ) +)."},
+      {"800 \u017dIV\u00c9", ""},  // accented letters fold to their keys
+      {"800 \u0416", "\"\u0416\" is a letter without a key."},
+      {"800 \U0001F600", "\"\U0001F600\" is neither a digit, a letter nor a separator (space - . ( ) +)."},
+      {"(-)", "The number has no digits or letters."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    boxes.Clear();
+    phrasesUi.ListSpellings->clear();
+    phrasesUi.EditNumber->clear();
+    QApplication::clipboard()->setText(c.typed);
+    QTest::keyClick(phrasesUi.EditNumber, Qt::Key_V, Qt::ControlModifier);
+    // Nothing pasted is dropped; the fault is said at once.
+    EXPECT_EQ(phrasesUi.EditNumber->text(), c.typed);
+    EXPECT_EQ(status->text(), c.why);
+    QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+    if (c.why.isEmpty()) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+      EXPECT_GT(phrasesUi.ListSpellings->topLevelItemCount(), 0);
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].text, c.why);
+      EXPECT_EQ(phrasesUi.ListSpellings->topLevelItemCount(), 0);
+    }
+  }
+  // A 16th digit typed stays in the field, with a word.
+  phrasesUi.EditNumber->clear();
+  QTest::keyClicks(phrasesUi.EditNumber, "1-800-123-4567-8901");
+  EXPECT_TRUE(status->text().isEmpty());
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_2);
+  EXPECT_EQ(phrasesUi.EditNumber->text(), "1-800-123-4567-89012");
+  EXPECT_EQ(status->text(), "The number has 16 digits; at most 15 can be spelled.");
 }
 
 TEST_F(PhrasesWindowTest, AnEmptyNumberAsksForOneAndEscCloses) {
