@@ -48,26 +48,36 @@ class EInvalidKey : public Exception {
   EInvalidKey() : Exception("File locked -- valid key required") {}
 };
 
-class ELZHBadDecodeTable : public Exception {
+// A packed body that cannot be what an encoder wrote: the three kinds below.
+// Expansion of locked data reports any of them as EInvalidKey, since a wrong
+// key turns the body into noise; unlocked data raises them as they are.
+class EDamagedData : public Exception {
+ protected:
+  explicit EDamagedData(const std::string& message) : Exception(message) {}
+};
+
+// The LH5 decoder met code lengths that form no complete code, or another
+// table that no encoder writes.
+class ELZHBadDecodeTable : public EDamagedData {
  public:
-  ELZHBadDecodeTable() : Exception("Bad decode table in archive!") {}
+  ELZHBadDecodeTable() : EDamagedData("Bad decode table in archive!") {}
 };
 
 // The LH5 reader needed bits beyond the end of the stored body: the body was
 // cut short, or its header claims more bytes than the body holds. Zero bits
 // read past the end would add nothing to the byte-sum checksum, so this is the
 // only test that sees such damage.
-class ETruncatedData : public Exception {
+class ETruncatedData : public EDamagedData {
  public:
-  ETruncatedData() : Exception("Packed data ends too early -- data is damaged") {}
+  ETruncatedData() : EDamagedData("Packed data ends too early -- data is damaged") {}
 };
 
 // The body goes on after the last byte its header asks for (more than the
 // few zero bits that complete the last byte), or a stored body is longer
 // than its header says.
-class EExcessData : public Exception {
+class EExcessData : public EDamagedData {
  public:
-  EExcessData() : Exception("Packed data goes on past its stated size -- data is damaged") {}
+  EExcessData() : EDamagedData("Packed data goes on past its stated size -- data is damaged") {}
 };
 
 // Raised when a progress handler answers -1: the call stops where it is and

@@ -5,7 +5,6 @@
 #include "compress/stream_packer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <utility>
 
@@ -15,12 +14,6 @@
 namespace vx {
 
 namespace {
-
-int32_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  return static_cast<int32_t>(std::min<int64_t>(ms, INT32_MAX));
-}
 
 // Runs a cleanup on every way out of a scope.
 template <class F>
@@ -71,11 +64,6 @@ bool BeginsWithMagic(TStream& source) {
 }
 
 // --- TStreamPacker -----------------------------------------------------------
-
-void TStreamPacker::SetTargetPath(const AnsiString& path) {
-  targetPath_ = path;
-  if (!targetPath_.empty() && targetPath_.back() != '\\') targetPath_ += '\\';
-}
 
 void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, int Method) {
   if (Method < 0 || Method >= kMethodCount)
@@ -141,7 +129,6 @@ void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMe
 
 int32_t TStreamPacker::CompressPass(TStream& Dest, TStream& Source, CompressionMethod method,
                                     AnsiString& identifier, uint32_t& checksum) {
-  const auto start = std::chrono::steady_clock::now();
   int32_t bodySize = 0;
   if (method == CompressionMethod::CUS) {
     checksum = 0;
@@ -155,7 +142,6 @@ int32_t TStreamPacker::CompressPass(TStream& Dest, TStream& Source, CompressionM
                         checksum, false);
   }
   checksum += static_cast<uint32_t>(Key);
-  elapsedMs_ = MillisecondsSince(start);
   return bodySize;
 }
 
@@ -246,7 +232,6 @@ void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compresse
                                int32_t lock, bool headered) {
   if (lock > 0 && !KeyInForce()) throw EInvalidKey();
   uint32_t computed = 0;
-  const auto start = std::chrono::steady_clock::now();
   if (method == CompressionMethod::CUS) {
     if (OnExpand) {
       int32_t handlerChecksum = 0;
@@ -257,20 +242,13 @@ void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compresse
     try {
       RunCodec(Direction::Expand, Dest, Source, compressedSize, uncompressedSize, method, computed,
                lock == kLockEnciphered);
-    } catch (const ELZHBadDecodeTable&) {
+    } catch (const EDamagedData&) {
       // A wrong key turns the code tables into noise, and noise ends
       // anywhere: too early, too late, or in a table no encoder writes.
       if (lock > 0) throw EInvalidKey();
       throw;
-    } catch (const ETruncatedData&) {
-      if (lock > 0) throw EInvalidKey();
-      throw;
-    } catch (const EExcessData&) {
-      if (lock > 0) throw EInvalidKey();
-      throw;
     }
   }
-  elapsedMs_ = MillisecondsSince(start);
 
   if (StrictChecks) {
     // Every stream this program writes carries byte sum + Key, and locked

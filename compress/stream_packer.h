@@ -25,14 +25,11 @@
 
 namespace vx {
 
-enum class TCProcessMode { Compress, Expand };
-
 using TCompressEvent = std::function<void(TStream& dest, TStream& source, AnsiString& CompressID,
                                           int32_t& Outputsize, int32_t& checksum)>;
 using TExpandEvent = std::function<void(TStream& dest, TStream& source, int32_t Sourcesize, int32_t Destsize,
                                         const AnsiString& CompressID, int32_t& checksum)>;
 using TRecognizeEvent = std::function<void(const AnsiString& CompressID, bool& recognized)>;
-using TFilenameCheckEvent = std::function<void(AnsiString& filepath, TCProcessMode mode)>;
 
 // Whether source, from its position, begins with the packed stream magic;
 // source does not move.
@@ -49,7 +46,6 @@ class TStreamPacker {
 
   TCompressEvent OnCompress;
   TExpandEvent OnExpand;
-  TFilenameCheckEvent OnCheckFile;  // kept for callers; no stream operation fires it
   TRecognizeEvent OnRecognize;
   TShowProgressEvent OnShowProgress;  // set -1 to cancel: the call raises EPackerCancelled
 
@@ -74,13 +70,6 @@ class TStreamPacker {
   // this, before anything is written; 0 sets no bound beyond the header's.
   int64_t MaxExpandedSize = 0;
 
-  // Settings kept for callers; no stream operation reads them.
-  bool MakeDirectories = false;
-  bool ExceptionOnFileError = false;
-  bool CheckSpaceBeforeExpand = false;
-  const AnsiString& TargetPath() const { return targetPath_; }
-  void SetTargetPath(const AnsiString& path);  // appends "\" unless empty or already there
-
   // Packs all of Source (from its start) into Dest at Dest's position.
   void CompressStream(TStream& Dest, TStream& Source, CompressionMethod Method);
   // The same with the method's number 0..4; other numbers raise EUnrecognizedCompressionMethod.
@@ -90,8 +79,6 @@ class TStreamPacker {
 
   // Packed size (header included) as a percentage of the source size, after CompressStream.
   int32_t RatioPercent() const { return ratioPercent_; }
-  // Milliseconds taken by the last compression or expansion pass.
-  int32_t ElapsedMs() const { return elapsedMs_; }
 
  private:
   enum class Direction { Compress, Expand };
@@ -107,9 +94,7 @@ class TStreamPacker {
   void CopyStored();
   bool KeyInForce() const { return Key != 0; }
 
-  AnsiString targetPath_;
   int32_t ratioPercent_ = 0;
-  int32_t elapsedMs_ = 0;
   int32_t headerReserve_ = 0;
   TPackerState state_;
 };

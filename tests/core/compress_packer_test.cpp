@@ -489,16 +489,5 @@ TEST(PackerProgress, CancelEndsTheCallWithAnErrorAndThePackerStaysUsable) {
   }
 }
 
-TEST(PackerSettings, TargetPathGetsOneTrailingBackslash) {
-  TStreamPacker packer;
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"C:\\out", "C:\\out\\"}, {"C:\\out\\", "C:\\out\\"}, {"", ""}};
-  for (const auto& [assigned, readBack] : cases) {
-    packer.SetTargetPath(assigned);
-    EXPECT_EQ(packer.TargetPath(), readBack);
-  }
-  EXPECT_FALSE(packer.MakeDirectories || packer.ExceptionOnFileError || packer.CheckSpaceBeforeExpand);
-}
-
 }  // namespace
 }  // namespace vx
