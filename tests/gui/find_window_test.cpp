@@ -4,6 +4,8 @@
 // line and saving.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -74,6 +76,28 @@ class FindWindowTest : public WindowsTest {
 
   TFormFindNumber* find = nullptr;
 };
+
+TEST_F(FindWindowTest, EveryControlHasADistinctNameAndCtrlFIsItsShortcut) {
+  EXPECT_EQ(mainWindow->findChild<QAction*>("ActionFindNumber")->shortcut(), QKeySequence("Ctrl+F"));
+  QStringList names;
+  for (QWidget* widget : find->findChildren<QWidget*>()) {
+    // A spin box's and a view's parts are read through them.
+    if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+        qobject_cast<QAbstractItemView*>(widget->parentWidget()) || widget->inherits("QTabBar") ||
+        widget->parentWidget()->inherits("QTabBar")) {
+      continue;
+    }
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+        qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+        qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QProgressBar*>(widget) ||
+        qobject_cast<QTabWidget*>(widget)) {
+      names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+  }
+  EXPECT_EQ(names.size(), 15) << names.join(", ").toStdString();
+  EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+}
 
 TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   SetTop(25);
