@@ -414,7 +414,13 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   ButtonFind->setEnabled(false);
   ButtonCancel->setEnabled(true);
   Run* work = run_.get();
-  work->thread = std::thread([work] { work->Work(); });
+  // The worker also says when it is done, so that the table (or Cancel's
+  // end) does not wait for the next look at its progress. A window deleted
+  // first has joined it, and its queued call is dropped.
+  work->thread = std::thread([this, work] {
+    work->Work();
+    QMetaObject::invokeMethod(this, [this] { Poll(); }, Qt::QueuedConnection);
+  });
   timer_->start();
 }
 
