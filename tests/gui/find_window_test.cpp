@@ -206,6 +206,18 @@ TEST_F(FindWindowTest, BadInputIsSaidInABoxAndNothingRuns) {
   EXPECT_FALSE(find->OpenList(empty.fileName()));
   EXPECT_TRUE(LastBox().contains("holds no number"));
   EXPECT_EQ(Control<QPlainTextEdit>("MemoList")->toPlainText(), "2255");
+
+  // A carrier's file, with Windows line ends, opens into the list's tab.
+  Control<QTabWidget>("TabsNumbers")->setCurrentIndex(TFormFindNumber::kRange);
+  QFile carrier(dir.filePath("carrier.txt"));
+  ASSERT_TRUE(carrier.open(QIODevice::WriteOnly));
+  carrier.write("2255669\r\n4663\r\n");
+  carrier.close();
+  EXPECT_TRUE(find->OpenList(carrier.fileName()));
+  EXPECT_EQ(Control<QTabWidget>("TabsNumbers")->currentIndex(), TFormFindNumber::kList);
+  Type("EditContains", "");
+  ASSERT_TRUE(FindAndWait());
+  EXPECT_EQ(find->Ranked().size(), 2u);
 }
 
 TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
