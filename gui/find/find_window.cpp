@@ -174,6 +174,8 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   MemoList->setObjectName("MemoList");
   MemoList->setAccessibleName("Numbers, one a line");
   MemoList->setTabChangesFocus(true);
+  // A few lines show; the table below has the room.
+  MemoList->setFixedHeight(110);
   ButtonOpen = new QPushButton(QString::fromUtf8("&Open\u2026"), listPage);
   ButtonOpen->setObjectName("ButtonOpen");
   ButtonOpen->setAccessibleName("Open a list of numbers");
@@ -181,6 +183,7 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   listLayout->addWidget(MemoList, 1);
   listLayout->addWidget(ButtonOpen, 0, Qt::AlignLeft);
   TabsNumbers->addTab(listPage, "L&ist");
+  TabsNumbers->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   layout->addWidget(TabsNumbers);
 
   auto* options = new QFormLayout;
