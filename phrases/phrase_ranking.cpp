@@ -14,6 +14,8 @@ namespace {
 // Numbers a thread takes at a time from a range.
 constexpr uint64_t kChunk = 4096;
 
+bool Cancelled(const RankCancel* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+
 uint64_t ToValue(std::string_view digits) {
   uint64_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<uint64_t>(c - '0');
@@ -154,7 +156,7 @@ namespace {
 
 std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSequence& sequence, size_t top,
                                        size_t jobs, const RankProgress& progress,
-                                       const std::vector<std::string>& required) {
+                                       const std::vector<std::string>& required, const RankCancel* cancel) {
   jobs = std::max<size_t>(1, jobs);
   const uint64_t count = sequence.count;
   const uint64_t chunks = (count + kChunk - 1) / kChunk;
@@ -172,7 +174,7 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
         speller.SetRequiredWords(required);
         TopNumbers collector(top);
         std::string digits;
-        for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
+        for (uint64_t chunk; !Cancelled(cancel) && (chunk = nextChunk.fetch_add(1)) < chunks;) {
           const uint64_t begin = chunk * kChunk;
           const uint64_t end = std::min(count, begin + kChunk);
           sequence.Write(begin, digits);
@@ -194,13 +196,14 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
 }  // namespace
 
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress, const std::vector<std::string>& required) {
+                                    const RankProgress& progress, const std::vector<std::string>& required,
+                                    const RankCancel* cancel) {
   NumberSequence sequence;
   sequence.base.assign(range.first.size(), '0');
   for (size_t place = 0; place < range.first.size(); ++place) sequence.free.push_back(place);
   sequence.first = ToValue(range.first);
   sequence.count = range.Count();
-  return RankSequence(index, sequence, top, jobs, progress, required);
+  return RankSequence(index, sequence, top, jobs, progress, required, cancel);
 }
 
 bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
@@ -229,7 +232,8 @@ uint64_t NumberPattern::Count() const {
 }
 
 std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
-                                      const RankProgress& progress, const std::vector<std::string>& required) {
+                                      const RankProgress& progress, const std::vector<std::string>& required,
+                                    const RankCancel* cancel) {
   NumberSequence sequence;
   sequence.base = pattern.digits;
   for (size_t place = 0; place < sequence.base.size(); ++place) {
@@ -238,11 +242,11 @@ std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPatt
     sequence.free.push_back(place);
   }
   sequence.count = pattern.Count();
-  return RankSequence(index, sequence, top, jobs, progress, required);
+  return RankSequence(index, sequence, top, jobs, progress, required, cancel);
 }
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
-                 TopNumbers& collector, const std::vector<std::string>& required) {
+                 TopNumbers& collector, const std::vector<std::string>& required, const RankCancel* cancel) {
   jobs = std::max<size_t>(1, std::min(jobs, numbers.size()));
   if (numbers.empty()) return;
   std::vector<TopNumbers> collectors;
@@ -254,7 +258,7 @@ void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbe
         PhraseSpeller speller(index);
         speller.SetRequiredWords(required);
         TopNumbers part = collector.Empty();
-        for (size_t begin; (begin = next.fetch_add(kChunk)) < numbers.size();) {
+        for (size_t begin; !Cancelled(cancel) && (begin = next.fetch_add(kChunk)) < numbers.size();) {
           const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));
           for (size_t i = begin; i < end; ++i) part.Offer(numbers[i], speller);
         }

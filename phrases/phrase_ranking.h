@@ -9,6 +9,7 @@
 // same however the work is split between threads.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -79,21 +80,28 @@ struct NumberPattern {
 // Called now and then from the calling thread with the share done, 0 to 1.
 using RankProgress = std::function<void(double)>;
 
+// Set by another thread to stop a ranking early: the threads stop within a
+// few thousand numbers, and what they return is then incomplete.
+using RankCancel = std::atomic<bool>;
+
 // The top best numbers of the range, with `jobs` threads. With required
 // words (PhraseSpeller::SetRequiredWords), a number is scored by its best
 // spelling that has one of them, and a number without one is left out.
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
                                     const RankProgress& progress = nullptr,
-                                    const std::vector<std::string>& required = {});
+                                    const std::vector<std::string>& required = {},
+                                    const RankCancel* cancel = nullptr);
 
 // The top best numbers that fit the pattern, with `jobs` threads.
 std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
                                       const RankProgress& progress = nullptr,
-                                      const std::vector<std::string>& required = {});
+                                      const std::vector<std::string>& required = {},
+                                    const RankCancel* cancel = nullptr);
 
 // Offers every number of numbers (digits only) to collector, with `jobs`
 // threads.
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
-                 TopNumbers& collector, const std::vector<std::string>& required = {});
+                 TopNumbers& collector, const std::vector<std::string>& required = {},
+                 const RankCancel* cancel = nullptr);
 
 }  // namespace vx

@@ -6,6 +6,8 @@
 #     dictionary after typing "hel", beside it;
 #   phrases.png: 8003569377 converted, Tools > Phrases (Ctrl+P) and the best
 #     spelling chosen, beside the main window;
+#   find-number.png: Tools > Find a Number (Ctrl+F), the range 2255000 to
+#     2255999 ranked, beside the main window;
 #   windows.png: the three windows with their frames under openbox (a search
 #     for 2255 with a chosen line, the dictionary after "hel").
 # Usage: doc/screenshots/take-screenshots.sh [build-folder]   (from the repository root)
@@ -66,6 +68,18 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c "$steps"'
   xdotool windowmove "$phrases" 660 40; sleep 0.5
   xdotool key Tab Tab Return; sleep 0.8                                # the first spelling
   import -window root -crop 1060x440+0+20 "$1"/phrases.png
+  kill %1
+' "$build" "$out"
+
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c "$steps"'
+  start_program 20 40
+  click_main 380 76; sleep 0.3                                       # focus in the main window
+  xdotool key ctrl+f; sleep 1.5
+  find=$(xdotool search --name "^Find a Number$" | head -1)
+  xdotool windowmove "$find" 660 40; sleep 0.5
+  xdotool type --delay 50 2255000; xdotool key Tab
+  xdotool type --delay 50 2255999; xdotool key Return; sleep 3        # ranked
+  import -window root -crop 1140x$((560 + 20))+0+20 "$1"/find-number.png
   kill %1
 ' "$build" "$out"
 

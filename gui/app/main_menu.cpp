@@ -73,6 +73,9 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
   QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
                                       ReportExceptions(handlers.phrases));
   phrases->setObjectName("ActionPhrases");
+  QAction* findNumber = tools->addAction(QString::fromUtf8("&Find a Number\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                                         &form, ReportExceptions(handlers.findNumber));
+  findNumber->setObjectName("ActionFindNumber");
   QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
                                          ReportExceptions(handlers.dictionary));
   dictionary->setObjectName("ActionDictionary");

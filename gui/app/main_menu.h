@@ -2,7 +2,8 @@
 // main_menu.h - the main window's menu bar.
 //
 //   File:  Quit (Ctrl+Q)
-//   Tools: Phrases... (Ctrl+P), Dictionary... (the Dictionary button)
+//   Tools: Phrases... (Ctrl+P), Find a Number... (Ctrl+F), Dictionary... (the
+//          Dictionary button)
 //   Help:  About Vorlandix (version, licence, word list notice), About Qt
 //
 // The bar sits above the panels: they move, unchanged, into a client area of
@@ -22,6 +23,7 @@ namespace vx {
 // Help menu's items show their boxes.
 struct MainMenuHandlers {
   std::function<void()> phrases;
+  std::function<void()> findNumber;
   std::function<void()> dictionary;
 };
 

@@ -203,7 +203,8 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   BuildDescriptionPanel(fonts);
   // The menu bar above the panels (main_menu.h).
   AddMainMenu(*this, {Panel1, Panel2, Panel3, Panel4},
-              {[this] { emit phrasesRequested(); }, [this] { Button3Click(Button3); }});
+              {[this] { emit phrasesRequested(); }, [this] { emit findNumberRequested(); },
+               [this] { Button3Click(Button3); }});
   LinkTabOrder();
   ConnectHandlers();
   AddAccessibility();

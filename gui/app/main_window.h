@@ -102,6 +102,8 @@ class TForm1 : public QWidget {
   void searchRequested(const AnsiString& number);
   // Tools > Phrases.
   void phrasesRequested();
+  // Tools > Find a Number.
+  void findNumberRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "gui/app/main_window.h"
 #include "gui/dictionary/dictionary_window.h"
+#include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/results/results_window.h"
 
@@ -35,6 +36,7 @@ TWindows::TWindows(Lexicon& dictionary)
                    [this](const AnsiString& number) { results_->Search(number); });
   QObject::connect(&main, &TForm1::phrasesRequested, &main,
                    [this] { Phrases().ShowPhrases(main_->Number()); });
+  QObject::connect(&main, &TForm1::findNumberRequested, &main, [this] { FindNumber().ShowFind(); });
   QObject::connect(results_.get(), &TForm3::lettersChosen, &main,
                    [&main](const AnsiString& letters) { main.ShowLetters(letters); });
   QObject::connect(dictionary_.get(), &TForm2::wordChosen, &main,
@@ -55,6 +57,15 @@ TFormPhrases& TWindows::Phrases() {
         [this](const AnsiString& number, const AnsiString& letters) { main_->ShowLetters(letters, number); });
   }
   return *phrases_;
+}
+
+TFormFindNumber& TWindows::FindNumber() {
+  if (findNumber_ == nullptr) {
+    findNumber_ = new TFormFindNumber(lexicon_, main_.get());
+    QObject::connect(findNumber_, &TFormFindNumber::numberChosen, main_.get(),
+                     [this](const AnsiString& number) { Phrases().ShowPhrases(number); });
+  }
+  return *findNumber_;
 }
 
 }  // namespace vx

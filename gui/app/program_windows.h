@@ -5,7 +5,7 @@
 // Start-up, the window tests and the window benchmarks all make the windows
 // the same way: the main window, the dictionary window and the results
 // window over one dictionary, hidden; they go in the reverse order. The
-// Phrases window is made at its first use, as a child of the main window,
+// Phrases and Find a Number windows are made at their first use, as a child of the main window,
 // and goes with it.
 //
 // The windows know nothing of each other; the owner connects them:
@@ -13,9 +13,11 @@
 //   main window  dictionaryRequested ──> dictionary window shown
 //                searchRequested(number) ──> results window Search(number)
 //                phrasesRequested ──> Phrases window ShowPhrases(main number)
+//                findNumberRequested ──> Find a Number window ShowFind
 //   results window  lettersChosen(letters) ──> main window ShowLetters(letters)
 //   Phrases window  spellingChosen(number, letters)
 //                                  ──> main window ShowLetters(letters, number)
+//   Find a Number window  numberChosen(number) ──> Phrases window ShowPhrases(number)
 //   dictionary window  wordChosen(word) ──> main window ConvertWord(word)
 #pragma once
 
@@ -28,6 +30,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TFormPhrases;
+class TFormFindNumber;
 
 class TWindows {
  public:
@@ -42,6 +45,7 @@ class TWindows {
   TForm3& Results() { return *results_; }
   // Made at the first call.
   TFormPhrases& Phrases();
+  TFormFindNumber& FindNumber();
 
  private:
   Lexicon& lexicon_;
@@ -50,6 +54,7 @@ class TWindows {
   std::unique_ptr<TForm2> dictionary_;
   std::unique_ptr<TForm3> results_;
   TFormPhrases* phrases_ = nullptr;  // a child of main_
+  TFormFindNumber* findNumber_ = nullptr;  // a child of main_
 };
 
 }  // namespace vx

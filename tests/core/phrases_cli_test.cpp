@@ -174,9 +174,22 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
       const std::vector<RankedNumber> expected(all.begin(), all.begin() + static_cast<long>(std::min(top, all.size())));
       for (size_t jobs : {1, 2, 5}) {
         EXPECT_EQ(RankRange(index, range, top, jobs, nullptr, required), expected) << top << " " << jobs;
+        const RankCancel notCancelled{false};
+        EXPECT_EQ(RankRange(index, range, top, jobs, nullptr, required, &notCancelled), expected);
       }
     }
   }
+}
+
+TEST(RankTest, ACancelledRankingStopsBeforeItsNextNumbers) {
+  const PhraseIndex empty;
+  const RankCancel cancelled{true};
+  const NumberRange range{"1000000000", "1999999999"};
+  EXPECT_TRUE(RankRange(empty, range, 10, 2, nullptr, {}, &cancelled).empty());
+  EXPECT_TRUE(RankPattern(empty, NumberPattern{"1**********"}, 10, 2, nullptr, {}, &cancelled).empty());
+  TopNumbers collector(10);
+  RankNumbers(empty, std::vector<std::string>(100000, "2255"), 2, collector, {}, &cancelled);
+  EXPECT_TRUE(collector.TakeSorted().empty());
 }
 
 TEST(RankTest, RangesKeepTheirLeadingZeros) {

@@ -1,0 +1,567 @@
+// SPDX-License-Identifier: MIT
+// find_window.cpp - the Find a Number window, its worker and its handlers.
+#include "gui/find/find_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_list_box.h"
+#include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_text.h"
+#include "keypad/written_number.h"
+#include "lexicon/lexicon.h"
+#include "phrases/embedded_word_frequencies.h"
+#include "phrases/phrase_index.h"
+#include "phrases/phrase_speller.h"
+
+namespace vx {
+
+namespace {
+
+const char* const kMessageCaption = "Find a Number";
+// How often the window reads the worker's progress.
+constexpr int kPollMs = 100;
+// The progress bar's steps.
+constexpr int kProgressSteps = 10000;
+// A list is ranked this many numbers at a time, so that its progress shows.
+constexpr size_t kListBatch = 1 << 16;
+
+// "'c' is ..." for a fault at a character, the reason alone otherwise.
+QString Fault(const AnsiString& written, const WrittenNumberError& error) {
+  if (error.at == kNoPosition || error.at >= written.size()) return QString::fromStdString(error.why);
+  return "'" + ToQString(written.substr(error.at, 1)) + "' " + QString::fromStdString(error.why);
+}
+
+// The digits of a written number (letters as their keys' digits); false
+// with why set when it is not a number of 1 to 15 digits.
+bool WrittenDigits(const AnsiString& written, std::string& digits, QString& why) {
+  DialedNumber dialed;
+  WrittenNumberError error;
+  if (!DialWrittenNumber(written, dialed, error)) {
+    why = Fault(written, error);
+    return false;
+  }
+  if (dialed.digits.empty()) {
+    why = "no digit";
+    return false;
+  }
+  if (dialed.digits.size() > kMaxPhraseDigits) {
+    why = QString("more than %1 digits").arg(kMaxPhraseDigits);
+    return false;
+  }
+  digits = std::move(dialed.digits);
+  return true;
+}
+
+// A CSV field, quoted when it must be.
+QString CsvField(const QString& field) {
+  if (!field.contains(',') && !field.contains('"') && !field.contains('\n')) return field;
+  QString quoted = field;
+  quoted.replace("\"", "\"\"");
+  return "\"" + quoted + "\"";
+}
+
+}  // namespace
+
+// One ranking: its input, read on the window's thread, and what the worker
+// thread hands back.
+struct TFormFindNumber::Run {
+  Kind kind = kRange;
+  NumberRange range;
+  NumberPattern pattern;
+  std::vector<std::string> numbers;
+  size_t top = kDefaultTop;
+  size_t jobs = 1;
+  std::vector<std::string> required;
+  const PhraseIndex* index = nullptr;
+
+  RankCancel cancel{false};
+  std::atomic<double> progress{0.0};
+  std::atomic<bool> done{false};
+  std::vector<RankedNumber> result;  // read once done
+  std::thread thread;
+
+  void Work() {
+    const RankProgress report = [this](double share) { progress.store(share); };
+    switch (kind) {
+      case kRange:
+        result = RankRange(*index, range, top, jobs, report, required, &cancel);
+        break;
+      case kPattern:
+        result = RankPattern(*index, pattern, top, jobs, report, required, &cancel);
+        break;
+      case kList: {
+        TopNumbers collector(top);
+        std::vector<std::string> batch;
+        for (size_t begin = 0; begin < numbers.size() && !cancel.load(); begin += kListBatch) {
+          const size_t end = std::min(numbers.size(), begin + kListBatch);
+          batch.assign(numbers.begin() + static_cast<std::ptrdiff_t>(begin),
+                       numbers.begin() + static_cast<std::ptrdiff_t>(end));
+          RankNumbers(*index, batch, jobs, collector, required, &cancel);
+          progress.store(static_cast<double>(end) / static_cast<double>(numbers.size()));
+        }
+        result = collector.TakeSorted();
+        break;
+      }
+    }
+    done.store(true);
+  }
+};
+
+TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
+    : QWidget(parent, Qt::Window), dictionary_(dictionary) {
+  setObjectName("FormFindNumber");
+  setWindowTitle("Find a Number");
+  setAccessibleName("Find a Number");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(PixelFont("MS Sans Serif", 11));
+  resize(460, 520);
+
+  auto* layout = new QVBoxLayout(this);
+
+  TabsNumbers = new QTabWidget(this);
+  TabsNumbers->setObjectName("TabsNumbers");
+  TabsNumbers->setAccessibleName("Numbers to rank");
+
+  auto* rangePage = new QWidget(TabsNumbers);
+  auto* rangeForm = new QFormLayout(rangePage);
+  EditFirst = new QLineEdit(rangePage);
+  EditFirst->setObjectName("EditFirst");
+  EditFirst->setAccessibleName("First number of the range");
+  EditLast = new QLineEdit(rangePage);
+  EditLast->setObjectName("EditLast");
+  EditLast->setAccessibleName("Last number of the range");
+  rangeForm->addRow("&First:", EditFirst);
+  rangeForm->addRow("&Last:", EditLast);
+  TabsNumbers->addTab(rangePage, "&Range");
+
+  auto* patternPage = new QWidget(TabsNumbers);
+  auto* patternForm = new QFormLayout(patternPage);
+  EditPattern = new QLineEdit(patternPage);
+  EditPattern->setObjectName("EditPattern");
+  EditPattern->setAccessibleName("Pattern, * for any digit");
+  EditPattern->setPlaceholderText("1-888-***-TEST");
+  patternForm->addRow("P&attern:", EditPattern);
+  TabsNumbers->addTab(patternPage, "&Pattern");
+
+  auto* listPage = new QWidget(TabsNumbers);
+  auto* listLayout = new QVBoxLayout(listPage);
+  MemoList = new QPlainTextEdit(listPage);
+  MemoList->setObjectName("MemoList");
+  MemoList->setAccessibleName("Numbers, one a line");
+  MemoList->setTabChangesFocus(true);
+  // A few lines show; the table below has the room.
+  MemoList->setFixedHeight(110);
+  ButtonOpen = new QPushButton(QString::fromUtf8("&Open\u2026"), listPage);
+  ButtonOpen->setObjectName("ButtonOpen");
+  ButtonOpen->setAccessibleName("Open a list of numbers");
+  ButtonOpen->setAutoDefault(false);
+  listLayout->addWidget(MemoList, 1);
+  listLayout->addWidget(ButtonOpen, 0, Qt::AlignLeft);
+  TabsNumbers->addTab(listPage, "L&ist");
+  TabsNumbers->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  layout->addWidget(TabsNumbers);
+
+  auto* options = new QFormLayout;
+  EditContains = new QLineEdit(this);
+  EditContains->setObjectName("EditContains");
+  EditContains->setAccessibleName("Words the spelling must contain, separated by commas");
+  SpinTop = new QSpinBox(this);
+  SpinTop->setObjectName("SpinTop");
+  SpinTop->setAccessibleName("How many best numbers to keep");
+  SpinTop->setRange(1, kMaxTop);
+  SpinTop->setValue(kDefaultTop);
+  options->addRow("&Containing:", EditContains);
+  options->addRow("&Keep:", SpinTop);
+  layout->addLayout(options);
+
+  auto* findRow = new QHBoxLayout;
+  ButtonFind = new QPushButton("&Find", this);
+  ButtonFind->setObjectName("ButtonFind");
+  ButtonFind->setAccessibleName("Find the best numbers");
+  ButtonFind->setAutoDefault(false);
+  ButtonCancel = new QPushButton("Cancel", this);
+  ButtonCancel->setObjectName("ButtonCancel");
+  ButtonCancel->setAccessibleName("Cancel the search");
+  ButtonCancel->setAutoDefault(false);
+  ButtonCancel->setEnabled(false);
+  ProgressFind = new QProgressBar(this);
+  ProgressFind->setObjectName("ProgressFind");
+  ProgressFind->setAccessibleName("Progress of the search");
+  ProgressFind->setRange(0, kProgressSteps);
+  ProgressFind->setValue(0);
+  ProgressFind->setTextVisible(false);
+  findRow->addWidget(ButtonFind);
+  findRow->addWidget(ButtonCancel);
+  findRow->addWidget(ProgressFind, 1);
+  layout->addLayout(findRow);
+
+  TableNumbers = new QTreeWidget(this);
+  TableNumbers->setObjectName("TableNumbers");
+  TableNumbers->setAccessibleName("Numbers, best first");
+  TableNumbers->setColumnCount(3);
+  TableNumbers->setHeaderLabels({"Number", "Spelling", "Score"});
+  TableNumbers->setRootIsDecorated(false);
+  TableNumbers->setUniformRowHeights(true);
+  TableNumbers->setSelectionMode(QAbstractItemView::SingleSelection);
+  TableNumbers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableNumbers->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  TableNumbers->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+  TableNumbers->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  TableNumbers->header()->setStretchLastSection(false);
+  layout->addWidget(TableNumbers, 1);
+
+  auto* bottomRow = new QHBoxLayout;
+  lStatus = new QLabel(this);
+  lStatus->setObjectName("lStatus");
+  lStatus->setAccessibleName("Search status");
+  ButtonCopy = new QPushButton("C&opy", this);
+  ButtonCopy->setObjectName("ButtonCopy");
+  ButtonCopy->setAccessibleName("Copy the numbers");
+  ButtonCopy->setAutoDefault(false);
+  ButtonSave = new QPushButton(QString::fromUtf8("&Save CSV\u2026"), this);
+  ButtonSave->setObjectName("ButtonSave");
+  ButtonSave->setAccessibleName("Save the numbers as CSV");
+  ButtonSave->setAutoDefault(false);
+  ButtonClose = new QPushButton("Close", this);
+  ButtonClose->setObjectName("ButtonClose");
+  ButtonClose->setAccessibleName("Close the Find a Number window");
+  ButtonClose->setAutoDefault(false);
+  bottomRow->addWidget(lStatus, 1);
+  bottomRow->addWidget(ButtonCopy);
+  bottomRow->addWidget(ButtonSave);
+  bottomRow->addWidget(ButtonClose);
+  layout->addLayout(bottomRow);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(kPollMs);
+  connect(timer_, &QTimer::timeout, this, [this] { Poll(); });
+
+  connect(ButtonFind, &QPushButton::clicked, this, ReportExceptions([this] { ButtonFindClick(ButtonFind); }));
+  connect(ButtonCancel, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
+  connect(ButtonOpen, &QPushButton::clicked, this, ReportExceptions([this] { ButtonOpenClick(ButtonOpen); }));
+  connect(ButtonCopy, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCopyClick(ButtonCopy); }));
+  connect(ButtonSave, &QPushButton::clicked, this, ReportExceptions([this] { ButtonSaveClick(ButtonSave); }));
+  connect(ButtonClose, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
+  // Enter in a one-line field finds.
+  for (QLineEdit* edit : {EditFirst, EditLast, EditPattern, EditContains}) {
+    connect(edit, &QLineEdit::returnPressed, this, ReportExceptions([this, edit] { ButtonFindClick(edit); }));
+  }
+  ConnectUserSelection(*TableNumbers, this, [this] { TableNumbersClick(TableNumbers); });
+  connect(TableNumbers, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    {
+      CodeSelectionScope byCode;
+      TableNumbers->setCurrentItem(item);
+    }
+    TableNumbersClick(TableNumbers);
+  });
+  auto* copy = new QShortcut(QKeySequence::Copy, TableNumbers, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(copy, &QShortcut::activated, ButtonCopy, &QPushButton::click);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, ButtonClose, &QPushButton::click);
+}
+
+TFormFindNumber::~TFormFindNumber() { StopWorker(); }
+
+void TFormFindNumber::ShowFind() {
+  show();
+  raise();
+  activateWindow();
+  QWidget* const fields[] = {EditFirst, EditPattern, MemoList};
+  fields[TabsNumbers->currentIndex()]->setFocus();
+}
+
+bool TFormFindNumber::Running() const { return run_ != nullptr; }
+
+bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
+  words.clear();
+  const AnsiString list = EditText(*EditContains);
+  if (list.find_first_not_of(' ') == AnsiString::npos) return true;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = list.find(',', start);
+    AnsiString typed = list.substr(start, comma == AnsiString::npos ? AnsiString::npos : comma - start);
+    typed.erase(0, typed.find_first_not_of(' '));
+    typed.erase(typed.find_last_not_of(' ') + 1);
+    QString why;
+    const AnsiString word = AnsiUpperCase(typed);
+    if (typed.empty()) {
+      why = "A word to contain is empty.";
+    } else if (word.size() > kMaxPhraseDigits) {
+      why = QString("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
+    } else if (SpellableCode(word).empty()) {
+      why = QString("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
+    }
+    if (!why.isEmpty()) {
+      ApplicationMessageBox(why, kMessageCaption);
+      EditContains->setFocus();
+      return false;
+    }
+    words.push_back(word);
+    if (comma == AnsiString::npos) return true;
+    start = comma + 1;
+  }
+}
+
+void TFormFindNumber::ButtonFindClick(QObject*) {
+  if (Running()) return;
+  auto run = std::make_unique<Run>();
+  run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
+  const auto refuse = [this](const QString& why, QWidget* field) {
+    ApplicationMessageBox(why, kMessageCaption);
+    if (field != nullptr) field->setFocus();
+  };
+  switch (run->kind) {
+    case kRange: {
+      std::string first;
+      std::string last;
+      QString why;
+      if (EditText(*EditFirst).empty() || EditText(*EditLast).empty()) {
+        return refuse("Insert the first and the last number of the range.",
+                      EditText(*EditFirst).empty() ? EditFirst : EditLast);
+      }
+      if (!WrittenDigits(EditText(*EditFirst), first, why)) {
+        return refuse("Bad first number: " + why + ".", EditFirst);
+      }
+      if (!WrittenDigits(EditText(*EditLast), last, why)) {
+        return refuse("Bad last number: " + why + ".", EditLast);
+      }
+      std::string rangeWhy;
+      if (!NumberRange::Parse(first + "-" + last, run->range, rangeWhy, kMaxCount)) {
+        return refuse("Bad range: " + QString::fromStdString(rangeWhy) + ".", EditFirst);
+      }
+      break;
+    }
+    case kPattern: {
+      const AnsiString written = EditText(*EditPattern);
+      if (written.empty()) return refuse("Insert a pattern, such as 1-888-***-TEST.", EditPattern);
+      WrittenNumberError error;
+      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount)) {
+        return refuse("Bad pattern: " + Fault(written, error) + ".", EditPattern);
+      }
+      break;
+    }
+    case kList: {
+      const QStringList lines = MemoList->toPlainText().split('\n');
+      QStringList bad;
+      std::string digits;
+      for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
+        QString why;
+        if (WrittenDigits(FromQString(line), digits, why)) {
+          run->numbers.push_back(digits);
+        } else {
+          bad << QString("Line %1: '%2': %3.").arg(i + 1).arg(line, why);
+        }
+      }
+      if (run->numbers.empty()) {
+        bad.prepend("The list holds no number to rank.");
+        return refuse(bad.join('\n'), MemoList);
+      }
+      // The bad lines are left out and said; the others are ranked.
+      if (!bad.isEmpty()) {
+        constexpr int kShown = 20;
+        const int more = static_cast<int>(bad.size()) - kShown;
+        if (more > 0) {
+          bad = bad.mid(0, kShown);
+          bad << QString("and %1 more.").arg(more);
+        }
+        bad.prepend("These lines are not numbers and are left out:");
+        ApplicationMessageBox(bad.join('\n'), kMessageCaption);
+      }
+      break;
+    }
+  }
+  if (!ReadRequiredWords(run->required)) return;
+  run->top = static_cast<size_t>(SpinTop->value());
+  run->jobs = std::max(1u, std::thread::hardware_concurrency());
+  {
+    HourglassCursor hourglass;
+    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
+  }
+  Start(std::move(run));
+}
+
+void TFormFindNumber::Start(std::unique_ptr<Run> run) {
+  run_ = std::move(run);
+  ranked_.clear();
+  TableNumbers->clear();
+  ProgressFind->setValue(0);
+  lStatus->setText("Finding\u2026");
+  ButtonFind->setEnabled(false);
+  ButtonCancel->setEnabled(true);
+  Run* work = run_.get();
+  // The worker also says when it is done, so that the table (or Cancel's
+  // end) does not wait for the next look at its progress. A window deleted
+  // first has joined it, and its queued call is dropped.
+  work->thread = std::thread([this, work] {
+    work->Work();
+    QMetaObject::invokeMethod(this, [this] { Poll(); }, Qt::QueuedConnection);
+  });
+  timer_->start();
+}
+
+void TFormFindNumber::Poll() {
+  if (!run_) return;
+  ProgressFind->setValue(static_cast<int>(run_->progress.load() * kProgressSteps));
+  if (run_->done.load()) Finish();
+}
+
+void TFormFindNumber::Finish() {
+  timer_->stop();
+  run_->thread.join();
+  const bool cancelled = run_->cancel.load();
+  if (!cancelled) ranked_ = std::move(run_->result);
+  run_.reset();
+  ButtonFind->setEnabled(true);
+  ButtonCancel->setEnabled(false);
+  if (cancelled) {
+    ProgressFind->setValue(0);
+    lStatus->setText("Cancelled");
+  } else {
+    ProgressFind->setValue(kProgressSteps);
+    ShowRanked();
+  }
+  emit rankingFinished();
+}
+
+void TFormFindNumber::ShowRanked() {
+  {
+    CodeSelectionScope byCode;
+    TableNumbers->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const RankedNumber& ranked : ranked_) {
+      auto* item = new QTreeWidgetItem(
+          {QString::fromStdString(ranked.number), ToQString(ranked.spelling), QString::number(ranked.score)});
+      item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+      items << item;
+    }
+    TableNumbers->addTopLevelItems(items);
+  }
+  lStatus->setText(ranked_.size() == 1 ? QString("1 number") : QString("%1 numbers").arg(ranked_.size()));
+}
+
+void TFormFindNumber::ButtonCancelClick(QObject*) {
+  if (run_) run_->cancel.store(true);
+}
+
+void TFormFindNumber::StopWorker() {
+  if (!run_) return;
+  timer_->stop();
+  run_->cancel.store(true);
+  run_->thread.join();
+  run_.reset();
+}
+
+bool TFormFindNumber::OpenList(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ApplicationMessageBox(QString("Cannot read %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    ApplicationMessageBox(QString("Cannot read %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    return false;
+  }
+  const QString text = QString::fromUtf8(bytes);
+  if (text.trimmed().isEmpty()) {
+    ApplicationMessageBox(QString("%1 holds no number.").arg(path), kMessageCaption);
+    return false;
+  }
+  MemoList->setPlainText(text);
+  TabsNumbers->setCurrentIndex(kList);
+  return true;
+}
+
+void TFormFindNumber::ButtonOpenClick(QObject*) {
+  const QString path = QFileDialog::getOpenFileName(this, "Open a list of numbers", QString(),
+                                                    "Text files (*.txt *.csv);;All files (*)");
+  if (!path.isEmpty()) OpenList(path);
+}
+
+QString TFormFindNumber::TableText() const {
+  QString text;
+  for (const RankedNumber& ranked : ranked_) {
+    text += QString::fromStdString(ranked.number) + '\t' + ToQString(ranked.spelling) + '\t' +
+            QString::number(ranked.score) + '\n';
+  }
+  return text;
+}
+
+void TFormFindNumber::ButtonCopyClick(QObject*) {
+  if (ranked_.empty()) return;
+  QApplication::clipboard()->setText(TableText());
+}
+
+bool TFormFindNumber::SaveCsv(const QString& path) {
+  QString csv = "Number,Spelling,Score\r\n";
+  for (const RankedNumber& ranked : ranked_) {
+    csv += CsvField(QString::fromStdString(ranked.number)) + ',' + CsvField(ToQString(ranked.spelling)) + ',' +
+           QString::number(ranked.score) + "\r\n";
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
+    ApplicationMessageBox(QString("Cannot write %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    return false;
+  }
+  return true;
+}
+
+void TFormFindNumber::ButtonSaveClick(QObject*) {
+  if (ranked_.empty()) {
+    ApplicationMessageBox("There are no numbers to save yet.", kMessageCaption);
+    return;
+  }
+  const QString path = QFileDialog::getSaveFileName(this, "Save the numbers as CSV", "numbers.csv",
+                                                    "CSV files (*.csv);;All files (*)");
+  if (!path.isEmpty()) SaveCsv(path);
+}
+
+void TFormFindNumber::TableNumbersClick(QObject*) {
+  const int index = ItemIndex(*TableNumbers);
+  if (index < 0 || static_cast<size_t>(index) >= ranked_.size()) return;
+  emit numberChosen(ranked_[static_cast<size_t>(index)].number);
+}
+
+void TFormFindNumber::ButtonCloseClick(QObject*) { close(); }
+
+void TFormFindNumber::closeEvent(QCloseEvent* event) {
+  // A window closed while it ranks stops ranking: nothing runs unseen.
+  if (run_) {
+    StopWorker();
+    ButtonFind->setEnabled(true);
+    ButtonCancel->setEnabled(false);
+    ProgressFind->setValue(0);
+    lStatus->setText("Cancelled");
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace vx

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// find_window.h - the Find a Number window: which numbers of a block spell
+// best, as "vorlandix-cli rank" ranks them. The numbers are a range FIRST to
+// LAST, a pattern such as 1-888-***-TEST, or a list (typed, pasted or opened
+// from a text file, one number a line); words a spelling must contain and
+// how many numbers to keep are optional. Choosing a line hands its number out
+// (numberChosen) for the Phrases window.
+//
+//   Find ──> a worker thread: RankRange / RankPattern / RankNumbers (phrases/)
+//            the window's timer reads its progress ──> ProgressFind
+//            Cancel sets the worker's cancel flag
+//   worker done ──> TableNumbers (number, spelling, score, best first)
+//   TableNumbers choice ──> numberChosen(number)
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "phrases/phrase_ranking.h"
+#include "platform/ansi_string.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace vx {
+
+class Lexicon;
+
+class TFormFindNumber : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultTop = 100;
+  static constexpr int kMaxTop = 10000;
+  // The most numbers a range or a pattern may hold.
+  static constexpr uint64_t kMaxCount = 1000000000;
+  // The tabs of the numbers to rank, in their order.
+  enum Kind { kRange = 0, kPattern = 1, kList = 2 };
+
+  // dictionary must outlive the window.
+  explicit TFormFindNumber(Lexicon& dictionary, QWidget* parent = nullptr);
+  ~TFormFindNumber() override;
+
+  // What Tools > Find a Number does: brings the window to the front.
+  void ShowFind();
+
+  void ButtonFindClick(QObject* Sender = nullptr);
+  void ButtonCancelClick(QObject* Sender = nullptr);
+  void ButtonOpenClick(QObject* Sender = nullptr);
+  void ButtonCopyClick(QObject* Sender = nullptr);
+  void ButtonSaveClick(QObject* Sender = nullptr);
+  void TableNumbersClick(QObject* Sender = nullptr);
+  void ButtonCloseClick(QObject* Sender = nullptr);
+
+  // Puts the lines of a text file into the list; false (after a box) when
+  // the file cannot be read or holds no number.
+  bool OpenList(const QString& path);
+  // Writes the table as CSV (a header line, then number, spelling, score);
+  // false (after a box) when the file cannot be written.
+  bool SaveCsv(const QString& path);
+  // The table as text: number, tab, spelling, tab, score, a line each, as
+  // "vorlandix-cli rank" prints it.
+  QString TableText() const;
+
+  // True while the worker ranks.
+  bool Running() const;
+  // The numbers now listed, best first (spellings in Windows-1250).
+  const std::vector<RankedNumber>& Ranked() const { return ranked_; }
+
+ signals:
+  // The number of the line the user chose, digits only.
+  void numberChosen(const AnsiString& number);
+  // The worker finished (also after Cancel).
+  void rankingFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Run;
+  // Reads the inputs; false (after a box) when one is bad.
+  bool ReadRequiredWords(std::vector<std::string>& words);
+  void Start(std::unique_ptr<Run> run);
+  void Poll();
+  void Finish();
+  void StopWorker();
+  void ShowRanked();
+
+  // The controls; other code finds them by these object names.
+  QTabWidget* TabsNumbers;
+  QLineEdit* EditFirst;
+  QLineEdit* EditLast;
+  QLineEdit* EditPattern;
+  QPlainTextEdit* MemoList;
+  QPushButton* ButtonOpen;
+  QLineEdit* EditContains;
+  QSpinBox* SpinTop;
+  QPushButton* ButtonFind;
+  QPushButton* ButtonCancel;
+  QProgressBar* ProgressFind;
+  QTreeWidget* TableNumbers;
+  QLabel* lStatus;
+  QPushButton* ButtonCopy;
+  QPushButton* ButtonSave;
+  QPushButton* ButtonClose;
+  QTimer* timer_;
+
+  Lexicon& dictionary_;
+  std::unique_ptr<Run> run_;
+  std::vector<RankedNumber> ranked_;
+};
+
+}  // namespace vx
