@@ -15,6 +15,8 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
   # fontconfig, which the program starts ahead of Qt
   libfontconfig-dev
+  # numbers written with letters: read, checked and formatted by libphonenumber
+  libphonenumber-dev
   # fonts with the metrics of Arial, Courier New and Tahoma's family
   fonts-liberation fonts-dejavu-core
 )
