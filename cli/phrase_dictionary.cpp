@@ -23,16 +23,19 @@ std::vector<std::string> RequiredWords(const std::string& list) {
   for (;;) {
     const size_t comma = list.find(',', start);
     const std::string typed = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (typed.empty()) throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
-    const AnsiString word = AnsiUpperCase(Utf8ToCp1250(typed));
-    if (word.size() > kMaxPhraseDigits) {
-      throw UsageError("bad --contains word " + Quoted(typed) + ": more than " + std::to_string(kMaxPhraseDigits) +
-                       " letters");
+    std::string word;
+    switch (ReadRequiredWord(Utf8ToCp1250(typed), word)) {
+      case RequiredWordFault::kNone:
+        break;
+      case RequiredWordFault::kEmpty:
+        throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
+      case RequiredWordFault::kTooLong:
+        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " + std::to_string(kMaxPhraseDigits) +
+                         " letters");
+      case RequiredWordFault::kNoLetterKey:
+        throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
     }
-    if (SpellableCode(word).empty()) {
-      throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
-    }
-    words.push_back(word);
+    words.push_back(std::move(word));
     if (comma == std::string::npos) return words;
     start = comma + 1;
   }

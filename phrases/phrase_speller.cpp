@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "keypad/typed_number.h"
+#include "platform/ansi_string.h"
 
 namespace vx {
 
@@ -185,6 +186,15 @@ int32_t PhraseSpeller::Get(size_t listIndex, size_t rank) {
     }
   }
   return static_cast<int32_t>(list.made[rank]);
+}
+
+RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word) {
+  if (typed.empty()) return RequiredWordFault::kEmpty;
+  AnsiString upper = AnsiUpperCase(typed);
+  if (upper.size() > kMaxPhraseDigits) return RequiredWordFault::kTooLong;
+  if (SpellableCode(upper).empty()) return RequiredWordFault::kNoLetterKey;
+  word = std::move(upper);
+  return RequiredWordFault::kNone;
 }
 
 void PhraseSpeller::SetRequiredWords(std::vector<std::string> words) {

@@ -69,6 +69,16 @@ struct Spelling {
 bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why,
                         size_t maxDigits = kMaxPhraseDigits);
 
+// Why a word typed to be contained cannot be one.
+enum class RequiredWordFault { kNone, kEmpty, kTooLong, kNoLetterKey };
+
+// The word to contain that typed (Windows-1250, as the user wrote it) stands
+// for: in capitals, at most kMaxPhraseDigits letters, each with a letter key.
+// Sets word and returns kNone, or returns why it can be none. The tool and
+// the Find a Number window both read their lists of words through this, and
+// each says the fault in its own way.
+RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word);
+
 // True when a is better than b: higher score, or the same score and a text
 // that comes first.
 inline bool BetterSpelling(const Spelling& a, const Spelling& b) {

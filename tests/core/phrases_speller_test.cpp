@@ -187,6 +187,29 @@ TEST(PhraseSpellerTest, RequiredWordsKeepOnlyTheSpellingsThatHaveOne) {
   EXPECT_EQ(speller.Spell("8686", 10).size(), 4u);
 }
 
+TEST(PhraseSpellerTest, ReadRequiredWordCapitalisesOrSaysWhatIsWrong) {
+  struct Case {
+    std::string typed;  // Windows-1250
+    RequiredWordFault fault;
+    std::string word;
+  };
+  const std::vector<Case> cases = {
+      {"ball", RequiredWordFault::kNone, "BALL"},
+      {"\xE8" "aj", RequiredWordFault::kNone, "\xC8" "AJ"},  // čaj: accents kept, in capitals
+      {"", RequiredWordFault::kEmpty, ""},
+      {"abcdefghijklmno", RequiredWordFault::kNone, "ABCDEFGHIJKLMNO"},
+      {"abcdefghijklmnop", RequiredWordFault::kTooLong, ""},
+      {"caf\xE9!", RequiredWordFault::kNoLetterKey, ""},
+      {"r\xF9\x9E" "e", RequiredWordFault::kNoLetterKey, ""},  // ů has no key
+      {"a b", RequiredWordFault::kNoLetterKey, ""},
+  };
+  for (const Case& c : cases) {
+    std::string word;
+    EXPECT_EQ(ReadRequiredWord(c.typed, word), c.fault) << c.typed;
+    EXPECT_EQ(word, c.word) << c.typed;
+  }
+}
+
 TEST(PhraseSpellerTest, PhraseNumberDigitsDropsSeparatorsAndRefusesTheRest) {
   std::string digits;
   std::string why;
