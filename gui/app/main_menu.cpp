@@ -28,7 +28,9 @@ QString Notice(const QString& path) {
 }
 
 void ShowAbout(QWidget* parent) {
-  auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MainMenu", "About Vorlandix"), AboutText(), QMessageBox::Ok, parent);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MainMenu", "About Vorlandix"),
+                      AboutText(), QMessageBox::Ok, parent);
   box->setObjectName("AboutBox");
   box->setAccessibleName(QCoreApplication::translate("MainMenu", "About Vorlandix"));
   box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" + Notice(":/notices/word-frequencies.notice"));
@@ -39,15 +41,16 @@ void ShowAbout(QWidget* parent) {
 }  // namespace
 
 QString AboutText() {
-  return QCoreApplication::translate("MainMenu",
-                                     "Vorlandix %1\n"
-                                     "Telephone numbers to words and words to telephone numbers.\n\n"
-                                     "Licence: MIT\n"
-                                     "Copyright (c) 2026 Vorlandix project\n\n"
-                                     "The dictionary comes from SCOWL word lists (Debian's wamerican; "
-                                     "wamerican-huge confirms the phrase words), Copyright 2000-2011 by Kevin "
-                                     "Atkinson and others. How common a word is comes from the SUBTLEX-US "
-                                     "word counts (ISC licence). Their notices are under Show Details.")
+  return QCoreApplication::translate(
+             "MainMenu",
+             "Vorlandix %1\n"
+             "Telephone numbers to words and words to telephone numbers.\n\n"
+             "Licence: MIT\n"
+             "Copyright (c) 2026 Vorlandix project\n\n"
+             "The dictionary comes from SCOWL word lists (Debian's wamerican; "
+             "wamerican-huge confirms the phrase words), Copyright 2000-2011 by Kevin "
+             "Atkinson and others. How common a word is comes from the SUBTLEX-US "
+             "word counts (ISC licence). Their notices are under Show Details.")
       .arg(VORLANDIX_VERSION);
 }
 
@@ -62,20 +65,24 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
   bar->setAccessibleName(QCoreApplication::translate("MainMenu", "Main menu"));
 
   // The button that shows the menus a too narrow bar cannot hold.
-  for (auto* button : bar->findChildren<QAbstractButton*>()) button->setAccessibleName(QCoreApplication::translate("MainMenu", "More menus"));
+  for (auto* button : bar->findChildren<QAbstractButton*>())
+    button->setAccessibleName(QCoreApplication::translate("MainMenu", "More menus"));
 
   QMenu* file = bar->addMenu(QCoreApplication::translate("MainMenu", "&File"));
   file->setObjectName("MenuFile");
-  QAction* quit = file->addAction(QCoreApplication::translate("MainMenu", "&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
+  QAction* quit = file->addAction(QCoreApplication::translate("MainMenu", "&Quit"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
   quit->setObjectName("ActionQuit");
 
   QMenu* tools = bar->addMenu(QCoreApplication::translate("MainMenu", "&Tools"));
   tools->setObjectName("MenuTools");
-  QAction* phrases = tools->addAction(QCoreApplication::translate("MainMenu", "&Phrases…"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
-                                      ReportExceptions(handlers.phrases));
+  QAction* phrases =
+      tools->addAction(QCoreApplication::translate("MainMenu", "&Phrases…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_P), &form, ReportExceptions(handlers.phrases));
   phrases->setObjectName("ActionPhrases");
-  QAction* findNumber = tools->addAction(QCoreApplication::translate("MainMenu", "&Find a Number…"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                                         &form, ReportExceptions(handlers.findNumber));
+  QAction* findNumber =
+      tools->addAction(QCoreApplication::translate("MainMenu", "&Find a Number…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_F), &form, ReportExceptions(handlers.findNumber));
   findNumber->setObjectName("ActionFindNumber");
   QAction* dictionary = tools->addAction(QCoreApplication::translate("MainMenu", "&Dictionary…"), &form,
                                          ReportExceptions(handlers.dictionary));
@@ -83,9 +90,11 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 
   QMenu* help = bar->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
   help->setObjectName("MenuHelp");
-  QAction* about = help->addAction(QCoreApplication::translate("MainMenu", "&About Vorlandix"), &form, [&form] { ShowAbout(&form); });
+  QAction* about = help->addAction(QCoreApplication::translate("MainMenu", "&About Vorlandix"), &form,
+                                   [&form] { ShowAbout(&form); });
   about->setObjectName("ActionAbout");
-  QAction* aboutQt = help->addAction(QCoreApplication::translate("MainMenu", "About &Qt"), qApp, &QApplication::aboutQt);
+  QAction* aboutQt =
+      help->addAction(QCoreApplication::translate("MainMenu", "About &Qt"), qApp, &QApplication::aboutQt);
   aboutQt->setObjectName("ActionAboutQt");
 
   // The panels keep their places inside a client area below the bar.

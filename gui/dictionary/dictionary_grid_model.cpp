@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "keypad/keypad_code.h"
 #include "gui/platform/qt_text.h"
+#include "keypad/keypad_code.h"
 #include "platform/string_list.h"
 
 namespace vx {

@@ -77,7 +77,8 @@ void TForm2::AddAccessibility() {
   TForm2& form = *this;
   PresentGridRows(*form.StringGrid1);
   form.StringGrid1->setAccessibleName(tr("Dictionary words"));
-  form.StringGrid1->setAccessibleDescription(tr("Words of the ticked lengths and their telephone number digits"));
+  form.StringGrid1->setAccessibleDescription(
+      tr("Words of the ticked lengths and their telephone number digits"));
   for (int length = 2; length <= 10; ++length) {
     form.CheckBoxes[static_cast<size_t>(length)]->setAccessibleName(tr("Words of %1 letters").arg(length));
   }

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -56,7 +56,8 @@ constexpr size_t kListBatch = 1 << 16;
 // "'c' is ..." for a fault at a character, the reason alone otherwise.
 QString Fault(const AnsiString& written, const WrittenNumberError& error) {
   if (error.at == kNoPosition || error.at >= written.size()) return CoreMessage(error.why);
-  return QCoreApplication::translate("vx::TFormFindNumber", "'%1' %2").arg(ToQString(written.substr(error.at, 1)), CoreMessage(error.why));
+  return QCoreApplication::translate("vx::TFormFindNumber", "'%1' %2")
+      .arg(ToQString(written.substr(error.at, 1)), CoreMessage(error.why));
 }
 
 // The digits of a written number (letters as their keys' digits); false

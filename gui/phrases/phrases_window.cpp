@@ -13,15 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "keypad/written_number.h"
-#include "lexicon/lexicon.h"
-#include "phrases/embedded_word_frequencies.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/qt_translation.h"
+#include "keypad/written_number.h"
+#include "lexicon/lexicon.h"
+#include "phrases/embedded_word_frequencies.h"
 
 namespace vx {
 
@@ -55,7 +55,8 @@ bool FieldNumber(const QString& text, std::string& digits, QString& why) {
     return false;
   }
   if (number.digits.size() > kMaxPhraseDigits) {
-    why = QCoreApplication::translate("vx::TFormPhrases", "The number has %1 digits; at most %2 can be spelled.")
+    why = QCoreApplication::translate("vx::TFormPhrases",
+                                      "The number has %1 digits; at most %2 can be spelled.")
               .arg(number.digits.size())
               .arg(kMaxPhraseDigits);
     return false;
@@ -212,8 +213,8 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
   if (spelledNumber_.size() > kMainWindowDigits) {
     SetStatus(tr("The main window takes at most %1 digits: it is left as it is for this %2-digit "
                  "number.")
-                             .arg(kMainWindowDigits)
-                             .arg(spelledNumber_.size()));
+                  .arg(kMainWindowDigits)
+                  .arg(spelledNumber_.size()));
     return;
   }
   SetStatus({});

@@ -35,7 +35,8 @@ bool IsEnglish(const QLocale& locale) {
 }
 
 void RemoveTranslators(QCoreApplication& app) {
-  for (QTranslator* translator : app.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+  for (QTranslator* translator :
+       app.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }

@@ -26,7 +26,8 @@ QString TranslationFolder();
 // in folder. Returns the language code installed ("sk"), or an empty text
 // for English. A missing or unreadable file is no error: the windows stay
 // English.
-QString InstallTranslations(const QLocale& locale = QLocale::system(), const QString& folder = TranslationFolder());
+QString InstallTranslations(const QLocale& locale = QLocale::system(),
+                            const QString& folder = TranslationFolder());
 
 // A message of the core (English, Windows-1250) in the user's language, for
 // a window to show. A message without a translation is shown as it is.

@@ -43,12 +43,12 @@ QFrame* RaisedPanel(QWidget* parent, const char* name) {
 // The chosen line, or all of them, as text for the clipboard.
 QString ChosenLine(const QListView& list, const TResultLines& lines) {
   const int index = ItemIndex(list);
-  return index < 0 ? QString() : ToQString(lines.Get(index));
+  return index < 0 ? QString() : lines.Text(index);
 }
 
 QString AllLines(const TResultLines& lines) {
   QStringList texts;
-  for (int i = 0; i < lines.Count(); ++i) texts << ToQString(lines.Get(i));
+  for (int i = 0; i < lines.Count(); ++i) texts << lines.Text(i);
   return texts.join('\n');
 }
 

@@ -335,6 +335,10 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
             <numerusform>%n záznamů</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(dictionary)</source>
+        <translation>(slovník)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormFindNumber</name>

@@ -334,6 +334,10 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
             <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(dictionary)</source>
+        <translation>(Wörterbuch)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormFindNumber</name>

@@ -333,6 +333,10 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
             <numerusform>%n találat</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(dictionary)</source>
+        <translation>(szótár)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormFindNumber</name>

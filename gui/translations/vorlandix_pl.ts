@@ -335,6 +335,10 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
             <numerusform>%n wyników</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(dictionary)</source>
+        <translation>(słownik)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormFindNumber</name>

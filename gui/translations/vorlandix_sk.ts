@@ -335,6 +335,10 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
             <numerusform>%n záznamov</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(dictionary)</source>
+        <translation>(slovník)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormFindNumber</name>

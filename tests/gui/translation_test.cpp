@@ -19,6 +19,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/program_windows.h"
 #include "gui/platform/qt_translation.h"
+#include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
 #include "lexicon/lexicon.h"
 #include "support/window_controls.h"
@@ -42,10 +43,13 @@ class TranslatedWindows : public ::testing::Test {
     windows.reset();
     InstallTranslations(QLocale::c());
   }
-  QString Text(const char* name) { return FindControl<QWidget>(windows->Main(), name)->property("text").toString(); }
+  QString Text(const char* name) {
+    return FindControl<QWidget>(windows->Main(), name)->property("text").toString();
+  }
   QStringList MenuTitles() {
     QStringList titles;
-    for (QAction* action : FindControl<QMenuBar>(windows->Main(), "MainMenu")->actions()) titles << action->text();
+    for (QAction* action : FindControl<QMenuBar>(windows->Main(), "MainMenu")->actions())
+      titles << action->text();
     return titles;
   }
 
@@ -70,6 +74,10 @@ TEST_F(TranslatedWindows, SlovakLocaleShowsSlovakTexts) {
   windows->Results().ShowResults();
   EXPECT_EQ(FindControl<QLabel>(windows->Results(), "lPocet")->text(), QString::fromUtf8("0 záznamov"));
   windows->Results().close();
+  TResultLines lines;
+  lines.Clear("2255");
+  lines.Add({SearchResult::Source::kDictionary, 0, "BALL ", "BALL"});
+  EXPECT_EQ(lines.Text(0), QString::fromUtf8("2255 = BALL (slovník)  = BALL"));
   // Qt's own boxes and buttons come with it.
   EXPECT_NE(QCoreApplication::translate("QMessageBox", "Show Details..."), "Show Details...");
 }
@@ -145,7 +153,8 @@ TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
     }
     // Labels stay inside their panel, and the centred ones clear their
     // neighbours: the pickers beside the hint, the links beside the notice.
-    for (const char* name : {"Label1", "Label6", "Label2", "Label7", "LabelPopis", "Label3", "Label5", "Label4"}) {
+    for (const char* name :
+         {"Label1", "Label6", "Label2", "Label7", "LabelPopis", "Label3", "Label5", "Label4"}) {
       const auto* label = FindControl<QLabel>(main, name);
       const QRect inside = label->parentWidget()->contentsRect();
       EXPECT_TRUE(inside.contains(label->geometry())) << name << " " << label->text().toStdString();
@@ -158,7 +167,8 @@ TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
       // The English notice already touches the mail link's last column.
       EXPECT_GE(notice.left(), FindControl<QLabel>(main, name)->geometry().right()) << name;
     }
-    for (QWidget* window : {static_cast<QWidget*>(&windows->Dictionary()), static_cast<QWidget*>(&windows->Results())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows->Dictionary()), static_cast<QWidget*>(&windows->Results())}) {
       const auto* cancel = FindControl<QPushButton>(*window, "Button1");
       EXPECT_LE(cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8, cancel->width());
     }
@@ -199,7 +209,8 @@ TEST(TranslationSources, EveryTranslationIsFinishedAndKeepsItsPlaceholders) {
           const QString translation = xml.readElementText();
           EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
           EXPECT_EQ(placeholders(translation), placeholders(source)) << source.toStdString();
-          EXPECT_EQ(Accelerator(translation).isEmpty(), Accelerator(source).isEmpty()) << source.toStdString();
+          EXPECT_EQ(Accelerator(translation).isEmpty(), Accelerator(source).isEmpty())
+              << source.toStdString();
         }
       } else if (xml.name() == u"numerusform") {
         const QString form = xml.readElementText();
