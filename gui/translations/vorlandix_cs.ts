@@ -388,7 +388,7 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     </message>
     <message>
         <source>P&amp;attern:</source>
-        <translation>Vzor čí&amp;sla:</translation>
+        <translation>Vzor čís&amp;la:</translation>
     </message>
     <message>
         <source>&amp;Pattern</source>

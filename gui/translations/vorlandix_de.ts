@@ -375,7 +375,7 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
     <message>
         <source>&amp;Last:</source>
-        <translation>&amp;Letzte:</translation>
+        <translation>Le&amp;tzte:</translation>
     </message>
     <message>
         <source>&amp;Range</source>
@@ -419,7 +419,7 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
     <message>
         <source>&amp;Containing:</source>
-        <translation>&amp;Enthält:</translation>
+        <translation>E&amp;nthält:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>

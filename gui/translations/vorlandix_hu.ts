@@ -418,11 +418,11 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     </message>
     <message>
         <source>&amp;Containing:</source>
-        <translation>&amp;Tartalmazza:</translation>
+        <translation>Tartalma&amp;zza:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
-        <translation>&amp;Megtart:</translation>
+        <translation>Megta&amp;rt:</translation>
     </message>
     <message>
         <source>&amp;Find</source>

@@ -420,11 +420,11 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     </message>
     <message>
         <source>&amp;Containing:</source>
-        <translation>&amp;Zawiera:</translation>
+        <translation>Zawi&amp;era:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
-        <translation>&amp;Zachowaj:</translation>
+        <translation>Zac&amp;howaj:</translation>
     </message>
     <message>
         <source>&amp;Find</source>

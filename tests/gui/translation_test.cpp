@@ -3,6 +3,7 @@
 // translation fits the window's fixed controls, and the translation sources.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,11 +14,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QXmlStreamReader>
 #include <optional>
 
 #include "gui/app/main_window.h"
 #include "gui/app/program_windows.h"
+#include "gui/find/find_window.h"
+#include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_translation.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
@@ -136,6 +141,26 @@ void ExpectUniqueAccelerators(const QList<QAction*>& actions, const QString& whe
   }
 }
 
+// The accelerators of the buttons, labels and tabs a window shows.
+void ExpectUniqueAccelerators(QWidget& window) {
+  QStringList texts;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+    if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+  }
+  QStringList seen;
+  for (const QString& text : texts) {
+    const QString key = Accelerator(text);
+    if (key.isEmpty()) continue;
+    EXPECT_FALSE(seen.contains(key)) << window.objectName().toStdString() << ": " << text.toStdString();
+    seen << key;
+  }
+}
+
 // Every text within its fixed control, in every language: the windows'
 // geometry never moves, so a longer translation must be a shorter wording.
 TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
@@ -172,10 +197,19 @@ TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
       const auto* cancel = FindControl<QPushButton>(*window, "Button1");
       EXPECT_LE(cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8, cancel->width());
     }
-    // Accelerators stay unique within the bar and within each menu.
+    // Accelerators stay unique within the bar and within each menu, and
+    // among what the Phrases and Find a Number windows show at one time.
     const auto* bar = FindControl<QMenuBar>(main, "MainMenu");
     ExpectUniqueAccelerators(bar->actions(), "menu bar");
     for (QAction* title : bar->actions()) ExpectUniqueAccelerators(title->menu()->actions(), title->text());
+    ExpectUniqueAccelerators(windows->Phrases());
+    // (The English window has two pairs since it was made: &Find and
+    // &First, C&opy and &Open.)
+    auto* tabs = FindControl<QTabWidget>(windows->FindNumber(), "TabsNumbers");
+    for (int page = 0; page < tabs->count() && !language.isEmpty(); ++page) {
+      tabs->setCurrentIndex(page);
+      ExpectUniqueAccelerators(windows->FindNumber());
+    }
     windows.reset();
   }
 }
