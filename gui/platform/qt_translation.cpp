@@ -2,6 +2,7 @@
 // qt_translation.cpp - the translators of the windows and of Qt's own boxes.
 #include "gui/platform/qt_translation.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,16 @@ bool Install(QCoreApplication& app, const QString& name, const QString& code, co
 }
 
 }  // namespace
+
+QLocale MessagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QByteArray name = qgetenv(variable);
+    if (name.isEmpty()) continue;
+    if (name == "C" || name == "POSIX" || name.startsWith("C.")) return QLocale::c();
+    break;
+  }
+  return QLocale::system();
+}
 
 QString TranslationFolder() {
   const QString beside = QCoreApplication::applicationDirPath() + "/../share/vorlandix/translations";

@@ -14,6 +14,12 @@
 
 namespace vx {
 
+// The user's locale for messages: QLocale::system(), whose languages Qt
+// takes from LANGUAGE, LC_ALL, LC_MESSAGES and LANG; but the C locale when
+// the first of LC_ALL, LC_MESSAGES and LANG that is set is C or POSIX,
+// which (as for every program) turns LANGUAGE off.
+QLocale MessagesLocale();
+
 // The languages the windows are translated into.
 inline constexpr const char* kTranslatedLanguages[] = {"sk", "cs", "pl", "hu", "de"};
 
@@ -26,7 +32,7 @@ QString TranslationFolder();
 // in folder. Returns the language code installed ("sk"), or an empty text
 // for English. A missing or unreadable file is no error: the windows stay
 // English.
-QString InstallTranslations(const QLocale& locale = QLocale::system(),
+QString InstallTranslations(const QLocale& locale = MessagesLocale(),
                             const QString& folder = TranslationFolder());
 
 // A message of the core (English, Windows-1250) in the user's language, for

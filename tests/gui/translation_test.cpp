@@ -103,6 +103,32 @@ TEST_F(TranslatedWindows, CAndEnglishLocalesKeepTheEnglishTexts) {
   }
 }
 
+// LANGUAGE lists the user's languages, but not under the C locale.
+TEST(MessagesLocale, TheCLocaleTurnsLanguageOff) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    bool c;
+  };
+  const Case cases[] = {
+      {"C", "sk_SK.UTF-8", "sk_SK.UTF-8", true}, {"", "POSIX", "sk_SK.UTF-8", true},
+      {"", "", "C.UTF-8", true},                 {"", "sk_SK.UTF-8", "C", false},
+      {"", "", "sk_SK.UTF-8", false},            {"", "", "", false},
+  };
+  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll) + "/" + c.lcMessages + "/" + c.lang);
+    qputenv("LC_ALL", c.lcAll);
+    qputenv("LC_MESSAGES", c.lcMessages);
+    qputenv("LANG", c.lang);
+    EXPECT_EQ(MessagesLocale(), c.c ? QLocale::c() : QLocale::system());
+  }
+  qputenv("LC_ALL", saved[0]);
+  qputenv("LC_MESSAGES", saved[1]);
+  qputenv("LANG", saved[2]);
+}
+
 TEST_F(TranslatedWindows, MissingTranslationLeavesEnglish) {
   EXPECT_EQ(InstallTranslations(QLocale("sk_SK"), QDir::tempPath() + "/no-such-vorlandix-folder"), "");
   EXPECT_EQ(InstallTranslations(QLocale("fr_FR")), "");
