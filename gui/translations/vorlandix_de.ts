@@ -242,8 +242,9 @@ Das Wörterbuch stammt aus den SCOWL-Wortlisten (Debians wamerican; wamerican-hu
     <message>
         <source>Try combine letters
 to create nice word</source>
-        <translation>Kombinieren Sie
-ein schönes Wort</translation>
+        <translation>Buchstaben zu
+einem schönen Wort
+kombinieren</translation>
     </message>
     <message>
         <source>© Vorlandix project</source>
