@@ -591,7 +591,7 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <name>vx::TFormPhrases</name>
     <message>
         <source>The number has %1.</source>
-        <translation>A számban %1.</translation>
+        <translation>A szám: %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2.</source>
