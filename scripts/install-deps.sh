@@ -19,6 +19,9 @@ run_packages=(
   libphonenumber-dev
   # fonts with the metrics of Arial, Courier New and Tahoma's family
   fonts-liberation fonts-dejavu-core
+  # the windows' translations: lrelease builds them, lupdate refreshes them;
+  # Qt's own translations of its standard buttons and boxes
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 more_packages=(

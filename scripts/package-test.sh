@@ -46,11 +46,13 @@ for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
   ./usr/share/man/man1/vorlandix.1 ./usr/share/man/man1/vorlandix-cli.1 \
   ./usr/share/bash-completion/completions/vorlandix-cli \
   ./usr/share/vorlandix/dictionaries/pl.dict ./usr/share/doc/vorlandix/LICENSE ./usr/share/doc/vorlandix/engl2.copyright \
-  ./usr/share/vorlandix/dictionaries/languages.tsv ./usr/share/doc/vorlandix/dictionary-pl.copyright; do
+  ./usr/share/vorlandix/dictionaries/languages.tsv ./usr/share/doc/vorlandix/dictionary-pl.copyright \
+  ./usr/share/vorlandix/translations/vorlandix_sk.qm ./usr/share/vorlandix/translations/vorlandix_de.qm; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends names no Qt library"
 dpkg-deb --field "$deb" Depends | grep -q libphonenumber8 || fail "Depends names no libphonenumber"
+dpkg-deb --field "$deb" Depends | grep -q qt6-translations-l10n || fail "Depends names no Qt translations"
 
 echo "== install with apt"
 installed_before=$(dpkg-query -W -f='${Status}' vorlandix 2>/dev/null | grep -c "install ok installed" || true)
@@ -83,13 +85,16 @@ echo "vorlandix-cli --version: $cli_version"
 gui_version=$(env -u DISPLAY /usr/bin/vorlandix --version)
 echo "vorlandix --version: $gui_version"
 [ "$gui_version" = "vorlandix $version" ] || fail "vorlandix --version"
-# The window comes up from /usr/bin under Xvfb and is closed again.
+# The window comes up from /usr/bin under Xvfb and is closed again, in
+# English under the C locale and in Slovak under a Slovak one.
+for title in "C.UTF-8:^Vorlandix ver\\. " "sk_SK.UTF-8:^Vorlandix verzia "; do
+env -u LANGUAGE -u LC_MESSAGES LC_ALL="${title%%:*}" TITLE="${title#*:}" \
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   /usr/bin/vorlandix 2>/dev/null &
   pid=$!
   for _ in $(seq 50); do
-    if xdotool search --name "^Vorlandix ver\. " >/dev/null 2>&1; then
-      echo "vorlandix window: $(xdotool search --name "^Vorlandix ver\. " getwindowname)"
+    if xdotool search --name "$TITLE" >/dev/null 2>&1; then
+      echo "vorlandix window: $(xdotool search --name "$TITLE" getwindowname)"
       kill $pid; wait $pid 2>/dev/null
       exit 0
     fi
@@ -99,5 +104,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   kill $pid
   echo "no vorlandix window after 10 s" >&2
   exit 1
-' || fail "vorlandix did not open its window"
+' || fail "vorlandix did not open its window ($title)"
+done
 echo "package-test: ok ($(basename "$deb"))"

@@ -9,11 +9,15 @@
 #   find-number.png: Tools > Find a Number (Ctrl+F), the range 2255000 to
 #     2255999 ranked, beside the main window;
 #   windows.png: the three windows with their frames under openbox (a search
-#     for 2255 with a chosen line, the dictionary after "hel").
+#     for 2255 with a chosen line, the dictionary after "hel");
+#   main-window-sk.png: the main window under a Slovak locale, 2255 converted.
+# The others are taken in English, whatever the caller's locale.
 # Usage: doc/screenshots/take-screenshots.sh [build-folder]   (from the repository root)
 set -euo pipefail
 build=${1:-build}
 out=$(dirname "$0")
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 
 # The steps every screenshot shares, for the scripts below ($0 is the build
 # folder, $1 the output folder).
@@ -22,7 +26,7 @@ steps='
   start_program() {  # X Y: starts the program and moves its main window there
     "$0"/bin/vorlandix 2>/dev/null &
     sleep 3
-    main=$(xdotool search --name "Vorlandix ver. 1.0" | head -1)
+    main=$(xdotool search --name "^Vorlandix (ver\.|verzia) 1\.0" | head -1)
     xdotool windowmove "$main" "$1" "$2"; sleep 0.5
     bar=$(( $(xwininfo -id "$main" | sed -n "s/.*Height: //p") - 308 ))   # the menu bar
   }
@@ -92,4 +96,12 @@ xvfb-run -a -s "-screen 0 1140x760x24" bash -c "$steps"'
   open_dictionary 660 30
   import -window root -crop 1110x710+0+0 +repage "$1"/windows.png
   kill %2 %1
+' "$build" "$out"
+
+LC_ALL=sk_SK.UTF-8 xvfb-run -a -s "-screen 0 1280x720x24" bash -c "$steps"'
+  start_program 20 40
+  type_number 2255
+  click_main 508 78; sleep 0.5                                         # Convert
+  import -window root -crop 654x$((348 + bar))+0+20 "$1"/main-window-sk.png
+  kill %1
 ' "$build" "$out"

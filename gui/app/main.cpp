@@ -17,6 +17,7 @@
 #include "gui/app/program_windows.h"
 #include "dictionary/dictionary_store.h"
 #include "gui/platform/qt_application.h"
+#include "gui/platform/qt_translation.h"
 #include "lexicon/lexicon.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   vx::TApplication::setApplicationName("Vorlandix");
   vx::TApplication::setWindowIcon(vx::ProgramIcon());
   vx::TApplication::setDesktopFileName("org.vorlandix.Vorlandix");
+  // The windows in the user's language; English without a translation.
+  vx::InstallTranslations();
 
   vx::Lexicon dictionary;
   vx::TWindows windows(dictionary);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QMenu>
@@ -27,9 +28,11 @@ QString Notice(const QString& path) {
 }
 
 void ShowAbout(QWidget* parent) {
-  auto* box = new QMessageBox(QMessageBox::Information, "About Vorlandix", AboutText(), QMessageBox::Ok, parent);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MainMenu", "About Vorlandix"),
+                      AboutText(), QMessageBox::Ok, parent);
   box->setObjectName("AboutBox");
-  box->setAccessibleName("About Vorlandix");
+  box->setAccessibleName(QCoreApplication::translate("MainMenu", "About Vorlandix"));
   box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" + Notice(":/notices/word-frequencies.notice"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -38,7 +41,8 @@ void ShowAbout(QWidget* parent) {
 }  // namespace
 
 QString AboutText() {
-  return QString(
+  return QCoreApplication::translate(
+             "MainMenu",
              "Vorlandix %1\n"
              "Telephone numbers to words and words to telephone numbers.\n\n"
              "Licence: MIT\n"
@@ -58,33 +62,39 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
   // global menu.
   bar->setNativeMenuBar(false);
   bar->setObjectName("MainMenu");
-  bar->setAccessibleName("Main menu");
+  bar->setAccessibleName(QCoreApplication::translate("MainMenu", "Main menu"));
 
   // The button that shows the menus a too narrow bar cannot hold.
-  for (auto* button : bar->findChildren<QAbstractButton*>()) button->setAccessibleName("More menus");
+  for (auto* button : bar->findChildren<QAbstractButton*>())
+    button->setAccessibleName(QCoreApplication::translate("MainMenu", "More menus"));
 
-  QMenu* file = bar->addMenu("&File");
+  QMenu* file = bar->addMenu(QCoreApplication::translate("MainMenu", "&File"));
   file->setObjectName("MenuFile");
-  QAction* quit = file->addAction("&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
+  QAction* quit = file->addAction(QCoreApplication::translate("MainMenu", "&Quit"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q), &form, [&form] { form.close(); });
   quit->setObjectName("ActionQuit");
 
-  QMenu* tools = bar->addMenu("&Tools");
+  QMenu* tools = bar->addMenu(QCoreApplication::translate("MainMenu", "&Tools"));
   tools->setObjectName("MenuTools");
-  QAction* phrases = tools->addAction(QString::fromUtf8("&Phrases\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &form,
-                                      ReportExceptions(handlers.phrases));
+  QAction* phrases =
+      tools->addAction(QCoreApplication::translate("MainMenu", "&Phrases…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_P), &form, ReportExceptions(handlers.phrases));
   phrases->setObjectName("ActionPhrases");
-  QAction* findNumber = tools->addAction(QString::fromUtf8("&Find a Number\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                                         &form, ReportExceptions(handlers.findNumber));
+  QAction* findNumber =
+      tools->addAction(QCoreApplication::translate("MainMenu", "&Find a Number…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_F), &form, ReportExceptions(handlers.findNumber));
   findNumber->setObjectName("ActionFindNumber");
-  QAction* dictionary = tools->addAction(QString::fromUtf8("&Dictionary\u2026"), &form,
+  QAction* dictionary = tools->addAction(QCoreApplication::translate("MainMenu", "&Dictionary…"), &form,
                                          ReportExceptions(handlers.dictionary));
   dictionary->setObjectName("ActionDictionary");
 
-  QMenu* help = bar->addMenu("&Help");
+  QMenu* help = bar->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
   help->setObjectName("MenuHelp");
-  QAction* about = help->addAction("&About Vorlandix", &form, [&form] { ShowAbout(&form); });
+  QAction* about = help->addAction(QCoreApplication::translate("MainMenu", "&About Vorlandix"), &form,
+                                   [&form] { ShowAbout(&form); });
   about->setObjectName("ActionAbout");
-  QAction* aboutQt = help->addAction("About &Qt", qApp, &QApplication::aboutQt);
+  QAction* aboutQt =
+      help->addAction(QCoreApplication::translate("MainMenu", "About &Qt"), qApp, &QApplication::aboutQt);
   aboutQt->setObjectName("ActionAboutQt");
 
   // The panels keep their places inside a client area below the bar.

@@ -146,30 +146,30 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
 // number panel's context menu (Edit3 itself stays greyed and out of reach).
 void TForm1::AddAccessibility() {
   TForm1& form = *this;
-  form.Panel1->setAccessibleName("Word to telephone number panel");
-  form.Panel2->setAccessibleName("Telephone number to word panel");
-  form.Panel3->setAccessibleName("Credits panel");
-  form.Panel4->setAccessibleName("Description panel");
-  form.Edit1->setAccessibleName("Word");
-  form.Edit1->setAccessibleDescription("Up to ten letters; Enter converts the word");
-  form.Button1->setAccessibleName("Convert word");
-  form.Edit2->setAccessibleName("Telephone number digits");
-  form.Edit2->setAccessibleDescription("The keypad digits of the word");
-  form.Button3->setAccessibleName("Dictionary");
-  form.Edit4->setAccessibleName("Telephone number");
-  form.Edit4->setAccessibleDescription("Up to ten digits; Enter converts the number");
-  form.Button2->setAccessibleName("Convert number");
-  form.Edit3->setAccessibleName("Composed word");
-  form.Edit3->setAccessibleDescription("The letters picked under the number; Ctrl+C copies it");
-  form.Button4->setAccessibleName("Search");
+  form.Panel1->setAccessibleName(tr("Word to telephone number panel"));
+  form.Panel2->setAccessibleName(tr("Telephone number to word panel"));
+  form.Panel3->setAccessibleName(tr("Credits panel"));
+  form.Panel4->setAccessibleName(tr("Description panel"));
+  form.Edit1->setAccessibleName(tr("Word"));
+  form.Edit1->setAccessibleDescription(tr("Up to ten letters; Enter converts the word"));
+  form.Button1->setAccessibleName(tr("Convert word"));
+  form.Edit2->setAccessibleName(tr("Telephone number digits"));
+  form.Edit2->setAccessibleDescription(tr("The keypad digits of the word"));
+  form.Button3->setAccessibleName(tr("Dictionary"));
+  form.Edit4->setAccessibleName(tr("Telephone number"));
+  form.Edit4->setAccessibleDescription(tr("Up to ten digits; Enter converts the number"));
+  form.Button2->setAccessibleName(tr("Convert number"));
+  form.Edit3->setAccessibleName(tr("Composed word"));
+  form.Edit3->setAccessibleDescription(tr("The letters picked under the number; Ctrl+C copies it"));
+  form.Button4->setAccessibleName(tr("Search"));
   for (int k = 1; k <= 10; ++k) {
-    form.Picker(k)->setAccessibleName(QString("Letter picker %1").arg(k));
-    form.Picker(k)->setAccessibleDescription(QString("Letter for digit %1 of the number").arg(k));
+    form.Picker(k)->setAccessibleName(tr("Letter picker %1").arg(k));
+    form.Picker(k)->setAccessibleDescription(tr("Letter for digit %1 of the number").arg(k));
   }
-  form.Button5->setAccessibleName("Build dictionary file");
-  MakeKeyboardLink(*form.Label8, QString("Mail to ") + TForm1::kMailAddress,
+  form.Button5->setAccessibleName(tr("Build dictionary file"));
+  MakeKeyboardLink(*form.Label8, tr("Mail to %1").arg(TForm1::kMailAddress),
                    [&form] { RunReportingExceptions([&form] { form.Label8Click(form.Label8); }); });
-  MakeKeyboardLink(*form.lWeb, QString("Web site ") + TForm1::kWebAddress,
+  MakeKeyboardLink(*form.lWeb, tr("Web site %1").arg(TForm1::kWebAddress),
                    [&form] { RunReportingExceptions([&form] { form.lWebClick(form.lWeb); }); });
   QWidget::setTabOrder(form.Button4, form.Label8);
   QWidget::setTabOrder(form.Label8, form.lWeb);
@@ -189,7 +189,7 @@ struct TForm1::Fonts {
 TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
     : QWidget(parent), PackedDictionary(EmbeddedDictionary()), dictionary_(dictionary) {
   setObjectName("Form1");
-  setWindowTitle("Vorlandix ver. " VORLANDIX_VERSION);
+  setWindowTitle(tr("Vorlandix ver. %1").arg(VORLANDIX_VERSION));
   // A dialog frame: fixed size, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -212,28 +212,28 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
 
 void TForm1::BuildWordPanel(const Fonts& fonts) {
   Panel1 = Panel(this, "Panel1", 8, 8, 273, 145);
-  Label1 = Label(Panel1, "Label1", "Word to telephone number", 16, 10, fonts.title);
-  Label6 = Label(Panel1, "Label6", "Please insert any word", 17, 34, fonts.prompt);
+  Label1 = Label(Panel1, "Label1", tr("Word to telephone number"), 16, 10, fonts.title);
+  Label6 = Label(Panel1, "Label6", tr("Please insert any word"), 17, 34, fonts.prompt);
   Edit1 = Edit(Panel1, "Edit1", 16, 50, 160, 37, fonts.field);
   SetUpperCaseOnly(*Edit1);
-  Button1 = Button(Panel1, "Button1", "Convert", 183, 50, 75, 35, fonts.bold);
+  Button1 = Button(Panel1, "Button1", tr("Convert"), 183, 50, 75, 35, fonts.bold);
   Edit2 = Edit(Panel1, "Edit2", 16, 90, 160, 37, fonts.field);
   Edit2->setReadOnly(true);
   Edit2->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but its text can be selected and copied
-  Button3 = Button(Panel1, "Button3", "Dictionary", 184, 92, 75, 35, fonts.bold);
+  Button3 = Button(Panel1, "Button3", tr("Dictionary"), 184, 92, 75, 35, fonts.bold);
 }
 
 void TForm1::BuildNumberPanel(const Fonts& fonts) {
   Panel2 = Panel(this, "Panel2", 288, 8, 321, 209);
-  Label2 = Label(Panel2, "Label2", "Telephone number to word", 16, 10, fonts.title);
-  Label7 = Label(Panel2, "Label7", "Please insert telephone number", 17, 34, fonts.prompt);
+  Label2 = Label(Panel2, "Label2", tr("Telephone number to word"), 16, 10, fonts.title);
+  Label7 = Label(Panel2, "Label7", tr("Please insert telephone number"), 17, 34, fonts.prompt);
   Edit4 = Edit(Panel2, "Edit4", 16, 50, 159, 37, fonts.field);
-  Button2 = Button(Panel2, "Button2", "Convert", 183, 52, 75, 35, fonts.bold);
+  Button2 = Button(Panel2, "Button2", tr("Convert"), 183, 52, 75, 35, fonts.bold);
   Edit3 = Edit(Panel2, "Edit3", 16, 90, 159, 37, fonts.field);
   SetUpperCaseOnly(*Edit3);
   Edit3->setReadOnly(true);
   Edit3->setEnabled(false);
-  Button4 = Button(Panel2, "Button4", "Search", 183, 93, 75, 35, fonts.bold);
+  Button4 = Button(Panel2, "Button4", tr("Search"), 183, 93, 75, 35, fonts.bold);
   QListWidget** named[10] = {&ListBox1, &ListBox2, &ListBox3, &ListBox4, &ListBox5,
                              &ListBox6, &ListBox7, &ListBox8, &ListBox9, &ListBox10};
   for (int k = 0; k < 10; ++k) {
@@ -248,16 +248,15 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
     *named[k] = picker;
     pickers_[k] = picker;
   }
-  LabelPopis = CentredLabel(Panel2, "LabelPopis", "Try combine letters\nto create nice word",
+  LabelPopis = CentredLabel(Panel2, "LabelPopis", tr("Try combine letters\nto create nice word"),
                             QRect(184, 154, 91, 26), fonts.window);
   LabelPopis->hide();
 }
 
 void TForm1::BuildCreditsPanel(const Fonts& fonts) {
   Panel3 = Panel(this, "Panel3", 8, 160, 273, 57);
-  Label3 = CentredLabel(Panel3, "Label3", QString::fromUtf8("© Vorlandix project"), QRect(36, 8, 93, 13),
-                        fonts.notice);
-  Label5 = CentredLabel(Panel3, "Label5", "Please don't use it\nfor commercial\npurpose.",
+  Label3 = CentredLabel(Panel3, "Label3", tr("© Vorlandix project"), QRect(36, 8, 93, 13), fonts.notice);
+  Label5 = CentredLabel(Panel3, "Label5", tr("Please don't use it\nfor commercial\npurpose."),
                         QRect(152, 8, 86, 39), fonts.window);
   Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), fonts.notice);
   MakeLink(Label8);
@@ -268,12 +267,13 @@ void TForm1::BuildCreditsPanel(const Fonts& fonts) {
 
 void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
   Panel4 = Panel(this, "Panel4", 8, 224, 601, 81);
-  Label4 = CentredLabel(Panel4, "Label4",
-                        "Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
-                        "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
-                        "try find word representation of your\ntelephone number or prepare telephone number "
-                        "from whatever word.",
-                        QRect(56, 16, 499, 39), fonts.window);
+  Label4 =
+      CentredLabel(Panel4, "Label4",
+                   tr("Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
+                      "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
+                      "try find word representation of your\ntelephone number or prepare telephone number "
+                      "from whatever word."),
+                   QRect(56, 16, 499, 39), fonts.window);
   Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, fonts.window);
   Button5->hide();
 }
@@ -371,7 +371,7 @@ void TForm1::FormShow() {
 
 void TForm1::Button1Click(QObject*) {
   if (Trim(EditText(*Edit1)).empty()) {
-    ApplicationMessageBox("Insert word", kMessageCaption);
+    ApplicationMessageBox(tr("Insert word"), kMessageCaption);
     Edit1->setFocus();
   }
   SetEditText(*Edit2, WordToNumber(EditText(*Edit1)));
@@ -386,7 +386,7 @@ void TForm1::Edit1KeyPress(QObject*, char16_t& Key) {
 
 void TForm1::Button2Click(QObject*) {
   if (Trim(EditText(*Edit4)).empty()) {
-    ApplicationMessageBox("Insert telephone number", kMessageCaption);
+    ApplicationMessageBox(tr("Insert telephone number"), kMessageCaption);
     Edit4->setFocus();
   }
   FillLetterPickers(EditText(*Edit4));

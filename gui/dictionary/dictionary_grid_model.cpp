@@ -2,10 +2,11 @@
 // dictionary_grid_model.cpp - the dictionary window's entries as a table.
 #include "gui/dictionary/dictionary_grid_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
-#include "keypad/keypad_code.h"
 #include "gui/platform/qt_text.h"
+#include "keypad/keypad_code.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -44,7 +45,9 @@ QVariant DictionaryGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant DictionaryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == 0 ? QStringLiteral("Word") : QStringLiteral("Tel. number");
+  // The dictionary window's words.
+  return section == 0 ? QCoreApplication::translate("vx::TForm2", "Word")
+                      : QCoreApplication::translate("vx::TForm2", "Tel. number");
 }
 
 }  // namespace vx

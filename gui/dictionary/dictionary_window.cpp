@@ -76,17 +76,18 @@ constexpr int kCheckBoxLeft[11] = {0, 0, 8, 48, 88, 128, 168, 200, 232, 264, 296
 void TForm2::AddAccessibility() {
   TForm2& form = *this;
   PresentGridRows(*form.StringGrid1);
-  form.StringGrid1->setAccessibleName("Dictionary words");
-  form.StringGrid1->setAccessibleDescription("Words of the ticked lengths and their telephone number digits");
+  form.StringGrid1->setAccessibleName(tr("Dictionary words"));
+  form.StringGrid1->setAccessibleDescription(
+      tr("Words of the ticked lengths and their telephone number digits"));
   for (int length = 2; length <= 10; ++length) {
-    form.CheckBoxes[static_cast<size_t>(length)]->setAccessibleName(QString("Words of %1 letters").arg(length));
+    form.CheckBoxes[static_cast<size_t>(length)]->setAccessibleName(tr("Words of %1 letters").arg(length));
   }
-  form.Button1->setAccessibleName("Cancel");
+  form.Button1->setAccessibleName(tr("Cancel"));
 }
 
 TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("Form2");
-  setWindowTitle("Dictionary");
+  setWindowTitle(tr("Dictionary"));
   setFont(PixelFont("MS Sans Serif", 11));
   resize(441, 344);
 
@@ -113,7 +114,7 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
   Panel2->setObjectName("Panel2");
   Panel2->setFrameShape(QFrame::StyledPanel);
   Panel2->setFont(PixelFont("Arial", 12));
-  Label1 = new QLabel("lengths of words", Panel2);
+  Label1 = new QLabel(tr("lengths of words"), Panel2);
   Label1->setObjectName("Label1");
   Label1->move(8, 4);
   for (int length = 2; length <= 10; ++length) {
@@ -128,7 +129,7 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
   }
   Panel3 = new QFrame(Panel2);
   Panel3->setObjectName("Panel3");
-  Button1 = new QPushButton("Cancel", Panel3);
+  Button1 = new QPushButton(tr("Cancel"), Panel3);
   Button1->setObjectName("Button1");
   Button1->setGeometry(12, 14, 75, 25);
   connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -32,6 +33,7 @@
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/qt_translation.h"
 #include "keypad/written_number.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
@@ -42,7 +44,8 @@ namespace vx {
 
 namespace {
 
-const char* const kMessageCaption = "Find a Number";
+// The boxes' caption, the window's title.
+QString MessageCaption() { return QCoreApplication::translate("vx::TFormFindNumber", "Find a Number"); }
 // How often the window reads the worker's progress.
 constexpr int kPollMs = 100;
 // The progress bar's steps.
@@ -52,8 +55,9 @@ constexpr size_t kListBatch = 1 << 16;
 
 // "'c' is ..." for a fault at a character, the reason alone otherwise.
 QString Fault(const AnsiString& written, const WrittenNumberError& error) {
-  if (error.at == kNoPosition || error.at >= written.size()) return QString::fromStdString(error.why);
-  return "'" + ToQString(written.substr(error.at, 1)) + "' " + QString::fromStdString(error.why);
+  if (error.at == kNoPosition || error.at >= written.size()) return CoreMessage(error.why);
+  return QCoreApplication::translate("vx::TFormFindNumber", "'%1' %2")
+      .arg(ToQString(written.substr(error.at, 1)), CoreMessage(error.why));
 }
 
 // The digits of a written number (letters as their keys' digits); false
@@ -66,11 +70,11 @@ bool WrittenDigits(const AnsiString& written, std::string& digits, QString& why)
     return false;
   }
   if (dialed.digits.empty()) {
-    why = "no digit";
+    why = QCoreApplication::translate("vx::TFormFindNumber", "no digit");
     return false;
   }
   if (dialed.digits.size() > kMaxPhraseDigits) {
-    why = QString("more than %1 digits").arg(kMaxPhraseDigits);
+    why = QCoreApplication::translate("vx::TFormFindNumber", "more than %1 digits").arg(kMaxPhraseDigits);
     return false;
   }
   digits = std::move(dialed.digits);
@@ -135,8 +139,8 @@ struct TFormFindNumber::Run {
 TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
     : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("FormFindNumber");
-  setWindowTitle("Find a Number");
-  setAccessibleName("Find a Number");
+  setWindowTitle(tr("Find a Number"));
+  setAccessibleName(tr("Find a Number"));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(PixelFont("MS Sans Serif", 11));
   resize(460, 520);
@@ -145,73 +149,73 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
 
   TabsNumbers = new QTabWidget(this);
   TabsNumbers->setObjectName("TabsNumbers");
-  TabsNumbers->setAccessibleName("Numbers to rank");
+  TabsNumbers->setAccessibleName(tr("Numbers to rank"));
 
   auto* rangePage = new QWidget(TabsNumbers);
   auto* rangeForm = new QFormLayout(rangePage);
   EditFirst = new QLineEdit(rangePage);
   EditFirst->setObjectName("EditFirst");
-  EditFirst->setAccessibleName("First number of the range");
+  EditFirst->setAccessibleName(tr("First number of the range"));
   EditLast = new QLineEdit(rangePage);
   EditLast->setObjectName("EditLast");
-  EditLast->setAccessibleName("Last number of the range");
-  rangeForm->addRow("&First:", EditFirst);
-  rangeForm->addRow("&Last:", EditLast);
-  TabsNumbers->addTab(rangePage, "&Range");
+  EditLast->setAccessibleName(tr("Last number of the range"));
+  rangeForm->addRow(tr("&First:"), EditFirst);
+  rangeForm->addRow(tr("&Last:"), EditLast);
+  TabsNumbers->addTab(rangePage, tr("&Range"));
 
   auto* patternPage = new QWidget(TabsNumbers);
   auto* patternForm = new QFormLayout(patternPage);
   EditPattern = new QLineEdit(patternPage);
   EditPattern->setObjectName("EditPattern");
-  EditPattern->setAccessibleName("Pattern, * for any digit");
+  EditPattern->setAccessibleName(tr("Pattern, * for any digit"));
   EditPattern->setPlaceholderText("1-888-***-TEST");
-  patternForm->addRow("P&attern:", EditPattern);
-  TabsNumbers->addTab(patternPage, "&Pattern");
+  patternForm->addRow(tr("P&attern:"), EditPattern);
+  TabsNumbers->addTab(patternPage, tr("&Pattern"));
 
   auto* listPage = new QWidget(TabsNumbers);
   auto* listLayout = new QVBoxLayout(listPage);
   MemoList = new QPlainTextEdit(listPage);
   MemoList->setObjectName("MemoList");
-  MemoList->setAccessibleName("Numbers, one a line");
+  MemoList->setAccessibleName(tr("Numbers, one a line"));
   MemoList->setTabChangesFocus(true);
   // A few lines show; the table below has the room.
   MemoList->setFixedHeight(110);
-  ButtonOpen = new QPushButton(QString::fromUtf8("&Open\u2026"), listPage);
+  ButtonOpen = new QPushButton(tr("&Open…"), listPage);
   ButtonOpen->setObjectName("ButtonOpen");
-  ButtonOpen->setAccessibleName("Open a list of numbers");
+  ButtonOpen->setAccessibleName(tr("Open a list of numbers"));
   ButtonOpen->setAutoDefault(false);
   listLayout->addWidget(MemoList, 1);
   listLayout->addWidget(ButtonOpen, 0, Qt::AlignLeft);
-  TabsNumbers->addTab(listPage, "L&ist");
+  TabsNumbers->addTab(listPage, tr("L&ist"));
   TabsNumbers->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   layout->addWidget(TabsNumbers);
 
   auto* options = new QFormLayout;
   EditContains = new QLineEdit(this);
   EditContains->setObjectName("EditContains");
-  EditContains->setAccessibleName("Words the spelling must contain, separated by commas");
+  EditContains->setAccessibleName(tr("Words the spelling must contain, separated by commas"));
   SpinTop = new QSpinBox(this);
   SpinTop->setObjectName("SpinTop");
-  SpinTop->setAccessibleName("How many best numbers to keep");
+  SpinTop->setAccessibleName(tr("How many best numbers to keep"));
   SpinTop->setRange(1, kMaxTop);
   SpinTop->setValue(kDefaultTop);
-  options->addRow("&Containing:", EditContains);
-  options->addRow("&Keep:", SpinTop);
+  options->addRow(tr("&Containing:"), EditContains);
+  options->addRow(tr("&Keep:"), SpinTop);
   layout->addLayout(options);
 
   auto* findRow = new QHBoxLayout;
-  ButtonFind = new QPushButton("&Find", this);
+  ButtonFind = new QPushButton(tr("&Find"), this);
   ButtonFind->setObjectName("ButtonFind");
-  ButtonFind->setAccessibleName("Find the best numbers");
+  ButtonFind->setAccessibleName(tr("Find the best numbers"));
   ButtonFind->setAutoDefault(false);
-  ButtonCancel = new QPushButton("Cancel", this);
+  ButtonCancel = new QPushButton(tr("Cancel"), this);
   ButtonCancel->setObjectName("ButtonCancel");
-  ButtonCancel->setAccessibleName("Cancel the search");
+  ButtonCancel->setAccessibleName(tr("Cancel the search"));
   ButtonCancel->setAutoDefault(false);
   ButtonCancel->setEnabled(false);
   ProgressFind = new QProgressBar(this);
   ProgressFind->setObjectName("ProgressFind");
-  ProgressFind->setAccessibleName("Progress of the search");
+  ProgressFind->setAccessibleName(tr("Progress of the search"));
   ProgressFind->setRange(0, kProgressSteps);
   ProgressFind->setValue(0);
   ProgressFind->setTextVisible(false);
@@ -222,9 +226,9 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
 
   TableNumbers = new QTreeWidget(this);
   TableNumbers->setObjectName("TableNumbers");
-  TableNumbers->setAccessibleName("Numbers, best first");
+  TableNumbers->setAccessibleName(tr("Numbers, best first"));
   TableNumbers->setColumnCount(3);
-  TableNumbers->setHeaderLabels({"Number", "Spelling", "Score"});
+  TableNumbers->setHeaderLabels({tr("Number"), tr("Spelling"), tr("Score")});
   TableNumbers->setRootIsDecorated(false);
   TableNumbers->setUniformRowHeights(true);
   TableNumbers->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -238,18 +242,18 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   auto* bottomRow = new QHBoxLayout;
   lStatus = new QLabel(this);
   lStatus->setObjectName("lStatus");
-  lStatus->setAccessibleName("Search status");
-  ButtonCopy = new QPushButton("C&opy", this);
+  lStatus->setAccessibleName(tr("Search status"));
+  ButtonCopy = new QPushButton(tr("C&opy"), this);
   ButtonCopy->setObjectName("ButtonCopy");
-  ButtonCopy->setAccessibleName("Copy the numbers");
+  ButtonCopy->setAccessibleName(tr("Copy the numbers"));
   ButtonCopy->setAutoDefault(false);
-  ButtonSave = new QPushButton(QString::fromUtf8("&Save CSV\u2026"), this);
+  ButtonSave = new QPushButton(tr("&Save CSV…"), this);
   ButtonSave->setObjectName("ButtonSave");
-  ButtonSave->setAccessibleName("Save the numbers as CSV");
+  ButtonSave->setAccessibleName(tr("Save the numbers as CSV"));
   ButtonSave->setAutoDefault(false);
-  ButtonClose = new QPushButton("Close", this);
+  ButtonClose = new QPushButton(tr("Close"), this);
   ButtonClose->setObjectName("ButtonClose");
-  ButtonClose->setAccessibleName("Close the Find a Number window");
+  ButtonClose->setAccessibleName(tr("Close the Find a Number window"));
   ButtonClose->setAutoDefault(false);
   bottomRow->addWidget(lStatus, 1);
   bottomRow->addWidget(ButtonCopy);
@@ -310,14 +314,14 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
     QString why;
     const AnsiString word = AnsiUpperCase(typed);
     if (typed.empty()) {
-      why = "A word to contain is empty.";
+      why = tr("A word to contain is empty.");
     } else if (word.size() > kMaxPhraseDigits) {
-      why = QString("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
+      why = tr("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
     } else if (SpellableCode(word).empty()) {
-      why = QString("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
+      why = tr("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
     }
     if (!why.isEmpty()) {
-      ApplicationMessageBox(why, kMessageCaption);
+      ApplicationMessageBox(why, MessageCaption());
       EditContains->setFocus();
       return false;
     }
@@ -332,7 +336,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   auto run = std::make_unique<Run>();
   run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
   const auto refuse = [this](const QString& why, QWidget* field) {
-    ApplicationMessageBox(why, kMessageCaption);
+    ApplicationMessageBox(why, MessageCaption());
     if (field != nullptr) field->setFocus();
   };
   switch (run->kind) {
@@ -341,27 +345,27 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       std::string last;
       QString why;
       if (EditText(*EditFirst).empty() || EditText(*EditLast).empty()) {
-        return refuse("Insert the first and the last number of the range.",
+        return refuse(tr("Insert the first and the last number of the range."),
                       EditText(*EditFirst).empty() ? EditFirst : EditLast);
       }
       if (!WrittenDigits(EditText(*EditFirst), first, why)) {
-        return refuse("Bad first number: " + why + ".", EditFirst);
+        return refuse(tr("Bad first number: %1.").arg(why), EditFirst);
       }
       if (!WrittenDigits(EditText(*EditLast), last, why)) {
-        return refuse("Bad last number: " + why + ".", EditLast);
+        return refuse(tr("Bad last number: %1.").arg(why), EditLast);
       }
       std::string rangeWhy;
       if (!NumberRange::Parse(first + "-" + last, run->range, rangeWhy, kMaxCount)) {
-        return refuse("Bad range: " + QString::fromStdString(rangeWhy) + ".", EditFirst);
+        return refuse(tr("Bad range: %1.").arg(CoreMessage(rangeWhy)), EditFirst);
       }
       break;
     }
     case kPattern: {
       const AnsiString written = EditText(*EditPattern);
-      if (written.empty()) return refuse("Insert a pattern, such as 1-888-***-TEST.", EditPattern);
+      if (written.empty()) return refuse(tr("Insert a pattern, such as 1-888-***-TEST."), EditPattern);
       WrittenNumberError error;
       if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount)) {
-        return refuse("Bad pattern: " + Fault(written, error) + ".", EditPattern);
+        return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
       }
       break;
     }
@@ -377,11 +381,11 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
         if (WrittenDigits(FromQString(line), digits, why)) {
           run->numbers.push_back(digits);
         } else {
-          bad << QString("Line %1: '%2': %3.").arg(i + 1).arg(line, why);
+          bad << tr("Line %1: '%2': %3.").arg(i + 1).arg(line, why);
         }
       }
       if (run->numbers.empty()) {
-        bad.prepend("The list holds no number to rank.");
+        bad.prepend(tr("The list holds no number to rank."));
         return refuse(bad.join('\n'), MemoList);
       }
       // The bad lines are left out and said; the others are ranked.
@@ -390,10 +394,10 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
         const int more = static_cast<int>(bad.size()) - kShown;
         if (more > 0) {
           bad = bad.mid(0, kShown);
-          bad << QString("and %1 more.").arg(more);
+          bad << tr("and %1 more.").arg(more);
         }
-        bad.prepend("These lines are not numbers and are left out:");
-        ApplicationMessageBox(bad.join('\n'), kMessageCaption);
+        bad.prepend(tr("These lines are not numbers and are left out:"));
+        ApplicationMessageBox(bad.join('\n'), MessageCaption());
       }
       break;
     }
@@ -413,7 +417,7 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   ranked_.clear();
   TableNumbers->clear();
   ProgressFind->setValue(0);
-  lStatus->setText("Finding\u2026");
+  lStatus->setText(tr("Finding…"));
   ButtonFind->setEnabled(false);
   ButtonCancel->setEnabled(true);
   Run* work = run_.get();
@@ -443,7 +447,7 @@ void TFormFindNumber::Finish() {
   ButtonCancel->setEnabled(false);
   if (cancelled) {
     ProgressFind->setValue(0);
-    lStatus->setText("Cancelled");
+    lStatus->setText(tr("Cancelled"));
   } else {
     ProgressFind->setValue(kProgressSteps);
     ShowRanked();
@@ -464,7 +468,8 @@ void TFormFindNumber::ShowRanked() {
     }
     TableNumbers->addTopLevelItems(items);
   }
-  lStatus->setText(ranked_.size() == 1 ? QString("1 number") : QString("%1 numbers").arg(ranked_.size()));
+  const int count = static_cast<int>(ranked_.size());
+  lStatus->setText(count == 1 ? tr("1 number") : tr("%n numbers", nullptr, count));
 }
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
@@ -482,17 +487,17 @@ void TFormFindNumber::StopWorker() {
 bool TFormFindNumber::OpenList(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ApplicationMessageBox(QString("Cannot read %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    ApplicationMessageBox(QString("Cannot read %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QString text = QString::fromUtf8(bytes);
   if (text.trimmed().isEmpty()) {
-    ApplicationMessageBox(QString("%1 holds no number.").arg(path), kMessageCaption);
+    ApplicationMessageBox(tr("%1 holds no number.").arg(path), MessageCaption());
     return false;
   }
   MemoList->setPlainText(text);
@@ -501,8 +506,8 @@ bool TFormFindNumber::OpenList(const QString& path) {
 }
 
 void TFormFindNumber::ButtonOpenClick(QObject*) {
-  const QString path = QFileDialog::getOpenFileName(this, "Open a list of numbers", QString(),
-                                                    "Text files (*.txt *.csv);;All files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of numbers"), QString(),
+                                                    tr("Text files (*.txt *.csv);;All files (*)"));
   if (!path.isEmpty()) OpenList(path);
 }
 
@@ -528,7 +533,7 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
-    ApplicationMessageBox(QString("Cannot write %1: %2.").arg(path, file.errorString()), kMessageCaption);
+    ApplicationMessageBox(tr("Cannot write %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   return true;
@@ -536,11 +541,11 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
 
 void TFormFindNumber::ButtonSaveClick(QObject*) {
   if (ranked_.empty()) {
-    ApplicationMessageBox("There are no numbers to save yet.", kMessageCaption);
+    ApplicationMessageBox(tr("There are no numbers to save yet."), MessageCaption());
     return;
   }
-  const QString path = QFileDialog::getSaveFileName(this, "Save the numbers as CSV", "numbers.csv",
-                                                    "CSV files (*.csv);;All files (*)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save the numbers as CSV"), tr("numbers.csv"),
+                                                    tr("CSV files (*.csv);;All files (*)"));
   if (!path.isEmpty()) SaveCsv(path);
 }
 
@@ -559,7 +564,7 @@ void TFormFindNumber::closeEvent(QCloseEvent* event) {
     ButtonFind->setEnabled(true);
     ButtonCancel->setEnabled(false);
     ProgressFind->setValue(0);
-    lStatus->setText("Cancelled");
+    lStatus->setText(tr("Cancelled"));
   }
   QWidget::closeEvent(event);
 }

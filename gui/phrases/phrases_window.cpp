@@ -2,6 +2,7 @@
 // phrases_window.cpp - the Phrases window and its handlers.
 #include "gui/phrases/phrases_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,14 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "keypad/written_number.h"
-#include "lexicon/lexicon.h"
-#include "phrases/embedded_word_frequencies.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/qt_translation.h"
+#include "keypad/written_number.h"
+#include "lexicon/lexicon.h"
+#include "phrases/embedded_word_frequencies.h"
 
 namespace vx {
 
@@ -37,7 +39,7 @@ bool FieldNumber(const QString& text, std::string& digits, QString& why) {
   WrittenNumberError error;
   if (!DialWrittenNumber(FromQString(text), number, error)) {
     if (error.at == kNoPosition) {
-      why = QString("The number has %1.").arg(QString::fromStdString(error.why));
+      why = QCoreApplication::translate("vx::TFormPhrases", "The number has %1.").arg(CoreMessage(error.why));
       return false;
     }
     // The core counts characters as code points.
@@ -48,12 +50,13 @@ bool FieldNumber(const QString& text, std::string& digits, QString& why) {
             : QString();
     // A letter the code page cannot hold reaches the core as "?".
     const bool letter = !character.isEmpty() && character.at(0).isLetter();
-    why = QString("\"%1\" %2.")
-              .arg(character, letter ? QString("is a letter without a key") : QString::fromStdString(error.why));
+    why = QCoreApplication::translate("vx::TFormPhrases", "\"%1\" %2.")
+              .arg(character, CoreMessage(letter ? "is a letter without a key" : error.why));
     return false;
   }
   if (number.digits.size() > kMaxPhraseDigits) {
-    why = QString("The number has %1 digits; at most %2 can be spelled.")
+    why = QCoreApplication::translate("vx::TFormPhrases",
+                                      "The number has %1 digits; at most %2 can be spelled.")
               .arg(number.digits.size())
               .arg(kMaxPhraseDigits);
     return false;
@@ -67,25 +70,25 @@ bool FieldNumber(const QString& text, std::string& digits, QString& why) {
 TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
     : QWidget(parent, Qt::Window), dictionary_(dictionary) {
   setObjectName("FormPhrases");
-  setWindowTitle("Phrases");
-  setAccessibleName("Phrases");
+  setWindowTitle(tr("Phrases"));
+  setAccessibleName(tr("Phrases"));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(PixelFont("MS Sans Serif", 11));
   resize(380, 420);
 
   auto* layout = new QVBoxLayout(this);
   auto* numberRow = new QHBoxLayout;
-  LabelNumber = new QLabel("Telephone &number:", this);
+  LabelNumber = new QLabel(tr("Telephone &number:"), this);
   LabelNumber->setObjectName("LabelNumber");
   EditNumber = new QLineEdit(this);
   EditNumber->setObjectName("EditNumber");
-  EditNumber->setAccessibleName("Number to spell");
-  EditNumber->setToolTip("1 to 15 digits; letters dial as their keys' digits (1-800-GOT-JUNK)");
+  EditNumber->setAccessibleName(tr("Number to spell"));
+  EditNumber->setToolTip(tr("1 to 15 digits; letters dial as their keys' digits (1-800-GOT-JUNK)"));
   EditNumber->setFont(PixelFont("Courier New", 18));
   LabelNumber->setBuddy(EditNumber);
-  ButtonSpell = new QPushButton("&Spell", this);
+  ButtonSpell = new QPushButton(tr("&Spell"), this);
   ButtonSpell->setObjectName("ButtonSpell");
-  ButtonSpell->setAccessibleName("Spell the number");
+  ButtonSpell->setAccessibleName(tr("Spell the number"));
   ButtonSpell->setAutoDefault(false);
   numberRow->addWidget(LabelNumber);
   numberRow->addWidget(EditNumber, 1);
@@ -94,9 +97,9 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
 
   ListSpellings = new QTreeWidget(this);
   ListSpellings->setObjectName("ListSpellings");
-  ListSpellings->setAccessibleName("Spellings, best first");
+  ListSpellings->setAccessibleName(tr("Spellings, best first"));
   ListSpellings->setColumnCount(2);
-  ListSpellings->setHeaderLabels({"Spelling", "Score"});
+  ListSpellings->setHeaderLabels({tr("Spelling"), tr("Score")});
   ListSpellings->setRootIsDecorated(false);
   ListSpellings->setUniformRowHeights(true);
   ListSpellings->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,16 +113,16 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   auto* bottomRow = new QHBoxLayout;
   lCount = new QLabel(this);
   lCount->setObjectName("lCount");
-  lCount->setAccessibleName("Count of spellings");
-  ButtonClose = new QPushButton("Close", this);
+  lCount->setAccessibleName(tr("Count of spellings"));
+  ButtonClose = new QPushButton(tr("Close"), this);
   ButtonClose->setObjectName("ButtonClose");
-  ButtonClose->setAccessibleName("Close the Phrases window");
+  ButtonClose->setAccessibleName(tr("Close the Phrases window"));
   ButtonClose->setAutoDefault(false);
   bottomRow->addWidget(lCount, 1);
   bottomRow->addWidget(ButtonClose);
   LabelStatus = new QLabel(this);
   LabelStatus->setObjectName("LabelStatus");
-  LabelStatus->setAccessibleName("Status");
+  LabelStatus->setAccessibleName(tr("Status"));
   LabelStatus->setWordWrap(true);
   LabelStatus->hide();
   layout->addWidget(LabelStatus);
@@ -175,7 +178,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   std::string number;
   QString why;
   if (text.isEmpty() || !FieldNumber(text, number, why)) {
-    ApplicationMessageBox(text.isEmpty() ? QString("Insert telephone number") : why, kMessageCaption);
+    ApplicationMessageBox(text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
   }
@@ -195,8 +198,9 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     ListSpellings->addTopLevelItems(items);
   }
   SetStatus({});
-  lCount->setText(spellings_.size() == kListed ? QString("The %1 best spellings").arg(kListed)
-                                               : QString("%1 spellings").arg(spellings_.size()));
+  const int count = static_cast<int>(spellings_.size());
+  lCount->setText(spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)
+                                               : tr("%n spellings", nullptr, count));
 }
 
 void TFormPhrases::ListSpellingsClick(QObject*) {
@@ -207,10 +211,10 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
     if (c != '-') letters.push_back(c);
   }
   if (spelledNumber_.size() > kMainWindowDigits) {
-    SetStatus(QString("The main window takes at most %1 digits: it is left as it is for this %2-digit "
-                                 "number.")
-                             .arg(kMainWindowDigits)
-                             .arg(spelledNumber_.size()));
+    SetStatus(tr("The main window takes at most %1 digits: it is left as it is for this %2-digit "
+                 "number.")
+                  .arg(kMainWindowDigits)
+                  .arg(spelledNumber_.size()));
     return;
   }
   SetStatus({});

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +119,7 @@ void AddCopyMenu(QWidget& area, std::function<QString()> text) {
   area.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&area, &QWidget::customContextMenuRequested, &area, [&area, text](const QPoint& where) {
     QMenu menu(&area);
-    QAction* copy = menu.addAction("Copy");
+    QAction* copy = menu.addAction(QCoreApplication::translate("CopyMenu", "Copy"));
     copy->setShortcut(QKeySequence::Copy);
     const QString current = text();
     copy->setEnabled(!current.isEmpty());

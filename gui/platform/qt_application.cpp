@@ -27,15 +27,15 @@ AnsiString ExceptionReportText(std::string_view message) {
 }
 
 void ShowCurrentException() {
-  AnsiString message;
+  QString text;
   try {
     throw;
   } catch (const std::exception& e) {
-    message = e.what();
+    text = ToQString(ExceptionReportText(e.what()));
   } catch (...) {
-    message = "Unknown error";
+    text = QCoreApplication::translate("ErrorReport", "Unknown error.");
   }
-  ShowBox(ToQString(ExceptionReportText(message)), ApplicationTitle(), BoxIcon::Error);
+  ShowBox(text, ApplicationTitle(), BoxIcon::Error);
 }
 
 void RunReportingExceptions(const std::function<void()>& handler) {

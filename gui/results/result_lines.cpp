@@ -2,6 +2,7 @@
 // result_lines.cpp - the results of a search as the results list's lines.
 #include "gui/results/result_lines.h"
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "platform/exceptions.h"
@@ -17,6 +18,20 @@ const SearchResult& TResultLines::Result(int index) const {
 }
 
 AnsiString TResultLines::Get(int index) const { return ResultLine(number_, Result(index)); }
+
+QString TResultLines::Text(int index) const {
+  const SearchResult& result = Result(index);
+  QString line = ToQString(ResultLine(number_, result));
+  if (result.source == SearchResult::Source::kDictionary) {
+    // "<number> = <entry>(dictionary)  = <result>"
+    static const QString mark = QStringLiteral("(dictionary)");
+    const qsizetype at = ToQString(number_).size() + 3 + ToQString(result.entry).size();
+    if (line.mid(at, mark.size()) == mark) {
+      line.replace(at, mark.size(), QCoreApplication::translate("vx::TForm3", "(dictionary)"));
+    }
+  }
+  return line;
+}
 
 void TResultLines::Add(const SearchResult& result) {
   if (updateDepth_ > 0) {
@@ -54,7 +69,7 @@ QVariant TResultLines::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return ToQString(ResultLine(number_, results_[static_cast<size_t>(index.row())]));
+      return Text(index.row());
     case Qt::SizeHintRole:
       return QSize(1, kItemHeight);
     default:

@@ -26,6 +26,9 @@ class TResultLines : public QAbstractListModel {
   // bounds (%d)".
   const SearchResult& Result(int index) const;
   AnsiString Get(int index) const;
+  // The line as the list shows it and the clipboard takes it: Get's, with
+  // the dictionary mark in the user's language.
+  QString Text(int index) const;
   void Add(const SearchResult& result);
   // Empties the list for the results of a search for number.
   void Clear(std::string_view number = {});

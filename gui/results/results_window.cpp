@@ -43,12 +43,12 @@ QFrame* RaisedPanel(QWidget* parent, const char* name) {
 // The chosen line, or all of them, as text for the clipboard.
 QString ChosenLine(const QListView& list, const TResultLines& lines) {
   const int index = ItemIndex(list);
-  return index < 0 ? QString() : ToQString(lines.Get(index));
+  return index < 0 ? QString() : lines.Text(index);
 }
 
 QString AllLines(const TResultLines& lines) {
   QStringList texts;
-  for (int i = 0; i < lines.Count(); ++i) texts << ToQString(lines.Get(i));
+  for (int i = 0; i < lines.Count(); ++i) texts << lines.Text(i);
   return texts.join('\n');
 }
 
@@ -59,8 +59,8 @@ QString AllLines(const TResultLines& lines) {
 // context menu offers "Copy" and "Copy all".
 void TForm3::AddAccessibilityAndCopying() {
   TForm3& form = *this;
-  form.lbHladam->setAccessibleName("Search results");
-  form.Button1->setAccessibleName("Cancel");
+  form.lbHladam->setAccessibleName(tr("Search results"));
+  form.Button1->setAccessibleName(tr("Cancel"));
   auto* copy = new QShortcut(QKeySequence::Copy, form.lbHladam);
   copy->setContext(Qt::WidgetShortcut);
   QObject::connect(copy, &QShortcut::activated, &form, [&form] {
@@ -71,11 +71,11 @@ void TForm3::AddAccessibilityAndCopying() {
   QObject::connect(form.lbHladam, &QWidget::customContextMenuRequested, &form, [&form](const QPoint& where) {
     QMenu menu(form.lbHladam);
     const QString line = ChosenLine(*form.lbHladam, form.Lines());
-    QAction* one = menu.addAction("Copy");
+    QAction* one = menu.addAction(tr("Copy"));
     one->setShortcut(QKeySequence::Copy);
     one->setEnabled(!line.isEmpty());
     QObject::connect(one, &QAction::triggered, &menu, [line] { CopyToClipboard(line); });
-    QAction* all = menu.addAction("Copy all");
+    QAction* all = menu.addAction(tr("Copy all"));
     all->setEnabled(form.Lines().Count() > 0);
     QObject::connect(all, &QAction::triggered, &menu, [&form] { CopyToClipboard(AllLines(form.Lines())); });
     menu.exec(form.lbHladam->viewport()->mapToGlobal(where));
@@ -85,7 +85,7 @@ void TForm3::AddAccessibilityAndCopying() {
 TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary), lines_(new TResultLines(this)) {
   setObjectName("Form3");
-  setWindowTitle("Search results");
+  setWindowTitle(tr("Search results"));
   setFont(PixelFont("MS Sans Serif", 11));
   resize(kClientWidth, kClientHeight);
 
@@ -117,7 +117,7 @@ TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
   Panel3 = new QFrame(Panel2);
   Panel3->setObjectName("Panel3");
   Panel3->setFrameStyle(QFrame::NoFrame);
-  Button1 = new QPushButton("Cancel", Panel3);
+  Button1 = new QPushButton(tr("Cancel"), Panel3);
   Button1->setObjectName("Button1");
   Button1->setGeometry(36, 8, 75, 25);
   Panel2->installEventFilter(this);
@@ -157,7 +157,8 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::FormShow() {
-  lPocet->setText(ToQString(IntToStr(lines_->Count()) + " records"));
+  // No singular: the English count is "1 records", as ever.
+  lPocet->setText(tr("%n records", nullptr, lines_->Count()));
   lPocet->adjustSize();
   lbHladam->setAccessibleDescription(lPocet->text());
 }

@@ -6,6 +6,9 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+# The names it looks for are the English ones.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 exec timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
   "$0" 2>/dev/null &
