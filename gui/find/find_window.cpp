@@ -159,7 +159,7 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   EditLast = new QLineEdit(rangePage);
   EditLast->setObjectName("EditLast");
   EditLast->setAccessibleName(tr("Last number of the range"));
-  rangeForm->addRow(tr("&First:"), EditFirst);
+  rangeForm->addRow(tr("Firs&t:"), EditFirst);
   rangeForm->addRow(tr("&Last:"), EditLast);
   TabsNumbers->addTab(rangePage, tr("&Range"));
 
@@ -180,7 +180,7 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   MemoList->setTabChangesFocus(true);
   // A few lines show; the table below has the room.
   MemoList->setFixedHeight(110);
-  ButtonOpen = new QPushButton(tr("&Open…"), listPage);
+  ButtonOpen = new QPushButton(tr("Op&en…"), listPage);
   ButtonOpen->setObjectName("ButtonOpen");
   ButtonOpen->setAccessibleName(tr("Open a list of numbers"));
   ButtonOpen->setAutoDefault(false);
@@ -312,20 +312,26 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
     typed.erase(0, typed.find_first_not_of(' '));
     typed.erase(typed.find_last_not_of(' ') + 1);
     QString why;
-    const AnsiString word = AnsiUpperCase(typed);
-    if (typed.empty()) {
-      why = tr("A word to contain is empty.");
-    } else if (word.size() > kMaxPhraseDigits) {
-      why = tr("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
-    } else if (SpellableCode(word).empty()) {
-      why = tr("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
+    std::string word;
+    switch (ReadRequiredWord(typed, word)) {
+      case RequiredWordFault::kNone:
+        break;
+      case RequiredWordFault::kEmpty:
+        why = tr("A word to contain is empty.");
+        break;
+      case RequiredWordFault::kTooLong:
+        why = tr("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
+        break;
+      case RequiredWordFault::kNoLetterKey:
+        why = tr("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
+        break;
     }
     if (!why.isEmpty()) {
       ApplicationMessageBox(why, MessageCaption());
       EditContains->setFocus();
       return false;
     }
-    words.push_back(word);
+    words.push_back(std::move(word));
     if (comma == AnsiString::npos) return true;
     start = comma + 1;
   }

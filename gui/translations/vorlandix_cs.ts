@@ -371,7 +371,7 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Poslední číslo rozsahu</translation>
     </message>
     <message>
-        <source>&amp;First:</source>
+        <source>Firs&amp;t:</source>
         <translation>&amp;První:</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Čísla, jedno na řádek</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
+        <source>Op&amp;en…</source>
         <translation>O&amp;tevřít…</translation>
     </message>
     <message>

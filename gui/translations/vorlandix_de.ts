@@ -371,7 +371,7 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Letzte Nummer des Bereichs</translation>
     </message>
     <message>
-        <source>&amp;First:</source>
+        <source>Firs&amp;t:</source>
         <translation>&amp;Erste:</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Nummern, eine pro Zeile</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
+        <source>Op&amp;en…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>

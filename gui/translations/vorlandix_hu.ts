@@ -369,7 +369,7 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <translation>A tartomány utolsó száma</translation>
     </message>
     <message>
-        <source>&amp;First:</source>
+        <source>Firs&amp;t:</source>
         <translation>&amp;Első:</translation>
     </message>
     <message>
@@ -397,7 +397,7 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <translation>Számok, soronként egy</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
+        <source>Op&amp;en…</source>
         <translation>M&amp;egnyitás…</translation>
     </message>
     <message>

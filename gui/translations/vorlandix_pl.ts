@@ -371,7 +371,7 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <translation>Ostatni numer zakresu</translation>
     </message>
     <message>
-        <source>&amp;First:</source>
+        <source>Firs&amp;t:</source>
         <translation>&amp;Pierwszy:</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <translation>Numery, jeden w wierszu</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
+        <source>Op&amp;en…</source>
         <translation>&amp;Otwórz…</translation>
     </message>
     <message>

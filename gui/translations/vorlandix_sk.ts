@@ -371,7 +371,7 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <translation>Posledné číslo rozsahu</translation>
     </message>
     <message>
-        <source>&amp;First:</source>
+        <source>Firs&amp;t:</source>
         <translation>&amp;Prvé:</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <translation>Čísla, jedno na riadok</translation>
     </message>
     <message>
-        <source>&amp;Open…</source>
+        <source>Op&amp;en…</source>
         <translation>O&amp;tvoriť…</translation>
     </message>
     <message>

@@ -229,10 +229,8 @@ TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
     ExpectUniqueAccelerators(bar->actions(), "menu bar");
     for (QAction* title : bar->actions()) ExpectUniqueAccelerators(title->menu()->actions(), title->text());
     ExpectUniqueAccelerators(windows->Phrases());
-    // (The English window has two pairs since it was made: &Find and
-    // &First, C&opy and &Open.)
     auto* tabs = FindControl<QTabWidget>(windows->FindNumber(), "TabsNumbers");
-    for (int page = 0; page < tabs->count() && !language.isEmpty(); ++page) {
+    for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
       ExpectUniqueAccelerators(windows->FindNumber());
     }
