@@ -58,7 +58,9 @@ void ExpectSameAsTrie(const std::string& data, int32_t key = 0, int32_t budget =
   const Run trie = RunEncoder(test::EncodeLH5WithTrie, data, key, budget);
   EXPECT_TRUE(ours.matches == trie.matches) << FirstDifference(ours.matches, trie.matches);
   // One insertion for each byte and one past the last.
-  if (!ours.ranOutOfBudget) EXPECT_EQ(ours.matches.size(), data.size() + 1);
+  if (!ours.ranOutOfBudget) {
+    EXPECT_EQ(ours.matches.size(), data.size() + 1);
+  }
   EXPECT_EQ(ours.ranOutOfBudget, trie.ranOutOfBudget);
   EXPECT_TRUE(ours.body == trie.body) << "bodies of " << ours.body.size() << " and " << trie.body.size() << " bytes";
 }
