@@ -14,19 +14,24 @@
 // differ in the next byte. Children are found through one shared hash of
 // (parent, byte) with chains, so a node has no child array.
 //
-// Each internal node carries the newest position that passed through it, so
-// walking down from the root finds, for the longest match, its newest (that
-// is, nearest) source. Insertion keeps those positions current on the way
-// down; deletion of the leaf that leaves the window hands its node's position
-// upward lazily: a position with the top bit set still has to reach the
-// parent, and the next insertion or deletion that passes carries it on.
+// Each internal node carries a position that passed through it, and walking
+// down from the root finds the longest match with the position carried by
+// the node where the walk ends as its source. Insertion keeps those
+// positions current on the way down; deletion of the leaf that leaves the
+// window, and insertion that starts part way down, hand positions upward
+// lazily: a position with the top bit set still has to reach the parent, and
+// the next insertion or deletion that passes carries it on. So the source is
+// usually, but not always, the nearest of the equally long ones, and the
+// output depends on exactly which: a finder that always names the nearest
+// writes other bits. These updates must stay as they are; the layout of the
+// tables, the chains and the comparisons may change freely.
 //
 // After a match of four or more the next insertion starts from the leaf of
 // the position after the previous match's source, climbing only as far as
 // the shortened match allows, instead of from the root.
 //
 // The search has no depth or chain limit: every insertion finds the longest
-// (up to 256) and newest match. The main loop applies a one-step lazy rule
+// match (up to 256). The main loop applies a one-step lazy rule
 // (a match goes out only when the next position's match is not longer).
 #include "compress/lh5_encoder.h"
 
@@ -64,7 +69,8 @@ constexpr uint32_t HashOf(uint32_t parent, uint32_t c) { return ((parent * 0x9E3
 
 class MatchFinder {
  public:
-  MatchFinder(TPackerState& state, Lh5BlockWriter& writer) : state_(state), writer_(writer) {}
+  MatchFinder(TPackerState& state, Lh5BlockWriter& writer, std::vector<Lh5Match>* trace)
+      : state_(state), writer_(writer), trace_(trace) {}
 
   void Encode() {
     InitTrie();
@@ -88,6 +94,7 @@ class MatchFinder {
     matchPos_ = 0;
     matchLen_ = 0;
     InsertNode();
+    if (trace_ != nullptr) Trace();
     while (bytesLeft_ > 0) {
       int lastLen = matchLen_;
       const int lastPos = matchPos_;
@@ -174,7 +181,8 @@ class MatchFinder {
     AddChild(node, text_[currentPos_ + matchLen_], currentPos_);
   }
 
-  // Inserts currentPos_ and leaves the longest, newest match in matchLen_ and matchPos_.
+  // Inserts currentPos_ and leaves the longest match in matchLen_ and
+  // matchPos_; among equally long ones, the position its node carries.
   void InsertNode() {
     int parent, child;
     if (matchLen_ >= 4) {
@@ -294,10 +302,20 @@ class MatchFinder {
     }
     DeleteNode();
     InsertNode();
+    if (trace_ != nullptr) Trace();
+  }
+
+  void Trace() {
+    if (matchLen_ < 2) {
+      trace_->push_back({1, 0});
+    } else {
+      trace_->push_back({static_cast<uint16_t>(matchLen_), static_cast<uint16_t>(currentPos_ - matchPos_)});
+    }
   }
 
   TPackerState& state_;
   Lh5BlockWriter& writer_;
+  std::vector<Lh5Match>* trace_;
 
   int currentPos_ = 0;
   int bytesLeft_ = 0;
@@ -324,10 +342,12 @@ class MatchFinder {
 
 }  // namespace
 
-void EncodeLH5(TPackerState& state) {
+void EncodeLH5(TPackerState& state) { EncodeLH5(state, nullptr); }
+
+void EncodeLH5(TPackerState& state, std::vector<Lh5Match>* trace) {
   // Taken once per pass and released on every way out, EUnableToCompress included.
   const auto writer = std::make_unique<Lh5BlockWriter>(state);
-  const auto finder = std::make_unique<MatchFinder>(state, *writer);
+  const auto finder = std::make_unique<MatchFinder>(state, *writer, trace);
   finder->Encode();
 }
 
