@@ -35,10 +35,12 @@ const DictionaryIndex& Lexicon::SearchIndex() {
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
-  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies);
+  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
+      phraseIndexFrequentWords_ != frequentWords_) {
+    phraseIndex_ = std::make_unique<PhraseIndex>(PhraseVocabulary(*entries_, frequencies, frequentWords_));
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
+    phraseIndexFrequentWords_ = frequentWords_;
   }
   return *phraseIndex_;
 }

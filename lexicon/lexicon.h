@@ -40,6 +40,13 @@ class Lexicon {
   // Takes over entries unpacked elsewhere, with their search index.
   void Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex);
 
+  // Whether the phrase speller's words are the entries and the often-said
+  // words of the counts (kAdd, the default: the English dictionary) or the
+  // entries alone (kLeaveOut: a dictionary of another language, whose
+  // words the English counts know nothing of).
+  void SetFrequentWords(FrequentWords frequentWords) { frequentWords_ = frequentWords; }
+  FrequentWords PhraseFrequentWords() const { return frequentWords_; }
+
   // The index the search looks numbers up in.
   const DictionaryIndex& SearchIndex();
   // The index the phrase speller spells with: the entries and the often-said
@@ -54,6 +61,8 @@ class Lexicon {
   std::unique_ptr<PhraseIndex> phraseIndex_;
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
+  FrequentWords frequentWords_ = FrequentWords::kAdd;
+  FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
 };
 
 }  // namespace vx

@@ -199,6 +199,22 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
                                                : QString("%1 spellings").arg(spellings_.size()));
 }
 
+void TFormPhrases::DictionaryChanged() {
+  std::string number;
+  QString why;
+  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), number, why)) {
+    ButtonSpellClick();
+    return;
+  }
+  spellings_.clear();
+  spelledNumber_.clear();
+  {
+    CodeSelectionScope byCode;
+    ListSpellings->clear();
+  }
+  lCount->clear();
+}
+
 void TFormPhrases::ListSpellingsClick(QObject*) {
   const int index = ItemIndex(*ListSpellings);
   if (index < 0 || static_cast<size_t>(index) >= spellings_.size()) return;
