@@ -34,6 +34,7 @@ const char* const kCodes[] = {"en", "pl"};
 // ended; the longest gap between two ticks of a 1 ms timer meanwhile, in ms.
 double Switch(const char* code) {
   TLanguageMenu& languages = benchWindows->Languages();
+  if (languages.Current().code == code) return 0;
   QAction* entry = MainWindow().findChild<QAction*>(QString("ActionLanguage_") + code);
   if (entry == nullptr) {
     std::fprintf(stderr, "no dictionary '%s' installed\n", code);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QWidget>
 #include <system_error>
 #include <utility>
@@ -32,9 +33,19 @@ QString Sentence(const std::string& message) {
 }  // namespace
 
 TLanguageMenu::TLanguageMenu(Lexicon& dictionary, QWidget& mainWindow)
-    : QObject(&mainWindow), dictionary_(dictionary), installed_(InstalledDictionaries()) {
-  current_ = installed_.front();
-  entries_ = AddLanguageMenu(mainWindow, installed_, current_.code, [this](const std::string& code) { Choose(code); });
+    : QObject(&mainWindow), dictionary_(dictionary), mainWindow_(mainWindow), current_(DictionaryOf("en", {})) {
+  if (auto* tools = mainWindow.findChild<QMenu*>("MenuTools")) {
+    connect(tools, &QMenu::aboutToShow, this, [this] { Entries(); });
+  }
+}
+
+QActionGroup& TLanguageMenu::Entries() {
+  if (entries_ == nullptr) {
+    installed_ = InstalledDictionaries();
+    entries_ =
+        AddLanguageMenu(mainWindow_, installed_, current_.code, [this](const std::string& code) { Choose(code); });
+  }
+  return *entries_;
 }
 
 TLanguageMenu::~TLanguageMenu() {
@@ -43,12 +54,14 @@ TLanguageMenu::~TLanguageMenu() {
 }
 
 void TLanguageMenu::Check(const std::string& code) {
+  if (entries_ == nullptr) return;  // made with the right one checked
   for (QAction* action : entries_->actions()) {
     action->setChecked(action->objectName() == QString::fromStdString("ActionLanguage_" + code));
   }
 }
 
 void TLanguageMenu::Choose(const std::string& code) {
+  Entries();
   if (Switching() || code == current_.code) {
     Check(current_.code);
     return;
@@ -58,7 +71,7 @@ void TLanguageMenu::Choose(const std::string& code) {
     return;
   }
   const LanguageDictionary language = DictionaryOf(code, installed_);
-  entries_->setEnabled(false);
+  Entries().setEnabled(false);
   hourglass_ = std::make_unique<HourglassCursor>();
   auto load = [language] { return LoadDictionaryWithIndex(language); };
   try {

@@ -36,8 +36,9 @@ struct LoadedDictionary;
 class TLanguageMenu : public QObject {
   Q_OBJECT
  public:
-  // Adds the menu to mainWindow's Tools menu, listing the dictionaries
-  // installed now; English is in use until Start or a choice says
+  // The menu goes into mainWindow's Tools menu when that first opens,
+  // listing the dictionaries installed then, so that the start does not
+  // wait for the folder; English is in use until Start or a choice says
   // otherwise. dictionary and mainWindow must outlive the menu.
   TLanguageMenu(Lexicon& dictionary, QWidget& mainWindow);
   // Waits for a switch under way.
@@ -47,7 +48,8 @@ class TLanguageMenu : public QObject {
   const LanguageDictionary& Current() const { return current_; }
   // True while a chosen dictionary is being loaded.
   bool Switching() const { return work_.valid(); }
-  QActionGroup& Entries() { return *entries_; }
+  // The entries, one a dictionary (made now if the Tools menu never opened).
+  QActionGroup& Entries();
 
   // Asked before a switch begins: false refuses it (having said why).
   std::function<bool()> MaySwitch;
@@ -76,9 +78,10 @@ class TLanguageMenu : public QObject {
   void Check(const std::string& code);
 
   Lexicon& dictionary_;
+  QWidget& mainWindow_;
   std::vector<LanguageDictionary> installed_;
   LanguageDictionary current_;
-  QActionGroup* entries_;
+  QActionGroup* entries_ = nullptr;
   std::future<std::unique_ptr<LoadedDictionary>> work_;
   std::unique_ptr<HourglassCursor> hourglass_;
 };

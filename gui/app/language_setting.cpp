@@ -34,6 +34,7 @@ void RememberLanguage(const std::string& code) {
 }
 
 LanguageDictionary DictionaryOf(const std::string& code, const std::vector<LanguageDictionary>& installed) {
+  if (code == English().code) return English();
   for (const LanguageDictionary& dictionary : installed) {
     if (dictionary.code == code) return dictionary;
   }

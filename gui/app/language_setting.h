@@ -19,9 +19,9 @@ namespace vx {
 std::string RememberedLanguage();
 void RememberLanguage(const std::string& code);
 
-// The dictionary of code from installed; for a known language that is not
-// installed, its entry naming the file it would be, so that loading it says
-// which file is missing.
+// The dictionary of code from installed; English, the one carried in the
+// program; for a known language that is not installed, its entry naming
+// the file it would be, so that loading it says which file is missing.
 LanguageDictionary DictionaryOf(const std::string& code, const std::vector<LanguageDictionary>& installed);
 
 // The dictionary to start with: the remembered one, installed or not (a

@@ -63,6 +63,7 @@ class LanguageMenuTest : public WindowsTest {
   }
 
   QAction* Entry(TWindows& owner, const char* code) {
+    owner.Languages().Entries();
     return owner.Main().findChild<QAction*>(QString("ActionLanguage_") + code);
   }
   // Chooses a language from the menu and waits for the switch to end.
@@ -90,6 +91,9 @@ class LanguageMenuTest : public WindowsTest {
 };
 
 TEST_F(LanguageMenuTest, ListsTheInstalledDictionariesByTheirOwnNamesEnglishChecked) {
+  // Made when the Tools menu first opens.
+  EXPECT_EQ(mainWindow->findChild<QMenu*>("MenuLanguage"), nullptr);
+  emit mainWindow->findChild<QMenu*>("MenuTools")->aboutToShow();
   auto* menu = mainWindow->findChild<QMenu*>("MenuLanguage");
   ASSERT_NE(menu, nullptr);
   QStringList names;
