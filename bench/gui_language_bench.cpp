@@ -35,6 +35,7 @@ const char* const kCodes[] = {"en", "pl"};
 double Switch(const char* code) {
   TLanguageMenu& languages = benchWindows->Languages();
   if (languages.Current().code == code) return 0;
+  languages.Entries();  // as the Tools menu's first opening makes them
   QAction* entry = MainWindow().findChild<QAction*>(QString("ActionLanguage_") + code);
   if (entry == nullptr) {
     std::fprintf(stderr, "no dictionary '%s' installed\n", code);

@@ -14,6 +14,10 @@
 set -euo pipefail
 build=${1:-build}
 out=$(dirname "$0")
+# Settings of their own: the English dictionary, whatever the user chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # The steps every screenshot shares, for the scripts below ($0 is the build
 # folder, $1 the output folder).
