@@ -186,10 +186,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::DictionaryChanged(const AnsiString& languageName) {
-  if (englishTitle_.isEmpty()) englishTitle_ = windowTitle();
-  setWindowTitle(languageName.empty()
-                     ? englishTitle_
-                     : QCoreApplication::translate("TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
   if (isVisible()) {
     FormShow();
   } else {
@@ -198,6 +194,12 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
     dictionary_.Filtered().Clear();
     TypeAheadBuffer.clear();
   }
+  // The title last, so that it never names a language the grid does not
+  // show yet.
+  if (englishTitle_.isEmpty()) englishTitle_ = windowTitle();
+  setWindowTitle(languageName.empty()
+                     ? englishTitle_
+                     : QCoreApplication::translate("TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
 }
 
 void TForm2::FormShow() {
