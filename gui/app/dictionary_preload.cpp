@@ -33,18 +33,22 @@ void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded) {
                                                                       : FrequentWords::kLeaveOut);
 }
 
-DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed, LanguageDictionary language)
-    : packed_(packed), language_(std::move(language)) {
-  if (language_.code.empty()) {
-    language_.code = KnownLanguages()[0].code;
-    language_.ownName = AnsiString(KnownLanguages()[0].ownName);
-  }
+DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
+                                     std::function<LanguageDictionary()> chooseLanguage)
+    : packed_(packed) {
   try {
     std::promise<std::unique_ptr<LoadedDictionary>> result;
     work_ = result.get_future();
-    thread_ = std::async(std::launch::async, [packed, language = language_, result = std::move(result),
+    thread_ = std::async(std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage),
+                                              result = std::move(result),
                                               handedOver = handedOver_.get_future()]() mutable {
       try {
+        LanguageDictionary language;
+        try {
+          if (chooseLanguage) language = chooseLanguage();
+        } catch (...) {
+          // No choice to be read: the English start.
+        }
         std::unique_ptr<LoadedDictionary> loaded;
         if (language.fileName.empty()) {
           // The English start, as it has always been.

@@ -15,9 +15,11 @@
 // phrase speller's word counts, so nothing before the first showing waits
 // for them or shares a core with them.
 //
-// When another language was chosen, the preload loads that language's file
-// in the embedded dictionary's place; a file that is missing, unreadable or
-// damaged leaves the English dictionary in its place and the failure said
+// The preload's thread first asks which language to start with (reading the
+// remembered choice is thus no work of the window's thread); for another
+// language than English it loads that language's file in the embedded
+// dictionary's place; a file that is missing, unreadable or damaged leaves
+// the English dictionary in its place and the failure said
 // (LoadedDictionary::failure), never half a list.
 #pragma once
 
@@ -57,15 +59,14 @@ void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded);
 
 class DictionaryPreload {
  public:
-  // Starts unpacking packed, which must outlive the preload; or, for a
-  // language with a file, loading that file in packed's place.
-  explicit DictionaryPreload(std::span<const unsigned char> packed, LanguageDictionary language = {});
+  // Starts unpacking packed, which must outlive the preload; or, when
+  // chooseLanguage (called on the preload's thread) answers a language with
+  // a file, loading that file in packed's place.
+  explicit DictionaryPreload(std::span<const unsigned char> packed,
+                             std::function<LanguageDictionary()> chooseLanguage = {});
   ~DictionaryPreload();
   DictionaryPreload(const DictionaryPreload&) = delete;
   DictionaryPreload& operator=(const DictionaryPreload&) = delete;
-
-  // The language the preload was asked for.
-  const LanguageDictionary& Language() const { return language_; }
 
   // True when this preload unpacks exactly these bytes (or loads its
   // language in their place) and has not yet handed them over.
@@ -82,7 +83,6 @@ class DictionaryPreload {
 
  private:
   std::span<const unsigned char> packed_;
-  LanguageDictionary language_;
   std::future<std::unique_ptr<LoadedDictionary>> work_;
   std::promise<bool> handedOver_;  // true: Load took the entries; false: the preload ends unused
   std::future<void> thread_;       // after the entries, the thread goes on to load the word counts

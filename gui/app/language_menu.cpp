@@ -116,8 +116,6 @@ void TLanguageMenu::Finish() {
 }
 
 void TLanguageMenu::Start(DictionaryPreload& preload) {
-  current_ = preload.Language();
-  Check(current_.code);
   preload.Loaded = [this](const LoadedDictionary& loaded) {
     // Inside the first showing. The English start as ever has nothing to
     // tell; after a failure, English is remembered in place of the file.

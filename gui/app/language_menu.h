@@ -61,9 +61,9 @@ class TLanguageMenu : public QObject {
   // thread while the hourglass shows; the dictionary in use stays until
   // the new one is ready.
   void Choose(const std::string& code);
-  // The start-up: preload loads the dictionary to start with, which the
-  // menu shows checked; its end, when the first showing takes it, is a
-  // switch's end.
+  // The start-up: preload loads the dictionary to start with; when the
+  // first showing takes it, the menu and the windows follow as after a
+  // switch.
   void Start(DictionaryPreload& preload);
 
  signals:

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   if (const auto wrong = vx::CheckArguments()) return *wrong;
   // Started only now: beside Qt's own start it would slow it down as much
   // as it saves.
-  vx::DictionaryPreload preload(vx::EmbeddedDictionary(), vx::StartDictionary());
+  vx::DictionaryPreload preload(vx::EmbeddedDictionary(), [] { return vx::StartDictionary(); });
   // The program's name is its title: the caption of the error box.
   vx::TApplication::setApplicationName("Vorlandix");
   vx::TApplication::setWindowIcon(vx::ProgramIcon());

@@ -153,7 +153,7 @@ TEST_F(LanguageMenuTest, TheNextStartLoadsTheRememberedChoice) {
   windows.reset();  // the program ends
 
   Lexicon nextDictionary;
-  DictionaryPreload preload(EmbeddedDictionary(), StartDictionary(QLocale("en_US")));
+  DictionaryPreload preload(EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); });
   TWindows next(nextDictionary);
   next.UsePreload(preload);
   next.Main().show();
@@ -226,7 +226,7 @@ TEST_F(LanguageMenuTest, ABrokenFileIsNamedInABoxAndEnglishIsUsed) {
   windows.reset();
   RememberLanguage("hr");
   Lexicon nextDictionary;
-  DictionaryPreload preload(EmbeddedDictionary(), StartDictionary(QLocale("en_US")));
+  DictionaryPreload preload(EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); });
   TWindows next(nextDictionary);
   next.UsePreload(preload);
   next.Main().show();
