@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // gui_language_bench.cpp - Tools > Language on the real windows (offscreen):
 // the time from choosing a dictionary to the windows showing it, with the
-// dictionary window open, for the largest one (Polish, arg 1) beside the
-// English one (arg 0), each chosen while the other is in use. Time passed
+// dictionary window open, for the largest one (Polish, pl:1) beside the
+// English one (pl:0), each chosen while the other is in use; with the
+// Phrases window open too (phrases:1), the phrase index is made as well. Time passed
 // (the load runs on a thread of its own). longest_stall_ms is the longest
 // the window's thread was kept from its events meanwhile (a 1 ms timer's
 // largest gap): what the user waits for with the window unresponsive.
@@ -24,6 +25,7 @@
 #include <cstdio>
 
 #include "gui/app/language_menu.h"
+#include "gui/phrases/phrases_window.h"
 
 namespace vx {
 namespace {
@@ -69,6 +71,9 @@ void SwitchDictionary(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   double stall = 0;
   DictionaryWindow().show();
+  // With the Phrases window open, its index is made on the worker too, and
+  // the open window spells its number again.
+  if (state.range(1) != 0) benchWindows->Phrases().ShowPhrases("4672");
   for (auto _ : state) {
     state.PauseTiming();
     Switch(kCodes[1 - which]);
@@ -79,7 +84,7 @@ void SwitchDictionary(benchmark::State& state) {
   state.counters["longest_stall_ms"] = stall;
 }
 
-BENCHMARK(SwitchDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SwitchDictionary)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pl", "phrases"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 }  // namespace vx

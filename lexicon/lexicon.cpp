@@ -26,6 +26,13 @@ void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searc
   searchIndexChanges_ = entries_->Changes();
 }
 
+void Lexicon::AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies) {
+  phraseIndex_ = std::move(phraseIndex);
+  phraseIndexChanges_ = entries_->Changes();
+  phraseIndexFrequencies_ = &frequencies;
+  phraseIndexFrequentWords_ = frequentWords_;
+}
+
 const DictionaryIndex& Lexicon::SearchIndex() {
   if (!searchIndex_ || searchIndexChanges_ != entries_->Changes()) {
     searchIndex_ = std::make_unique<DictionaryIndex>(*entries_);

@@ -39,6 +39,9 @@ class Lexicon {
   void Load(std::span<const unsigned char> packed);
   // Takes over entries unpacked elsewhere, with their search index.
   void Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex);
+  // Takes over the phrase index of the entries just adopted, made elsewhere
+  // as Phrases(frequencies) would make it now.
+  void AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies);
 
   // Whether the phrase speller's words are the entries and the often-said
   // words of the counts (kAdd, the default: the English dictionary) or the

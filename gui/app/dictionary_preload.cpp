@@ -12,7 +12,15 @@
 
 namespace vx {
 
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language) {
+namespace {
+
+FrequentWords FrequentWordsOf(const std::string& code) {
+  return code == KnownLanguages()[0].code ? FrequentWords::kAdd : FrequentWords::kLeaveOut;
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
     LoadLanguageDictionary(language, loaded->entries);
@@ -24,13 +32,17 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     LoadDictionary(EmbeddedDictionary(), loaded->entries, loadBuffer);
   }
   loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+  if (withPhrases) {
+    loaded->phrases = std::make_unique<PhraseIndex>(
+        PhraseVocabulary(loaded->entries, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code)));
+  }
   return loaded;
 }
 
 void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded) {
   dictionary.Adopt(loaded.entries, std::move(loaded.index));
-  dictionary.SetFrequentWords(loaded.code == KnownLanguages()[0].code ? FrequentWords::kAdd
-                                                                      : FrequentWords::kLeaveOut);
+  dictionary.SetFrequentWords(FrequentWordsOf(loaded.code));
+  if (loaded.phrases) dictionary.AdoptPhrases(std::move(loaded.phrases), EmbeddedWordFrequencies());
 }
 
 DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,

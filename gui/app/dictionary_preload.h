@@ -31,6 +31,7 @@
 
 #include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
+#include "phrases/phrase_index.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -44,13 +45,16 @@ struct LoadedDictionary {
   std::string failure;      // why the language asked for could not be loaded (naming its file); "" when it was
   TStringList entries;
   std::unique_ptr<DictionaryIndex> index;
+  std::unique_ptr<PhraseIndex> phrases;  // when asked for: the phrase speller's index
 };
 
 // The work of a switch, for any thread: the dictionary of language and its
-// search index; when its file fails, the embedded English one, with the
-// failure in LoadedDictionary::failure. Raises only what loading the
-// embedded dictionary raises.
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language);
+// search index (and with withPhrases, its phrase index, spelling as
+// AdoptDictionary says); when its file fails, the embedded English one,
+// with the failure in LoadedDictionary::failure. Raises only what loading
+// the embedded dictionary raises.
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
+                                                          bool withPhrases = false);
 
 // Hands loaded's entries and index to dictionary, whose phrase speller then
 // spells as the tool does with that dictionary: English with the often-said

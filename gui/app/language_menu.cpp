@@ -73,7 +73,8 @@ void TLanguageMenu::Choose(const std::string& code) {
   const LanguageDictionary language = DictionaryOf(code, installed_);
   Entries().setEnabled(false);
   hourglass_ = std::make_unique<HourglassCursor>();
-  auto load = [language] { return LoadDictionaryWithIndex(language); };
+  const bool withPhrases = WantsPhrases && WantsPhrases();
+  auto load = [language, withPhrases] { return LoadDictionaryWithIndex(language, withPhrases); };
   try {
     work_ = std::async(std::launch::async, [this, load] {
       // Told when the result is (about to be) there, also after a failure.

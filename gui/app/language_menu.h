@@ -56,6 +56,9 @@ class TLanguageMenu : public QObject {
   // Called just before the lexicon's entries are replaced: from then on,
   // nothing may read them on another thread.
   std::function<void()> BeforeReplace;
+  // Asked when a switch begins: true when the phrase speller's index is to
+  // be made on the worker too (a window that spells is in use).
+  std::function<bool()> WantsPhrases;
 
   // What choosing an entry does: loads code's dictionary on a worker
   // thread while the hourglass shows; the dictionary in use stays until

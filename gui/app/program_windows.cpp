@@ -59,6 +59,7 @@ TWindows::TWindows(Lexicon& dictionary)
                           ApplicationTitle());
     return false;
   };
+  languages_->WantsPhrases = [this] { return phrases_ != nullptr || findNumber_ != nullptr; };
   languages_->BeforeReplace = [this] {
     if (findNumber_ != nullptr) findNumber_->StopFinding();
   };
