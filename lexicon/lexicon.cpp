@@ -26,6 +26,13 @@ void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searc
   searchIndexChanges_ = entries_->Changes();
 }
 
+void Lexicon::AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies) {
+  phraseIndex_ = std::move(phraseIndex);
+  phraseIndexChanges_ = entries_->Changes();
+  phraseIndexFrequencies_ = &frequencies;
+  phraseIndexFrequentWords_ = frequentWords_;
+}
+
 const DictionaryIndex& Lexicon::SearchIndex() {
   if (!searchIndex_ || searchIndexChanges_ != entries_->Changes()) {
     searchIndex_ = std::make_unique<DictionaryIndex>(*entries_);
@@ -35,10 +42,12 @@ const DictionaryIndex& Lexicon::SearchIndex() {
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
-  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies);
+  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
+      phraseIndexFrequentWords_ != frequentWords_) {
+    phraseIndex_ = std::make_unique<PhraseIndex>(PhraseVocabulary(*entries_, frequencies, frequentWords_));
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
+    phraseIndexFrequentWords_ = frequentWords_;
   }
   return *phraseIndex_;
 }

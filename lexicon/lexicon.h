@@ -39,6 +39,16 @@ class Lexicon {
   void Load(std::span<const unsigned char> packed);
   // Takes over entries unpacked elsewhere, with their search index.
   void Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex);
+  // Takes over the phrase index of the entries just adopted, made elsewhere
+  // as Phrases(frequencies) would make it now.
+  void AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies);
+
+  // Whether the phrase speller's words are the entries and the often-said
+  // words of the counts (kAdd, the default: the English dictionary) or the
+  // entries alone (kLeaveOut: a dictionary of another language, whose
+  // words the English counts know nothing of).
+  void SetFrequentWords(FrequentWords frequentWords) { frequentWords_ = frequentWords; }
+  FrequentWords PhraseFrequentWords() const { return frequentWords_; }
 
   // The index the search looks numbers up in.
   const DictionaryIndex& SearchIndex();
@@ -54,6 +64,8 @@ class Lexicon {
   std::unique_ptr<PhraseIndex> phraseIndex_;
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
+  FrequentWords frequentWords_ = FrequentWords::kAdd;
+  FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
 };
 
 }  // namespace vx

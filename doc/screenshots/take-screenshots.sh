@@ -18,6 +18,10 @@ build=${1:-build}
 out=$(dirname "$0")
 unset LANGUAGE LC_MESSAGES
 export LC_ALL=C.UTF-8
+# Settings of their own: the English dictionary, whatever the user chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # The steps every screenshot shares, for the scripts below ($0 is the build
 # folder, $1 the output folder).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// dictionary_preload.cpp - unpacking the dictionary ahead of its first use.
+// dictionary_preload.cpp - unpacking a dictionary ahead of its use.
 #include "gui/app/dictionary_preload.h"
 
 #include <chrono>
@@ -9,26 +9,68 @@
 #include "keypad/number_search.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
-#include "platform/string_list.h"
 
 namespace vx {
 
-struct DictionaryPreload::Loaded {
-  TStringList entries;
-  std::unique_ptr<DictionaryIndex> index;
-};
+namespace {
 
-DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : packed_(packed) {
+FrequentWords FrequentWordsOf(const std::string& code) {
+  return code == KnownLanguages()[0].code ? FrequentWords::kAdd : FrequentWords::kLeaveOut;
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
+  auto loaded = std::make_unique<LoadedDictionary>();
   try {
-    std::promise<std::unique_ptr<Loaded>> result;
+    LoadLanguageDictionary(language, loaded->entries);
+    loaded->code = language.code;
+  } catch (const DictionaryFileError& e) {
+    loaded->failure = e.what();
+    loaded->code = KnownLanguages()[0].code;
+    TStringList loadBuffer;
+    LoadDictionary(EmbeddedDictionary(), loaded->entries, loadBuffer);
+  }
+  loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+  if (withPhrases) {
+    loaded->phrases = std::make_unique<PhraseIndex>(
+        PhraseVocabulary(loaded->entries, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code)));
+  }
+  return loaded;
+}
+
+void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded) {
+  dictionary.Adopt(loaded.entries, std::move(loaded.index));
+  dictionary.SetFrequentWords(FrequentWordsOf(loaded.code));
+  if (loaded.phrases) dictionary.AdoptPhrases(std::move(loaded.phrases), EmbeddedWordFrequencies());
+}
+
+DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
+                                     std::function<LanguageDictionary()> chooseLanguage)
+    : packed_(packed) {
+  try {
+    std::promise<std::unique_ptr<LoadedDictionary>> result;
     work_ = result.get_future();
-    thread_ = std::async(std::launch::async, [packed, result = std::move(result),
+    thread_ = std::async(std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage),
+                                              result = std::move(result),
                                               handedOver = handedOver_.get_future()]() mutable {
       try {
-        auto loaded = std::make_unique<Loaded>();
-        TStringList loadBuffer;
-        LoadDictionary(packed, loaded->entries, loadBuffer);
-        loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+        LanguageDictionary language;
+        try {
+          if (chooseLanguage) language = chooseLanguage();
+        } catch (...) {
+          // No choice to be read: the English start.
+        }
+        std::unique_ptr<LoadedDictionary> loaded;
+        if (language.fileName.empty()) {
+          // The English start, as it has always been.
+          loaded = std::make_unique<LoadedDictionary>();
+          TStringList loadBuffer;
+          LoadDictionary(packed, loaded->entries, loadBuffer);
+          loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+        } else {
+          loaded = LoadDictionaryWithIndex(language);
+        }
         result.set_value(std::move(loaded));
       } catch (...) {
         result.set_exception(std::current_exception());
@@ -71,9 +113,10 @@ bool DictionaryPreload::Ready() const {
 
 void DictionaryPreload::Load(Lexicon& dictionary) {
   // get() raises what the load raised, and the future is spent either way.
-  const std::unique_ptr<Loaded> loaded = work_.get();
-  dictionary.Adopt(loaded->entries, std::move(loaded->index));
+  const std::unique_ptr<LoadedDictionary> loaded = work_.get();
+  AdoptDictionary(dictionary, *loaded);
   handedOver_.set_value(true);
+  if (Loaded) Loaded(*loaded);
 }
 
 }  // namespace vx

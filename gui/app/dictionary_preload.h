@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// dictionary_preload.h - the embedded dictionary unpacked on a thread of its
-// own while the windows are being made.
+// dictionary_preload.h - a dictionary unpacked and indexed off the window's
+// thread: the embedded one (or the chosen language's) while the windows are
+// being made at start-up, and the one chosen in Tools > Language later.
 //
 // Unpacking, sorting and indexing the word list is most of the work of
 // start-up, and none of it needs a window. main() starts a preload as soon as
@@ -13,39 +14,80 @@
 // as before. Once the entries are handed over, the same thread loads the
 // phrase speller's word counts, so nothing before the first showing waits
 // for them or shares a core with them.
+//
+// The preload's thread first asks which language to start with (reading the
+// remembered choice is thus no work of the window's thread); for another
+// language than English it loads that language's file in the embedded
+// dictionary's place; a file that is missing, unreadable or damaged leaves
+// the English dictionary in its place and the failure said
+// (LoadedDictionary::failure), never half a list.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
+#include <string>
+
+#include "dictionary/language_dictionaries.h"
+#include "keypad/number_search.h"
+#include "phrases/phrase_index.h"
+#include "platform/string_list.h"
 
 namespace vx {
 
 class Lexicon;
 
+// A dictionary made ready for the lexicon: its entries, sorted, header
+// first, and their search index.
+struct LoadedDictionary {
+  std::string code = "en";  // the language of the entries
+  std::string failure;      // why the language asked for could not be loaded (naming its file); "" when it was
+  TStringList entries;
+  std::unique_ptr<DictionaryIndex> index;
+  std::unique_ptr<PhraseIndex> phrases;  // when asked for: the phrase speller's index
+};
+
+// The work of a switch, for any thread: the dictionary of language and its
+// search index (and with withPhrases, its phrase index, spelling as
+// AdoptDictionary says); when its file fails, the embedded English one,
+// with the failure in LoadedDictionary::failure. Raises only what loading
+// the embedded dictionary raises.
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
+                                                          bool withPhrases = false);
+
+// Hands loaded's entries and index to dictionary, whose phrase speller then
+// spells as the tool does with that dictionary: English with the often-said
+// words of the counts beside it, another language with its own words alone.
+void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded);
+
 class DictionaryPreload {
  public:
-  // Starts unpacking packed, which must outlive the preload.
-  explicit DictionaryPreload(std::span<const unsigned char> packed);
+  // Starts unpacking packed, which must outlive the preload; or, when
+  // chooseLanguage (called on the preload's thread) answers a language with
+  // a file, loading that file in packed's place.
+  explicit DictionaryPreload(std::span<const unsigned char> packed,
+                             std::function<LanguageDictionary()> chooseLanguage = {});
   ~DictionaryPreload();
   DictionaryPreload(const DictionaryPreload&) = delete;
   DictionaryPreload& operator=(const DictionaryPreload&) = delete;
 
-  // True when this preload unpacks exactly these bytes and has not yet
-  // handed them over.
+  // True when this preload unpacks exactly these bytes (or loads its
+  // language in their place) and has not yet handed them over.
   bool Holds(std::span<const unsigned char> packed) const;
   // True when Load would hand over at once, without waiting for the work.
   bool Ready() const;
 
   // Does what dictionary.Load(packed) does, with the work already done: the
   // entries, sorted, header first, and their search index; the load's
-  // exception raised, the entries then untouched. Once only.
+  // exception raised, the entries then untouched. Once only. Then calls
+  // Loaded with what was loaded.
   void Load(Lexicon& dictionary);
+  std::function<void(const LoadedDictionary& loaded)> Loaded;
 
  private:
-  struct Loaded;
   std::span<const unsigned char> packed_;
-  std::future<std::unique_ptr<Loaded>> work_;
+  std::future<std::unique_ptr<LoadedDictionary>> work_;
   std::promise<bool> handedOver_;  // true: Load took the entries; false: the preload ends unused
   std::future<void> thread_;       // after the entries, the thread goes on to load the word counts
 };

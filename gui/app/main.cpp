@@ -5,13 +5,15 @@
 //
 // Two pieces of work that need no window run beside the main thread: the
 // font configuration is read while Qt connects to the display, and the
-// dictionary is unpacked while the windows are made; the first showing then
+// dictionary (the embedded English one, or the language chosen in Tools >
+// Language) is unpacked while the windows are made; the first showing then
 // finds both done.
 #include <thread>
 
 #include "gui/app/command_line.h"
 #include "gui/app/dictionary_preload.h"
 #include "gui/app/font_warmup.h"
+#include "gui/app/language_setting.h"
 #include "gui/app/main_window.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/program_windows.h"
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
   if (const auto wrong = vx::CheckArguments()) return *wrong;
   // Started only now: beside Qt's own start it would slow it down as much
   // as it saves.
-  vx::DictionaryPreload preload(vx::EmbeddedDictionary());
+  vx::DictionaryPreload preload(vx::EmbeddedDictionary(), [] { return vx::StartDictionary(); });
   // The program's name is its title: the caption of the error box.
   vx::TApplication::setApplicationName("Vorlandix");
   vx::TApplication::setWindowIcon(vx::ProgramIcon());
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
 
   vx::Lexicon dictionary;
   vx::TWindows windows(dictionary);
-  windows.Main().Preload = &preload;
+  windows.UsePreload(preload);
   windows.Main().show();
   return vx::TApplication::exec();
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 
 #include "gui/platform/qt_application.h"
+#include "gui/platform/qt_text.h"
 #include "vorlandix_version.h"
 
 namespace vx {
@@ -110,6 +113,25 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
     panel->show();
   }
   form.setFixedSize(client.width(), client.height() + barHeight);
+}
+
+QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
+                              const std::string& current, const std::function<void(const std::string&)>& chosen) {
+  auto* tools = form.findChild<QMenu*>("MenuTools");
+  auto* menu = tools->addMenu(QCoreApplication::translate("main_menu", "&Language"));
+  menu->setObjectName("MenuLanguage");
+  auto* group = new QActionGroup(menu);
+  group->setExclusive(true);
+  for (const LanguageDictionary& dictionary : dictionaries) {
+    QAction* action = menu->addAction(ToQString(dictionary.ownName));
+    action->setObjectName(QString::fromStdString("ActionLanguage_" + dictionary.code));
+    action->setCheckable(true);
+    action->setChecked(dictionary.code == current);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, &form,
+                     ReportExceptions([chosen, code = dictionary.code] { chosen(code); }));
+  }
+  return group;
 }
 
 }  // namespace vx

@@ -3,7 +3,8 @@
 //
 //   File:  Quit (Ctrl+Q)
 //   Tools: Phrases... (Ctrl+P), Find a Number... (Ctrl+F), Dictionary... (the
-//          Dictionary button)
+//          Dictionary button), Language > one entry per installed
+//          dictionary (added by AddLanguageMenu)
 //   Help:  About Vorlandix (version, licence, word list notice), About Qt
 //
 // The bar sits above the panels: they move, unchanged, into a client area of
@@ -14,7 +15,12 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "dictionary/language_dictionaries.h"
+
+class QActionGroup;
 class QWidget;
 
 namespace vx {
@@ -30,6 +36,13 @@ struct MainMenuHandlers {
 // Adds the menu bar to the main window; call once the panels exist and the
 // window has its designed size, which becomes the client area's.
 void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const MainMenuHandlers& handlers);
+
+// Adds Tools > Language to the bar AddMainMenu made: one checkable entry
+// per dictionary, by the language's own name, current's checked; choosing
+// one calls chosen with its code. The entries are the group's actions, in
+// the order of dictionaries, each named "ActionLanguage_CODE".
+QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
+                              const std::string& current, const std::function<void(const std::string&)>& chosen);
 
 // The text of the About box.
 QString AboutText();

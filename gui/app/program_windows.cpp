@@ -2,10 +2,17 @@
 // program_windows.cpp - the program's windows made, connected and deleted in order.
 #include "gui/app/program_windows.h"
 
+#include <QCoreApplication>
+#include <utility>
+
+#include "gui/app/dictionary_preload.h"
+#include "gui/app/language_menu.h"
 #include "gui/app/main_window.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_message_box.h"
 #include "gui/results/results_window.h"
 
 namespace vx {
@@ -41,9 +48,37 @@ TWindows::TWindows(Lexicon& dictionary)
                    [&main](const AnsiString& letters) { main.ShowLetters(letters); });
   QObject::connect(dictionary_.get(), &TForm2::wordChosen, &main,
                    [&main](const AnsiString& word) { main.ConvertWord(word); });
+
+  languages_ = new TLanguageMenu(dictionary, main);
+  languages_->MaySwitch = [this] {
+    if (findNumber_ == nullptr || !findNumber_->Running()) return true;
+    ApplicationMessageBox(QCoreApplication::translate("TWindows",
+                                                      "Find a Number is still ranking numbers with the dictionary in "
+                                                      "use. Cancel it or wait for it to finish, then choose the "
+                                                      "language again."),
+                          ApplicationTitle());
+    return false;
+  };
+  languages_->WantsPhrases = [this] { return phrases_ != nullptr || findNumber_ != nullptr; };
+  languages_->BeforeReplace = [this] {
+    if (findNumber_ != nullptr) findNumber_->StopFinding();
+  };
+  QObject::connect(languages_, &TLanguageMenu::dictionaryChanged, &main, [this] {
+    const LanguageDictionary& language = languages_->Current();
+    dictionary_->DictionaryChanged(language.code == KnownLanguages()[0].code ? AnsiString() : language.ownName);
+    results_->DictionaryChanged();
+    if (phrases_ != nullptr) phrases_->DictionaryChanged();
+  });
+}
+
+void TWindows::UsePreload(DictionaryPreload& preload) {
+  main_->Preload = &preload;
+  languages_->Start(preload);
 }
 
 TWindows::~TWindows() {
+  // First, so that a switch under way ends before the windows go.
+  delete std::exchange(languages_, nullptr);
   results_.reset();
   dictionary_.reset();
   main_.reset();

@@ -19,18 +19,24 @@
 //                                  ──> main window ShowLetters(letters, number)
 //   Find a Number window  numberChosen(number) ──> Phrases window ShowPhrases(number)
 //   dictionary window  wordChosen(word) ──> main window ConvertWord(word)
+//   Tools > Language  dictionaryChanged ──> the dictionary, results and
+//                     Phrases windows show the new entries; a ranking of
+//                     the Find a Number window refuses a switch, and one
+//                     begun while the new entries load is cancelled first
 #pragma once
 
 #include <memory>
 
 namespace vx {
 
+class DictionaryPreload;
 class Lexicon;
 class TForm1;
 class TForm2;
 class TForm3;
 class TFormPhrases;
 class TFormFindNumber;
+class TLanguageMenu;
 
 class TWindows {
  public:
@@ -46,6 +52,12 @@ class TWindows {
   // Made at the first call.
   TFormPhrases& Phrases();
   TFormFindNumber& FindNumber();
+  TLanguageMenu& Languages() { return *languages_; }
+
+  // The start-up: the main window's first showing takes the dictionary
+  // from preload (which must outlive the windows), in the language the
+  // preload was asked for.
+  void UsePreload(DictionaryPreload& preload);
 
  private:
   Lexicon& lexicon_;
@@ -55,6 +67,7 @@ class TWindows {
   std::unique_ptr<TForm3> results_;
   TFormPhrases* phrases_ = nullptr;  // a child of main_
   TFormFindNumber* findNumber_ = nullptr;  // a child of main_
+  TLanguageMenu* languages_ = nullptr;     // a child of main_
 };
 
 }  // namespace vx

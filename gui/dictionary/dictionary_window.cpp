@@ -186,6 +186,23 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TForm2::DictionaryChanged(const AnsiString& languageName) {
+  if (isVisible()) {
+    FormShow();
+  } else {
+    // Nothing of the old entries stays behind a hidden grid.
+    Model->Reset(nullptr);
+    dictionary_.Filtered().Clear();
+    TypeAheadBuffer.clear();
+  }
+  // The title last, so that it never names a language the grid does not
+  // show yet.
+  if (englishTitle_.isEmpty()) englishTitle_ = windowTitle();
+  setWindowTitle(languageName.empty()
+                     ? englishTitle_
+                     : QCoreApplication::translate("TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
+}
+
 void TForm2::FormShow() {
   CheckBox3Click(this);
   TypeAheadBuffer.clear();

@@ -64,6 +64,12 @@ class TForm2 : public QWidget {
   // What has been typed since the last second without typing.
   const AnsiString& TypeAhead() const { return TypeAheadBuffer; }
 
+  // The dictionary now holds the entries of another language, named
+  // languageName (Windows-1250; "" for English): the title names it, and
+  // the grid shows the new entries (at once when the window is open, else
+  // at its next showing).
+  void DictionaryChanged(const AnsiString& languageName);
+
   void FormShow();
   void FormKeyPress(char Key);
   void FormResize();
@@ -98,6 +104,7 @@ class TForm2 : public QWidget {
 
   AnsiString TypeAheadBuffer;
   Lexicon& dictionary_;
+  QString englishTitle_;  // the title with the English dictionary
 };
 
 }  // namespace vx

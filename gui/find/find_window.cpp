@@ -482,6 +482,12 @@ void TFormFindNumber::ButtonCancelClick(QObject*) {
   if (run_) run_->cancel.store(true);
 }
 
+void TFormFindNumber::StopFinding() {
+  if (!run_) return;
+  run_->cancel.store(true);
+  Finish();
+}
+
 void TFormFindNumber::StopWorker() {
   if (!run_) return;
   timer_->stop();

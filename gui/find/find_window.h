@@ -72,6 +72,10 @@ class TFormFindNumber : public QWidget {
 
   // True while the worker ranks.
   bool Running() const;
+  // Cancels a ranking under way and waits for its thread, as Cancel does
+  // (without the wait): what comes before the dictionary's entries are
+  // replaced.
+  void StopFinding();
   // The numbers now listed, best first (spellings in Windows-1250).
   const std::vector<RankedNumber>& Ranked() const { return ranked_; }
 

@@ -203,6 +203,22 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
                                                : tr("%n spellings", nullptr, count));
 }
 
+void TFormPhrases::DictionaryChanged() {
+  std::string number;
+  QString why;
+  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), number, why)) {
+    ButtonSpellClick();
+    return;
+  }
+  spellings_.clear();
+  spelledNumber_.clear();
+  {
+    CodeSelectionScope byCode;
+    ListSpellings->clear();
+  }
+  lCount->clear();
+}
+
 void TFormPhrases::ListSpellingsClick(QObject*) {
   const int index = ItemIndex(*ListSpellings);
   if (index < 0 || static_cast<size_t>(index) >= spellings_.size()) return;

@@ -39,6 +39,10 @@ class TFormPhrases : public QWidget {
   // not empty), spells it and brings the window to the front.
   void ShowPhrases(const AnsiString& number);
 
+  // The dictionary now holds other entries: an open window spells its
+  // number again with them; a closed one forgets the old spellings.
+  void DictionaryChanged();
+
   void ButtonSpellClick(QObject* Sender = nullptr);
   void ListSpellingsClick(QObject* Sender = nullptr);
   void EditNumberChange(QObject* Sender = nullptr);

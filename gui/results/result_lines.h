@@ -22,6 +22,8 @@ class TResultLines : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   int Count() const { return static_cast<int>(results_.size()); }
+  // The number searched; "" before the first search.
+  const AnsiString& Number() const { return number_; }
   // The result and its line; both raise EStringListError "List index out of
   // bounds (%d)".
   const SearchResult& Result(int index) const;

@@ -185,6 +185,18 @@ void TForm3::Search(const AnsiString& number) {
   ShowResults();
 }
 
+void TForm3::DictionaryChanged() {
+  const AnsiString number = lines_->Number();
+  if (number.empty()) return;
+  {
+    HourglassCursor hourglass;
+    TResultLines::Update update(*lines_);
+    lines_->Clear(number);
+    SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+  }
+  FormShow();
+}
+
 void TForm3::lbHladamClick(QObject*) {
   const int index = ItemIndex(*lbHladam);
   if (index < 0) return;

@@ -37,6 +37,10 @@ class TForm3 : public QWidget {
   // window was already open.
   void ShowResults();
 
+  // The dictionary now holds other entries: the last search is made again
+  // over them, the window left where it is.
+  void DictionaryChanged();
+
   void FormShow();
   void Button1Click(QObject* Sender = nullptr);
   void lbHladamClick(QObject* Sender = nullptr);

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// language_menu.cpp - choosing the dictionary, loaded off the window's thread.
+#include "gui/app/language_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+#include <system_error>
+#include <utility>
+
+#include "gui/app/dictionary_preload.h"
+#include "gui/app/language_setting.h"
+#include "gui/app/main_menu.h"
+#include "gui/platform/qt_application.h"
+#include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_message_box.h"
+#include "lexicon/lexicon.h"
+
+namespace vx {
+
+namespace {
+
+// The failure's message as a sentence.
+QString Sentence(const std::string& message) {
+  QString text = QString::fromLocal8Bit(message);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  if (!text.endsWith('.')) text += '.';
+  return text;
+}
+
+}  // namespace
+
+TLanguageMenu::TLanguageMenu(Lexicon& dictionary, QWidget& mainWindow)
+    : QObject(&mainWindow), dictionary_(dictionary), mainWindow_(mainWindow), current_(DictionaryOf("en", {})) {
+  if (auto* tools = mainWindow.findChild<QMenu*>("MenuTools")) {
+    connect(tools, &QMenu::aboutToShow, this, [this] { Entries(); });
+  }
+}
+
+QActionGroup& TLanguageMenu::Entries() {
+  if (entries_ == nullptr) {
+    installed_ = InstalledDictionaries();
+    entries_ =
+        AddLanguageMenu(mainWindow_, installed_, current_.code, [this](const std::string& code) { Choose(code); });
+  }
+  return *entries_;
+}
+
+TLanguageMenu::~TLanguageMenu() {
+  // The worker's queued call to Finish goes with this object.
+  if (work_.valid()) work_.wait();
+}
+
+void TLanguageMenu::Check(const std::string& code) {
+  if (entries_ == nullptr) return;  // made with the right one checked
+  for (QAction* action : entries_->actions()) {
+    action->setChecked(action->objectName() == QString::fromStdString("ActionLanguage_" + code));
+  }
+}
+
+void TLanguageMenu::Choose(const std::string& code) {
+  Entries();
+  if (Switching() || code == current_.code) {
+    Check(current_.code);
+    return;
+  }
+  if (MaySwitch && !MaySwitch()) {
+    Check(current_.code);
+    return;
+  }
+  const LanguageDictionary language = DictionaryOf(code, installed_);
+  Entries().setEnabled(false);
+  hourglass_ = std::make_unique<HourglassCursor>();
+  const bool withPhrases = WantsPhrases && WantsPhrases();
+  auto load = [language, withPhrases] { return LoadDictionaryWithIndex(language, withPhrases); };
+  try {
+    work_ = std::async(std::launch::async, [this, load] {
+      // Told when the result is (about to be) there, also after a failure.
+      struct Tell {
+        TLanguageMenu* menu;
+        ~Tell() {
+          QMetaObject::invokeMethod(
+              menu, [menu = menu] { RunReportingExceptions([menu] { menu->Finish(); }); }, Qt::QueuedConnection);
+        }
+      } tell{this};
+      return load();
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the load runs here, the hourglass showing.
+    work_ = std::async(std::launch::deferred, load);
+    Finish();
+  }
+}
+
+void TLanguageMenu::Finish() {
+  if (!work_.valid()) return;
+  // Whatever happens below, the menu is usable again and the hourglass goes.
+  struct Done {
+    TLanguageMenu& menu;
+    ~Done() {
+      menu.hourglass_.reset();
+      menu.entries_->setEnabled(true);
+      menu.Check(menu.current_.code);
+      emit menu.switchFinished();
+    }
+  } done{*this};
+  // Raises what the load raised; the dictionary in use then stays.
+  const std::unique_ptr<LoadedDictionary> loaded = std::exchange(work_, {}).get();
+  if (BeforeReplace) BeforeReplace();
+  AdoptDictionary(dictionary_, *loaded);
+  // The choice is what is in use: after a failure English, so that a
+  // broken file is not tried again at every start.
+  RememberLanguage(loaded->code);
+  Adopted(*loaded);
+}
+
+void TLanguageMenu::Start(DictionaryPreload& preload) {
+  preload.Loaded = [this](const LoadedDictionary& loaded) {
+    // Inside the first showing. The English start as ever has nothing to
+    // tell; after a failure, English is remembered in place of the file.
+    if (loaded.code == KnownLanguages()[0].code && loaded.failure.empty()) return;
+    if (!loaded.failure.empty()) RememberLanguage(loaded.code);
+    Adopted(loaded);
+    Check(current_.code);
+  };
+}
+
+void TLanguageMenu::Adopted(const LoadedDictionary& loaded) {
+  current_ = DictionaryOf(loaded.code, installed_);
+  emit dictionaryChanged();
+  if (!loaded.failure.empty()) {
+    // Shown once the window is up, when this is the first showing.
+    const QString text = QCoreApplication::translate("TLanguageMenu", "%1\n\nThe English dictionary is used instead.")
+                             .arg(Sentence(loaded.failure));
+    QMetaObject::invokeMethod(
+        this, [text] { ShowBox(text, ApplicationTitle(), BoxIcon::Error); }, Qt::QueuedConnection);
+  }
+}
+
+}  // namespace vx

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// language_setting.h - which language's dictionary the window uses: the one
+// chosen in Tools > Language, remembered across runs in the user's settings
+// (QSettings: $XDG_CONFIG_HOME/Vorlandix/Vorlandix.conf, else
+// ~/.config/Vorlandix/Vorlandix.conf, key "language"), or before any choice
+// the language of the system's locale when its dictionary is installed,
+// else English.
+#pragma once
+
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "dictionary/language_dictionaries.h"
+
+namespace vx {
+
+// The remembered choice's code; "" when nothing was chosen yet.
+std::string RememberedLanguage();
+void RememberLanguage(const std::string& code);
+
+// The dictionary of code from installed; English, the one carried in the
+// program; for a known language that is not installed, its entry naming
+// the file it would be, so that loading it says which file is missing.
+LanguageDictionary DictionaryOf(const std::string& code, const std::vector<LanguageDictionary>& installed);
+
+// The dictionary to start with: the remembered one, installed or not (a
+// missing file is reported as a damaged one is); without a remembered
+// choice, locale's language when its dictionary is installed; else English.
+// The English answer reads nothing but the settings.
+LanguageDictionary StartDictionary(const QLocale& locale = QLocale::system());
+
+}  // namespace vx
