@@ -200,7 +200,7 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
   if (englishTitle_.isEmpty()) englishTitle_ = windowTitle();
   setWindowTitle(languageName.empty()
                      ? englishTitle_
-                     : QCoreApplication::translate("TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
+                     : QCoreApplication::translate("vx::TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
 }
 
 void TForm2::FormShow() {

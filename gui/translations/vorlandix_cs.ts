@@ -128,6 +128,28 @@ Slovník pochází ze seznamů slov SCOWL (wamerican z Debianu; wamerican-huge p
         <source>About &amp;Qt</source>
         <translation>O &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>%1
+
+The English dictionary is used instead.</source>
+        <translation>%1
+
+Použije se anglický slovník.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindows</name>
+    <message>
+        <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
+        <translation>Okno Najít číslo ještě řadí čísla s používaným slovníkem. Zrušte je nebo počkejte, až skončí, a pak jazyk vyberte znovu.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm1</name>
@@ -307,6 +329,10 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>lengths of words</source>
         <translation>délky slov</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

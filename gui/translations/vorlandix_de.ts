@@ -128,6 +128,28 @@ Das Wörterbuch stammt aus den SCOWL-Wortlisten (Debians wamerican; wamerican-hu
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>%1
+
+The English dictionary is used instead.</source>
+        <translation>%1
+
+Stattdessen wird das englische Wörterbuch verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindows</name>
+    <message>
+        <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
+        <translation>„Nummer finden“ ordnet noch Nummern mit dem verwendeten Wörterbuch. Brechen Sie es ab oder warten Sie, bis es fertig ist, und wählen Sie dann die Sprache erneut.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm1</name>
@@ -308,6 +330,10 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>lengths of words</source>
         <translation>Wortlängen</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

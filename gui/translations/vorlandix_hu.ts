@@ -128,6 +128,28 @@ A szótár a SCOWL szólistákból származik (a Debian wamerican csomagja; a wa
         <source>About &amp;Qt</source>
         <translation>A &amp;Qt névjegye</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>%1
+
+The English dictionary is used instead.</source>
+        <translation>%1
+
+Helyette az angol szótárat használja a program.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindows</name>
+    <message>
+        <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
+        <translation>A Számkeresés még rangsorolja a számokat a használt szótárral. Szakítsa meg, vagy várja meg, amíg befejezi, majd válassza ki újra a nyelvet.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm1</name>
@@ -307,6 +329,10 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>lengths of words</source>
         <translation>szavak hossza</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,28 @@ Słownik pochodzi z list słów SCOWL (wamerican z Debiana; wamerican-huge potwi
         <source>About &amp;Qt</source>
         <translation>O &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>%1
+
+The English dictionary is used instead.</source>
+        <translation>%1
+
+Zamiast niego używany jest słownik angielski.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindows</name>
+    <message>
+        <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
+        <translation>Okno Znajdź numer wciąż ocenia numery z użyciem bieżącego słownika. Anuluj je lub poczekaj, aż skończy, a następnie wybierz język ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm1</name>
@@ -307,6 +329,10 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>lengths of words</source>
         <translation>długości słów</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,28 @@ Slovník pochádza zo zoznamov slov SCOWL (wamerican z Debianu; wamerican-huge p
         <source>About &amp;Qt</source>
         <translation>O &amp;Qt</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>%1
+
+The English dictionary is used instead.</source>
+        <translation>%1
+
+Použije sa anglický slovník.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindows</name>
+    <message>
+        <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
+        <translation>Okno Nájsť číslo ešte zoraďuje čísla s používaným slovníkom. Zrušte ho alebo počkajte, kým skončí, a potom jazyk vyberte znova.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm1</name>
@@ -307,6 +329,10 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>lengths of words</source>
         <translation>dĺžky slov</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
