@@ -2,21 +2,54 @@
 // lexicon.cpp - the dictionary object and its indexes, made on demand.
 #include "lexicon/lexicon.h"
 
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
+#include "platform/two_threads.h"
 
 namespace vx {
 
-Lexicon::Lexicon() : filtered_(std::make_unique<TStringList>()), entries_(std::make_unique<TStringList>()) {}
+PreparedDictionary::PreparedDictionary() = default;
+PreparedDictionary::PreparedDictionary(PreparedDictionary&&) noexcept = default;
+PreparedDictionary& PreparedDictionary::operator=(PreparedDictionary&&) noexcept = default;
+PreparedDictionary::~PreparedDictionary() = default;
+
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries) {
+  PreparedDictionary prepared;
+  prepared.entries = std::make_unique<TStringList>();
+  std::vector<AnsiString> list;
+  const auto entry = [&entries](size_t i) { return entries.Entry(i); };
+  RunSideBySide(
+      [&] {
+        list = entries.List();
+        prepared.byLength = std::make_unique<EntriesByLength>(entries.Count(), entry);
+      },
+      [&] { prepared.searchIndex = std::make_unique<DictionaryIndex>(entries.Count(), entry); });
+  SetEntries(*prepared.entries, std::move(list));
+  return prepared;
+}
+
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
+  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
+}
+
+PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
+  return PrepareDictionary(LoadLanguageEntries(dictionary));
+}
+
+PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
+  return PrepareDictionary(LoadLanguageEntries(code, folder));
+}
+
+Lexicon::Lexicon() : entries_(std::make_unique<TStringList>()) {}
 
 Lexicon::~Lexicon() = default;
 
-void Lexicon::Load(std::span<const unsigned char> packed) {
-  TStringList loadBuffer;
-  LoadDictionary(packed, *entries_, loadBuffer);
-  SearchIndex();
-}
+void Lexicon::Load(std::span<const unsigned char> packed) { Adopt(PrepareDictionary(packed)); }
 
 void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex) {
   entries_->SetSorted(false);
@@ -26,12 +59,26 @@ void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searc
   searchIndexChanges_ = entries_->Changes();
 }
 
+void Lexicon::Adopt(PreparedDictionary prepared) {
+  Adopt(*prepared.entries, std::move(prepared.searchIndex));
+  byLength_ = std::move(prepared.byLength);
+  byLengthChanges_ = entries_->Changes();
+}
+
 const DictionaryIndex& Lexicon::SearchIndex() {
   if (!searchIndex_ || searchIndexChanges_ != entries_->Changes()) {
     searchIndex_ = std::make_unique<DictionaryIndex>(*entries_);
     searchIndexChanges_ = entries_->Changes();
   }
   return *searchIndex_;
+}
+
+const EntriesByLength& Lexicon::ByLength() {
+  if (!byLength_ || byLengthChanges_ != entries_->Changes()) {
+    byLength_ = std::make_unique<EntriesByLength>(*entries_);
+    byLengthChanges_ = entries_->Changes();
+  }
+  return *byLength_;
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <system_error>
 
-#include "dictionary/dictionary_store.h"
-#include "keypad/number_search.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "platform/string_list.h"
@@ -14,8 +12,7 @@
 namespace vx {
 
 struct DictionaryPreload::Loaded {
-  TStringList entries;
-  std::unique_ptr<DictionaryIndex> index;
+  PreparedDictionary dictionary;
 };
 
 DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : packed_(packed) {
@@ -26,9 +23,7 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed) : pa
                                               handedOver = handedOver_.get_future()]() mutable {
       try {
         auto loaded = std::make_unique<Loaded>();
-        TStringList loadBuffer;
-        LoadDictionary(packed, loaded->entries, loadBuffer);
-        loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+        loaded->dictionary = PrepareDictionary(packed);
         result.set_value(std::move(loaded));
       } catch (...) {
         result.set_exception(std::current_exception());
@@ -72,7 +67,7 @@ bool DictionaryPreload::Ready() const {
 void DictionaryPreload::Load(Lexicon& dictionary) {
   // get() raises what the load raised, and the future is spent either way.
   const std::unique_ptr<Loaded> loaded = work_.get();
-  dictionary.Adopt(loaded->entries, std::move(loaded->index));
+  dictionary.Adopt(std::move(loaded->dictionary));
   handedOver_.set_value(true);
 }
 
