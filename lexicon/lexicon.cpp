@@ -45,6 +45,11 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::s
   return PrepareDictionary(LoadLanguageEntries(code, folder));
 }
 
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies) {
+  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies);
+  prepared.phraseFrequencies = &frequencies;
+}
+
 Lexicon::Lexicon() : entries_(std::make_unique<TStringList>()) {}
 
 Lexicon::~Lexicon() = default;
@@ -63,6 +68,11 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
   Adopt(*prepared.entries, std::move(prepared.searchIndex));
   byLength_ = std::move(prepared.byLength);
   byLengthChanges_ = entries_->Changes();
+  if (prepared.phrases) {
+    phraseIndex_ = std::move(prepared.phrases);
+    phraseIndexChanges_ = entries_->Changes();
+    phraseIndexFrequencies_ = prepared.phraseFrequencies;
+  }
 }
 
 const DictionaryIndex& Lexicon::SearchIndex() {

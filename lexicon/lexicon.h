@@ -38,6 +38,10 @@ struct PreparedDictionary {
   std::unique_ptr<TStringList> entries;
   std::unique_ptr<DictionaryIndex> searchIndex;
   std::unique_ptr<EntriesByLength> byLength;
+  // Made only by PreparePhrases: for a Phrases window that is to find it
+  // ready. It spells with the often-said words of phraseFrequencies.
+  std::unique_ptr<PhraseIndex> phrases;
+  const WordFrequencies* phraseFrequencies = nullptr;
 };
 
 // The entry list, the search index and the entries by length of entries,
@@ -50,6 +54,10 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
 // prepares it; raises what LoadLanguageDictionary raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
 PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
+// Adds the phrase speller's index (the entries and the often-said words of
+// frequencies, which must outlive it). For a large dictionary it takes
+// several times the rest of the preparing, so it is its own step.
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies);
 
 class Lexicon {
  public:

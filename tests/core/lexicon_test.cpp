@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_store.h"
 #include "keypad/number_search.h"
 #include "lexicon/lexicon.h"
+#include "phrases/word_frequencies.h"
 #include "platform/string_list.h"
 #include "platform/two_threads.h"
 
@@ -38,6 +39,17 @@ TEST(PrepareDictionary, GivesWhatTheLoadAndTheIndexesGive) {
   for (const std::string number : {"2255", "43556", "7283", "9675309", "22"})
     EXPECT_EQ(DictionaryLines(lexicon.SearchIndex(), number), DictionaryLines(index, number)) << number;
   EXPECT_EQ(lexicon.ByLength().Filter(lengths), EntriesByLength(entries).Filter(lengths));
+}
+
+TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
+  const WordFrequencies frequencies({{"CALL", 43931}, {"NOW", 163333}});
+  PreparedDictionary prepared = PrepareDictionary(EmbeddedDictionary());
+  PreparePhrases(prepared, frequencies);
+  const PhraseIndex* made = prepared.phrases.get();
+  Lexicon lexicon;
+  lexicon.Adopt(std::move(prepared));
+  EXPECT_EQ(&lexicon.Phrases(frequencies), made);
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), PhraseIndex(lexicon.Entries(), frequencies).WordCount());
 }
 
 TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {
