@@ -89,7 +89,9 @@ void OrderedEntries::Order() {
     for (Place& place : places) place.key = collation.PrimaryPrefix(Text(place));
     SortKeepingFirstOfEqual(places, compare);
   };
-  constexpr size_t kWorthTwoThreads = 4096;
+  // Below a few hundred thousand entries (English has some fifty thousand)
+  // the copies and the threads of the halves cost more than they save.
+  constexpr size_t kWorthTwoThreads = 200000;
   if (places_.size() < kWorthTwoThreads) {
     order(places_);
     return;

@@ -35,8 +35,9 @@ void RunSideBySide(const std::function<void()>& first, const std::function<void(
 
 void RunInHalves(size_t count, const std::function<void(size_t begin, size_t end)>& work) {
   const size_t half = count / 2;
-  // Small work is not worth a thread.
-  constexpr size_t kWorthAThread = 4096;
+  // Small work is not worth a thread: starting one, and waiting for it on a
+  // busy machine, costs more than a list of some ten thousand items.
+  constexpr size_t kWorthAThread = 100000;
   if (count < kWorthAThread) {
     work(0, count);
     return;

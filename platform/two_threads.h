@@ -16,7 +16,8 @@ namespace vx {
 // both raise).
 void RunSideBySide(const std::function<void()>& first, const std::function<void()>& second);
 
-// Splits [0, count) in two halves and runs work(begin, end) on each, side by side.
+// Splits [0, count) in two halves and runs work(begin, end) on each, side
+// by side; a small count runs as one piece, work(0, count).
 void RunInHalves(size_t count, const std::function<void(size_t begin, size_t end)>& work);
 
 }  // namespace vx

@@ -99,19 +99,22 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
   // twins in both halves, and the same reversed.
   std::mt19937 random(5);
   std::vector<std::string> words;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 210000; ++i) {  // enough to be ordered in two halves
     std::string word;
     for (int n = i; n > 0 || word.empty(); n /= 26) word.insert(word.begin(), static_cast<char>('a' + n % 26));
     words.push_back(word);
   }
   std::sort(words.begin(), words.end());
-  for (int i = 0; i < 2000; ++i) {
-    const size_t a = random() % words.size();
-    std::swap(words[a], words[random() % words.size()]);
+  std::vector<std::string> mixed;
+  for (size_t i = 0; i < words.size(); ++i) {
+    mixed.push_back(words[i]);
+    if (random() % 10 != 0) continue;
+    std::swap(mixed.back(), mixed[random() % mixed.size()]);
     std::string twin = words[random() % words.size()];
     twin[0] = static_cast<char>(twin[0] - 'a' + 'A');
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(random() % words.size()), twin);
+    mixed.push_back(twin);
   }
+  words = mixed;
   std::string nearlySorted = "Header\n";
   for (const std::string& word : words) nearlySorted += word + "\n";
   std::string reversed = "Header\n";

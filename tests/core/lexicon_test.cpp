@@ -72,11 +72,11 @@ TEST(RunSideBySide, RunsBothAndRaisesWhatEitherRaised) {
   EXPECT_THROW(RunSideBySide([] { throw std::logic_error("first"); }, [&] { second = 2; }), std::logic_error);
   EXPECT_EQ(second, 2);  // the other side still ran to its end
 
-  std::vector<int> covered(10000, 0);
+  std::vector<int> covered(250000, 0);
   RunInHalves(covered.size(), [&](size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) ++covered[i];
   });
-  EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), 10000);
+  EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), 250000);
 }
 
 }  // namespace
