@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: MIT
 // language_bench.cpp - the largest installed dictionary (Polish, 1.2 million
 // entries) beside the embedded English one, in one run: loading it, the
-// search of a number, the dictionary window's length filter, and the best
-// spellings of numbers. Arg 0 is English, arg 1 Polish; compare the two rows
-// of each benchmark. The peak_rss_mb counter is the process's peak resident
-// memory after the Polish dictionary and its indexes are made.
+// whole work of switching the window to it (file, entries and every index
+// the windows need before they show it, on the two threads it uses; its
+// time passed is the waiting), the search of a number, the dictionary
+// window's length filter and type-ahead, and the best spellings of numbers.
+// Arg 0 is English, arg 1 Polish; compare the two rows of each benchmark.
+// The peak_rss_mb counter is the process's peak resident memory after the
+// Polish dictionary and its indexes are made; BM_DictionaryMemory's
+// resident_added_mb what one dictionary with all its indexes keeps.
 //
 // Run it from the build tree (bin/language_bench), where the packed
 // dictionaries lie beside the programs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
+#include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
@@ -92,6 +101,61 @@ void BM_LoadDictionaryAndSearchIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDictionaryAndSearchIndex)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What the window's switch to a dictionary does off its thread: the file,
+// the entries, the search index and the entries by length, ready for
+// Lexicon::Adopt. Time passed, as the user waits for it.
+void BM_PrepareDictionary(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    vx::PreparedDictionary prepared = vx::PrepareLanguageDictionary(kCodes[which]);
+    benchmark::DoNotOptimize(prepared.entries.get());
+  }
+}
+BENCHMARK(BM_PrepareDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same and the phrase speller's index (PreparePhrases), for a Phrases
+// window that is to find it made.
+void BM_PrepareDictionaryAndPhrases(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    vx::PreparedDictionary prepared = vx::PrepareLanguageDictionary(kCodes[which]);
+    vx::PreparePhrases(prepared, vx::EmbeddedWordFrequencies());
+    benchmark::DoNotOptimize(prepared.phrases.get());
+  }
+}
+BENCHMARK(BM_PrepareDictionaryAndPhrases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Resident memory a dictionary keeps in the window program: the entries,
+// the search index, the entries by length, the list of every length and the
+// phrase index. Measured once, as the growth of this process's resident set.
+double ResidentMb() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_DictionaryMemory(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  vx::EmbeddedWordFrequencies();
+  double added = 0;
+  for (auto _ : state) {
+    const double before = ResidentMb();
+    vx::Lexicon lexicon;
+    lexicon.Adopt(vx::PrepareLanguageDictionary(kCodes[which]));
+    vx::WordLengths every{};
+    for (size_t length = 2; length <= 10; ++length) every[length] = true;
+    lexicon.Filtered() = lexicon.ByLength().Filter(every);
+    benchmark::DoNotOptimize(lexicon.Phrases(vx::EmbeddedWordFrequencies()).WordCount());
+    added = ResidentMb() - before;
+  }
+  state.counters["resident_added_mb"] = added;
+}
+BENCHMARK(BM_DictionaryMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The search command's whole work for one number: dictionary lines and the
 // pronounceable letter combinations.
 void BM_SearchNumbers(benchmark::State& state) {
@@ -106,8 +170,28 @@ void BM_SearchNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchNumbers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The dictionary window's length filter: words of 4 and of 7 letters.
+const vx::EntriesByLength& ByLength(int which) {
+  static const vx::EntriesByLength en(Entries(0));
+  static const vx::EntriesByLength pl(Entries(1));
+  return which == 0 ? en : pl;
+}
+
+// The dictionary window's length filter: words of 4 and of 7 letters, as
+// the window lists them (from the entries by length).
 void BM_FilterLengths(benchmark::State& state) {
+  const vx::EntriesByLength& byLength = ByLength(static_cast<int>(state.range(0)));
+  vx::WordLengths lengths{};
+  lengths[4] = lengths[7] = true;
+  for (auto _ : state) {
+    const std::vector<uint32_t> rows = byLength.Filter(lengths);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK(BM_FilterLengths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same by walking every entry (FilterEntries, which the tool's
+// dictionary command uses), as the window did before.
+void BM_FilterLengthsByWalk(benchmark::State& state) {
   const vx::TStringList& entries = Entries(static_cast<int>(state.range(0)));
   vx::WordLengths lengths{};
   lengths[4] = lengths[7] = true;
@@ -117,7 +201,31 @@ void BM_FilterLengths(benchmark::State& state) {
     benchmark::DoNotOptimize(filtered.Count());
   }
 }
-BENCHMARK(BM_FilterLengths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterLengthsByWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The type-ahead over the window's first list (lengths 6 to 10): 200 typed
+// beginnings of one to three letters, the same every run.
+void BM_TypeAhead(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const vx::EntriesByLength& byLength = ByLength(which);
+  vx::WordLengths lengths{};
+  for (size_t length = 6; length <= 10; ++length) lengths[length] = true;
+  const std::vector<uint32_t> rows = byLength.Filter(lengths);
+  std::vector<std::string> typed;
+  std::mt19937 random(3);
+  for (int n = 0; n < 200; ++n) {
+    std::string buffer;
+    for (int k = 0, letters = 1 + n % 3; k < letters; ++k) buffer.push_back(static_cast<char>('a' + random() % 26));
+    typed.push_back(buffer);
+  }
+  for (auto _ : state) {
+    long rowsFound = 0;
+    for (const std::string& buffer : typed) rowsFound += byLength.TypeAheadMatch(Entries(which), lengths, rows, buffer);
+    benchmark::DoNotOptimize(rowsFound);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * typed.size()));
+}
+BENCHMARK(BM_TypeAhead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Best20Spellings(benchmark::State& state) {
   vx::PhraseSpeller speller(Phrases(static_cast<int>(state.range(0))));

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/collation.h"
+#include "platform/collation_sort.h"
+#include "platform/large_pages.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "platform/two_threads.h"
 
 namespace vx {
 
@@ -25,19 +29,114 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& lo
 }
 
 void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines) {
-  // The lines become the entries where they lie: the header line goes, each
-  // other line gets its space.
-  if (!lines.empty()) lines.erase(lines.begin());
-  for (AnsiString& line : lines) line.push_back(' ');
+  // The lines become the entries where they lie: the header line's place
+  // takes the header entry, each other line gets its space.
+  if (lines.empty()) lines.emplace_back();
+  lines[0] = AnsiString(kHeaderEntry);
+  for (size_t i = 1; i < lines.size(); ++i) lines[i].push_back(' ');
+  // Sorted past the header entry.
+  std::vector<AnsiString> entries(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.end()));
+  lines.resize(1);
+  const Collation& collation = Collation::Instance();
+  SortKeepingFirstOfEqual(entries, [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
+  lines.insert(lines.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+  SetEntries(dictionaryEntries, std::move(lines));
+}
+
+void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries) {
   dictionaryEntries.SetSorted(false);
   dictionaryEntries.Clear();
-  // One bulk add in sorted mode keeps the same entries as adding the lines
-  // one at a time (first spelling of each case-blind group wins), but sorts
-  // a hundred thousand lines at once instead of inserting them one by one.
-  dictionaryEntries.SetSorted(true);
-  dictionaryEntries.AddStrings(std::move(lines));
-  dictionaryEntries.SetSorted(false);
-  dictionaryEntries.Insert(0, AnsiString(kHeaderEntry));
+  dictionaryEntries.AddStrings(std::move(entries));
+}
+
+OrderedEntries::OrderedEntries(std::string_view text) {
+  const size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  size_t ends = 1;
+  for (char c : text) ends += (c == '\r' || c == '\n');
+  ReserveLarge(places_, ends);
+  // Each line ends in at least one byte, whose place its space takes; only
+  // a last line without an end needs one more.
+  text_.reserve(text.size() + 1);
+  AdviseLargePages(text_.data(), text_.capacity());
+  bool header = true;  // the word list's first line
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (!header) {
+      places_.push_back({{}, static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(end - start + 1)});
+      text_.append(text.data() + start, end - start);
+      text_.push_back(' ');
+    }
+    header = false;
+    if (end < text.size() && text[end] == '\r') ++end;
+    if (end < text.size() && text[end] == '\n') ++end;
+    start = end;
+  }
+  Order();
+}
+
+void OrderedEntries::Order() {
+  // Most comparisons are settled by the first primary weights; only texts
+  // that share them are compared whole.
+  const Collation& collation = Collation::Instance();
+  const auto compare = [&](const Place& a, const Place& b) {
+    if (a.key != b.key) return a.key < b.key ? -1 : 1;
+    return collation.Compare(Text(a), Text(b));
+  };
+  const auto order = [&](std::vector<Place>& places) {
+    for (Place& place : places) place.key = collation.PrimaryPrefix(Text(place));
+    SortKeepingFirstOfEqual(places, compare);
+  };
+  // Below a few hundred thousand entries (English has some fifty thousand)
+  // the copies and the threads of the halves cost more than they save.
+  constexpr size_t kWorthTwoThreads = 200000;
+  if (places_.size() < kWorthTwoThreads) {
+    order(places_);
+    return;
+  }
+  // Each half ordered on a thread of its own; the second half's entries
+  // come later, so where the halves hold equal entries the first half's
+  // stays.
+  std::vector<Place> second;
+  ReserveLarge(second, places_.size() - places_.size() / 2);
+  second.assign(places_.begin() + static_cast<std::ptrdiff_t>(places_.size() / 2), places_.end());
+  places_.resize(places_.size() / 2);
+  RunSideBySide([&] { order(places_); }, [&] { order(second); });
+
+  // Then merged, also in two: the first half's middle entry splits both.
+  const std::span<const Place> a(places_);
+  const std::span<const Place> b(second);
+  const size_t i = a.size() / 2;
+  const size_t j = i < a.size() ? static_cast<size_t>(std::lower_bound(b.begin(), b.end(), a[i],
+                                                                       [&](const Place& x, const Place& y) {
+                                                                         return compare(x, y) < 0;
+                                                                       }) -
+                                                      b.begin())
+                                : b.size();
+  std::vector<Place> merged;
+  ReserveLarge(merged, a.size() + b.size());
+  merged.resize(a.size() + b.size());
+  size_t low = 0;
+  size_t high = 0;
+  RunSideBySide([&] { low = MergeKeepingFirst(a.first(i), b.first(j), merged.data(), compare); },
+                [&] { high = MergeKeepingFirst(a.subspan(i), b.subspan(j), merged.data() + i + j, compare); });
+  std::copy(merged.begin() + static_cast<std::ptrdiff_t>(i + j),
+            merged.begin() + static_cast<std::ptrdiff_t>(i + j + high), merged.begin() + static_cast<std::ptrdiff_t>(low));
+  merged.resize(low + high);
+  places_ = std::move(merged);
+}
+
+std::vector<AnsiString> OrderedEntries::List() const {
+  std::vector<AnsiString> list;
+  ReserveLarge(list, places_.size() + 1);
+  list.resize(places_.size() + 1);
+  list[0] = AnsiString(kHeaderEntry);
+  RunInHalves(places_.size(), [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) list[i + 1].assign(Entry(i));
+  });
+  return list;
 }
 
 std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName) {

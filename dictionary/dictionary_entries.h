@@ -7,6 +7,8 @@
 // the first space.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,42 @@ int FirstSpacePosition(std::string_view entry);
 void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer);
 // The same from the lines themselves, which it takes over.
 void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines);
+
+// Replaces the content of dictionaryEntries by entries, made elsewhere, and
+// leaves it unsorted.
+void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries);
+
+// The entries FillDictionaryEntries makes of the lines of a word list's
+// text (split as SplitLines splits), kept as places in one block of text
+// rather than as strings: ordering a large list then moves small places,
+// not strings, and the entry list and the search index can be made from it
+// side by side. A list already in order is checked in one pass and not
+// sorted.
+class OrderedEntries {
+ public:
+  OrderedEntries() = default;
+  explicit OrderedEntries(std::string_view text);
+
+  // The entries, header not counted.
+  size_t Count() const { return places_.size(); }
+  // Entry i (0 is the first entry after the header), trailing space included.
+  std::string_view Entry(size_t i) const { return Text(places_[i]); }
+
+  // The entry list: "Word", then the entries (made on two threads).
+  std::vector<AnsiString> List() const;
+
+ private:
+  struct Place {
+    std::array<uint64_t, 2> key;  // Collation::PrimaryPrefix of the text
+    uint32_t start;
+    uint32_t length;
+  };
+  std::string_view Text(const Place& place) const { return {text_.data() + place.start, place.length}; }
+  // Sorts the places as the entry list is sorted, the first of equal kept.
+  void Order();
+  std::string text_;  // every line and its space, back to back, as the word list has them
+  std::vector<Place> places_;
+};
 
 // A word list that cannot be taken as it is.
 class EWordListError : public Exception {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/ansi_string.h"
 
@@ -24,5 +27,34 @@ void FilterEntries(const TStringList& dictionaryEntries, const WordLengths& leng
 // buffer's length, lower-cased and folded, is not below the folded buffer in
 // byte order; -1 when every entry sorts before it.
 int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer);
+
+// The entries of each word length, made once for a dictionary, so that
+// listing the ticked lengths takes only their entries, and the type-ahead
+// over them a few binary searches instead of a walk through the list.
+class EntriesByLength {
+ public:
+  EntriesByLength() = default;
+  // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
+  explicit EntriesByLength(const TStringList& dictionaryEntries);
+  // count entries, entry(i) giving entry i + 1 of the list.
+  EntriesByLength(size_t count, const std::function<std::string_view(size_t i)>& entry);
+
+  // The list indexes of the entries that FilterEntries lists, in order.
+  std::vector<uint32_t> Filter(const WordLengths& lengths) const;
+
+  // TypeAheadMatch over the entries of rows (as Filter made them for
+  // lengths): the 1-based place in rows of the match, or -1. entries is the
+  // list this was made from.
+  int TypeAheadMatch(const TStringList& entries, const WordLengths& lengths, const std::vector<uint32_t>& rows,
+                     std::string_view typeAheadBuffer) const;
+
+ private:
+  // The list indexes of the entries of each word length, in order.
+  std::array<std::vector<uint32_t>, 11> byLength_;
+  // Per length, the places in byLength_ where an entry, lower-cased and
+  // folded, is above every entry before it. The type-ahead's first entry not
+  // below a prefix is always one of them, and they rise.
+  std::array<std::vector<uint32_t>, 11> risers_;
+};
 
 }  // namespace vx

@@ -15,6 +15,7 @@
 
 namespace vx {
 
+class TMemoryStream;
 class TStream;
 class TStringList;
 
@@ -50,6 +51,10 @@ void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictiona
 // packed (a header line first), neither sorted nor given their spaces: for a
 // list whose lines are read one by one, not searched as entries.
 void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines);
+
+// The text of a packed word list, expanded and unscrambled, its last
+// size mod 4 bytes left out; raises what LoadDictionary raises.
+TMemoryStream UnpackedText(std::span<const unsigned char> packed);
 
 // Reads the word list inputFile and writes the packed dictionary outputFile.
 // The output is written beside its final name and renamed into place, so a

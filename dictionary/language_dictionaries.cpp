@@ -13,6 +13,7 @@
 
 #include "compress/packer_format.h"
 #include "compress/stream_packer.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_store.h"
 #include "platform/exceptions.h"
 #include "platform/program_folder.h"
@@ -153,41 +154,42 @@ UnknownLanguageError::UnknownLanguageError(const std::string& code)
         return message;
       }()) {}
 
-void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& dictionaryEntries) {
-  TStringList loaded;
-  TStringList loadBuffer;
-  if (dictionary.fileName.empty()) {
-    LoadDictionary(EmbeddedDictionary(), loaded, loadBuffer);
-  } else {
-    const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName);
-    try {
-      // The builder always writes the packed header; anything else would be
-      // taken for plain text by the unpacking.
-      TBytesStream stream(packed);
-      if (packed.size() < static_cast<size_t>(kHeaderSize) || !BeginsWithMagic(stream))
-        throw std::runtime_error("not a packed dictionary");
-      LoadDictionary(packed, loaded, loadBuffer);
-    } catch (const std::exception& e) {
-      throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
-    }
-    if (loaded.Count() < 2) throw DictionaryFileError("the dictionary file " + dictionary.fileName + " holds no words");
+OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary) {
+  if (dictionary.fileName.empty()) return OrderedEntries(UnpackedText(EmbeddedDictionary()).AsStringView());
+  const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName);
+  OrderedEntries entries;
+  try {
+    // The builder always writes the packed header; anything else would be
+    // taken for plain text by the unpacking.
+    TBytesStream stream(packed);
+    if (packed.size() < static_cast<size_t>(kHeaderSize) || !BeginsWithMagic(stream))
+      throw std::runtime_error("not a packed dictionary");
+    entries = OrderedEntries(UnpackedText(packed).AsStringView());
+  } catch (const std::exception& e) {
+    throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
   }
-  dictionaryEntries = std::move(loaded);
+  if (entries.Count() == 0) throw DictionaryFileError("the dictionary file " + dictionary.fileName + " holds no words");
+  return entries;
 }
 
-void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries, const std::string& folder) {
+OrderedEntries LoadLanguageEntries(std::string_view code, const std::string& folder) {
   if (FindLanguage(code) == nullptr) throw UnknownLanguageError(std::string(code));
   for (const LanguageDictionary& dictionary : InstalledDictionaries(folder)) {
-    if (dictionary.code == code) {
-      LoadLanguageDictionary(dictionary, dictionaryEntries);
-      return;
-    }
+    if (dictionary.code == code) return LoadLanguageEntries(dictionary);
   }
   // Known but not installed: the loader names the file it looked for.
   LanguageDictionary missing;
   missing.code = std::string(code);
   missing.fileName = folder + "/" + std::string(code) + ".dict";
-  LoadLanguageDictionary(missing, dictionaryEntries);
+  return LoadLanguageEntries(missing);
+}
+
+void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& dictionaryEntries) {
+  SetEntries(dictionaryEntries, LoadLanguageEntries(dictionary).List());
+}
+
+void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries, const std::string& folder) {
+  SetEntries(dictionaryEntries, LoadLanguageEntries(code, folder).List());
 }
 
 }  // namespace vx

@@ -22,6 +22,7 @@
 
 namespace vx {
 
+class OrderedEntries;
 class TStringList;
 
 struct Language {
@@ -75,5 +76,11 @@ void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& d
 // language has, DictionaryFileError when its file is missing or bad.
 void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries,
                             const std::string& folder = DictionaryFolder());
+
+// The dictionary's entries in order, before they become a list, for whoever
+// makes the list and its indexes at once; raises what
+// LoadLanguageDictionary raises.
+OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary);
+OrderedEntries LoadLanguageEntries(std::string_view code, const std::string& folder = DictionaryFolder());
 
 }  // namespace vx

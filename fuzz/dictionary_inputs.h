@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
@@ -21,7 +22,8 @@
 namespace vx::fuzz {
 
 // The header entry, then entries that each end in a space, in strictly
-// rising case-blind order; and the window's filter and search run on them.
+// rising case-blind order; and the window's filter and search, by length,
+// answer as the walk through the list does.
 inline bool WellFormedEntries(const TStringList& entries) {
   if (entries.Count() == 0 || entries[0] != kHeaderEntry) return false;
   for (int i = 1; i < entries.Count(); ++i) {
@@ -32,7 +34,16 @@ inline bool WellFormedEntries(const TStringList& entries) {
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
   TStringList filtered;
   FilterEntries(entries, every, filtered);
-  if (filtered.Count() > 1) (void)TypeAheadMatch(filtered, Copy(filtered[1], 1, 3));
+  const EntriesByLength byLength(entries);
+  const std::vector<uint32_t> rows = byLength.Filter(every);
+  if (rows.size() + 1 != static_cast<size_t>(filtered.Count())) return false;
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (entries[static_cast<int>(rows[r])] != filtered[static_cast<int>(r + 1)]) return false;
+  for (int i = 1; i < filtered.Count(); ++i) {
+    const AnsiString typed = AnsiLowerCase(Copy(filtered[i], 1, 1 + i % 3));
+    if (byLength.TypeAheadMatch(entries, every, rows, typed) != TypeAheadMatch(filtered, typed)) return false;
+    if (i == 16) break;  // a few beginnings: the walk is slow
+  }
   return true;
 }
 

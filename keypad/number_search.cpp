@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "keypad/keypad_code.h"
+#include "platform/large_pages.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -53,20 +54,26 @@ AnsiString AddDictionaryResult(std::string_view number, std::string_view strippe
                              SpelledResult(number, stripped, entry, offset)});
 }
 
-DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries) {
-  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries)
+    : DictionaryIndex(dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
+                      [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }) {}
+
+DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry) {
   size_t total = 0;
-  for (size_t i = 1; i < items.size(); ++i) total += items[i].size();
+  for (size_t i = 0; i < count; ++i) total += entry(i).size();
   entryText_.reserve(total);
-  entryStarts_.reserve(items.size());
-  for (size_t i = 1; i < items.size(); ++i) {
+  AdviseLargePages(entryText_.data(), entryText_.capacity());
+  ReserveLarge(entryStarts_, count + 1);
+  for (size_t i = 0; i < count; ++i) {
     entryStarts_.push_back(entryText_.size());
-    entryText_.append(items[i]);
+    entryText_.append(entry(i));
   }
   entryStarts_.push_back(entryText_.size());
 
-  byCode_.reserve(items.size());
-  for (size_t i = 0; i + 1 < entryStarts_.size(); ++i) {
+  ReserveLarge(byCode_, count);
+  codeText_.reserve(total);
+  AdviseLargePages(codeText_.data(), codeText_.capacity());
+  for (size_t i = 0; i < count; ++i) {
     const AnsiString code = Trim(WordToNumber(Entry(i)));
     if (code.empty()) continue;
     byCode_.push_back({SortPrefix(code), static_cast<uint32_t>(codeText_.size()), static_cast<uint32_t>(code.size()),

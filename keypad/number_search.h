@@ -66,6 +66,8 @@ class DictionaryIndex {
   DictionaryIndex() = default;
   // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
   explicit DictionaryIndex(const TStringList& dictionaryEntries);
+  // count entries, entry(i) giving entry i (0 is the first after the header).
+  DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry);
 
   // Hands the dictionary lines of a search for number to sink, in the order
   // of the entries and, for one entry, by offset 0, 1, 2.

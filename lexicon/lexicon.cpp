@@ -2,21 +2,60 @@
 // lexicon.cpp - the dictionary object and its indexes, made on demand.
 #include "lexicon/lexicon.h"
 
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
+#include "platform/streams.h"
 #include "platform/string_list.h"
+#include "platform/two_threads.h"
 
 namespace vx {
 
-Lexicon::Lexicon() : filtered_(std::make_unique<TStringList>()), entries_(std::make_unique<TStringList>()) {}
+PreparedDictionary::PreparedDictionary() = default;
+PreparedDictionary::PreparedDictionary(PreparedDictionary&&) noexcept = default;
+PreparedDictionary& PreparedDictionary::operator=(PreparedDictionary&&) noexcept = default;
+PreparedDictionary::~PreparedDictionary() = default;
+
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries) {
+  PreparedDictionary prepared;
+  prepared.entries = std::make_unique<TStringList>();
+  std::vector<AnsiString> list;
+  const auto entry = [&entries](size_t i) { return entries.Entry(i); };
+  RunSideBySide(
+      [&] {
+        list = entries.List();
+        prepared.byLength = std::make_unique<EntriesByLength>(entries.Count(), entry);
+      },
+      [&] { prepared.searchIndex = std::make_unique<DictionaryIndex>(entries.Count(), entry); });
+  SetEntries(*prepared.entries, std::move(list));
+  return prepared;
+}
+
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
+  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
+}
+
+PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
+  return PrepareDictionary(LoadLanguageEntries(dictionary));
+}
+
+PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
+  return PrepareDictionary(LoadLanguageEntries(code, folder));
+}
+
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
+  prepared.phrases = std::make_unique<PhraseIndex>(PhraseVocabulary(*prepared.entries, frequencies, frequentWords));
+  prepared.phraseFrequencies = &frequencies;
+  prepared.phraseFrequentWords = frequentWords;
+}
+
+Lexicon::Lexicon() : entries_(std::make_unique<TStringList>()) {}
 
 Lexicon::~Lexicon() = default;
 
-void Lexicon::Load(std::span<const unsigned char> packed) {
-  TStringList loadBuffer;
-  LoadDictionary(packed, *entries_, loadBuffer);
-  SearchIndex();
-}
+void Lexicon::Load(std::span<const unsigned char> packed) { Adopt(PrepareDictionary(packed)); }
 
 void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex) {
   entries_->SetSorted(false);
@@ -26,11 +65,16 @@ void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searc
   searchIndexChanges_ = entries_->Changes();
 }
 
-void Lexicon::AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies) {
-  phraseIndex_ = std::move(phraseIndex);
-  phraseIndexChanges_ = entries_->Changes();
-  phraseIndexFrequencies_ = &frequencies;
-  phraseIndexFrequentWords_ = frequentWords_;
+void Lexicon::Adopt(PreparedDictionary prepared) {
+  Adopt(*prepared.entries, std::move(prepared.searchIndex));
+  byLength_ = std::move(prepared.byLength);
+  byLengthChanges_ = entries_->Changes();
+  if (prepared.phrases) {
+    phraseIndex_ = std::move(prepared.phrases);
+    phraseIndexChanges_ = entries_->Changes();
+    phraseIndexFrequencies_ = prepared.phraseFrequencies;
+    phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
+  }
 }
 
 const DictionaryIndex& Lexicon::SearchIndex() {
@@ -39,6 +83,14 @@ const DictionaryIndex& Lexicon::SearchIndex() {
     searchIndexChanges_ = entries_->Changes();
   }
   return *searchIndex_;
+}
+
+const EntriesByLength& Lexicon::ByLength() {
+  if (!byLength_ || byLengthChanges_ != entries_->Changes()) {
+    byLength_ = std::make_unique<EntriesByLength>(*entries_);
+    byLengthChanges_ = entries_->Changes();
+  }
+  return *byLength_;
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {

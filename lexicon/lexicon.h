@@ -12,13 +12,55 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "dictionary/language_dictionaries.h"
 #include "phrases/phrase_index.h"
 
 namespace vx {
 
 class DictionaryIndex;
+class EntriesByLength;
+class OrderedEntries;
 class TStringList;
+
+// A dictionary made ready for the windows: its entries, its search index
+// and its entries by length (the dictionary window's). Making one is the whole work of loading a dictionary, and none of
+// it needs the windows' thread; Lexicon::Adopt then takes it at once.
+struct PreparedDictionary {
+  PreparedDictionary();
+  PreparedDictionary(PreparedDictionary&&) noexcept;
+  PreparedDictionary& operator=(PreparedDictionary&&) noexcept;
+  ~PreparedDictionary();
+
+  std::unique_ptr<TStringList> entries;
+  std::unique_ptr<DictionaryIndex> searchIndex;
+  std::unique_ptr<EntriesByLength> byLength;
+  // Made only by PreparePhrases: for a Phrases window that is to find it
+  // ready. It spells with the often-said words of phraseFrequencies, added
+  // or left out as phraseFrequentWords says.
+  std::unique_ptr<PhraseIndex> phrases;
+  const WordFrequencies* phraseFrequencies = nullptr;
+  FrequentWords phraseFrequentWords = FrequentWords::kAdd;
+};
+
+// The entry list, the search index and the entries by length of entries,
+// made side by side on two threads.
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries);
+// Unpacks a packed dictionary and prepares it; raises what LoadDictionary
+// raises.
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
+// Loads an installed dictionary (dictionary/language_dictionaries.h) and
+// prepares it; raises what LoadLanguageDictionary raises.
+PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
+PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
+// Adds the phrase speller's index (the entries and the often-said words of
+// frequencies, which must outlive it). For a large dictionary it takes
+// several times the rest of the preparing, so it is its own step.
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
+                    FrequentWords frequentWords = FrequentWords::kAdd);
 
 class Lexicon {
  public:
@@ -30,8 +72,9 @@ class Lexicon {
   // The entries, header "Word" first (dictionary/dictionary_entries.h).
   TStringList& Entries() { return *entries_; }
   const TStringList& Entries() const { return *entries_; }
-  // The entries of the word lengths the dictionary window shows.
-  TStringList& Filtered() { return *filtered_; }
+  // The list indexes of the entries of the word lengths the dictionary
+  // window shows, in order.
+  std::vector<uint32_t>& Filtered() { return filtered_; }
 
   // Unpacks a packed dictionary into the entries and indexes them for the
   // search. Raises what LoadDictionary raises, the entries then as it left
@@ -39,9 +82,9 @@ class Lexicon {
   void Load(std::span<const unsigned char> packed);
   // Takes over entries unpacked elsewhere, with their search index.
   void Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex);
-  // Takes over the phrase index of the entries just adopted, made elsewhere
-  // as Phrases(frequencies) would make it now.
-  void AdoptPhrases(std::unique_ptr<PhraseIndex> phraseIndex, const WordFrequencies& frequencies);
+  // Takes over a prepared dictionary, with its phrase index when it has one
+  // (made as Phrases would make it with this lexicon's FrequentWords).
+  void Adopt(PreparedDictionary prepared);
 
   // Whether the phrase speller's words are the entries and the often-said
   // words of the counts (kAdd, the default: the English dictionary) or the
@@ -52,15 +95,20 @@ class Lexicon {
 
   // The index the search looks numbers up in.
   const DictionaryIndex& SearchIndex();
+  // The entries by word length, which the dictionary window lists and
+  // searches as the user types.
+  const EntriesByLength& ByLength();
   // The index the phrase speller spells with: the entries and the often-said
   // words of frequencies, which weigh them and must outlive the index.
   const PhraseIndex& Phrases(const WordFrequencies& frequencies);
 
  private:
-  std::unique_ptr<TStringList> filtered_;
+  std::vector<uint32_t> filtered_;
   std::unique_ptr<TStringList> entries_;
   std::unique_ptr<DictionaryIndex> searchIndex_;
   uint64_t searchIndexChanges_ = 0;
+  std::unique_ptr<EntriesByLength> byLength_;
+  uint64_t byLengthChanges_ = 0;
   std::unique_ptr<PhraseIndex> phraseIndex_;
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
+#include "platform/large_pages.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -24,6 +25,15 @@ std::string EntryCode(std::string_view entry, std::string_view word) {
     if (d < '2' || d > '9') return {};
   }
   return code;
+}
+
+// How many leading characters code shares with previous (none without one).
+size_t SharedLength(const std::string* previous, const std::string& code) {
+  if (previous == nullptr) return 0;
+  const size_t n = std::min(code.size(), previous->size());
+  size_t shared = 0;
+  while (shared < n && code[shared] == (*previous)[shared]) ++shared;
+  return shared;
 }
 
 }  // namespace
@@ -74,37 +84,46 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
               words.end());
 
   // Sized for the distinct prefixes at most half full: a smaller table keeps
-  // more of the walk in the cache.
-  std::vector<uint64_t> prefixKeys;
-  for (size_t w = 0; w < words.size(); ++w) {
-    if (w > 0 && words[w]->code == words[w - 1]->code) continue;
-    uint64_t value = 0;
-    for (size_t length = 1; length <= words[w]->code.size(); ++length) {
-      value = value * 10 + static_cast<uint64_t>(words[w]->code[length - 1] - '0');
-      prefixKeys.push_back(Key(value, length));
-    }
+  // more of the walk in the cache. With the codes in order, the prefixes a
+  // code adds are those longer than what it shares with the code before it.
+  size_t prefixes = 0;
+  const std::string* previous = nullptr;
+  for (const PhraseWord* word : words) {
+    const std::string& code = word->code;
+    if (previous != nullptr && code == *previous) continue;
+    prefixes += code.size() - SharedLength(previous, code);
+    previous = &code;
   }
-  std::sort(prefixKeys.begin(), prefixKeys.end());
-  const size_t prefixes = static_cast<size_t>(std::unique(prefixKeys.begin(), prefixKeys.end()) - prefixKeys.begin());
-  prefixKeys = {};
-  slots_.assign(std::bit_ceil(std::max<size_t>(16, prefixes * 2)), Slot{});
+  const size_t slotCount = std::bit_ceil(std::max<size_t>(16, prefixes * 2));
+  // A table of a large dictionary spans a hundred megabytes, probed at
+  // random: large pages spare most of the misses of the address cache.
+  ReserveLarge(slots_, slotCount);
+  slots_.assign(slotCount, Slot{});
   shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
 
   text_.reserve(words.size() * 10);
+  previous = nullptr;
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
     while (end < words.size() && words[end]->code == words[first]->code) ++end;
     const size_t last = std::min(end, first + kMaxWordsPerCode);
     const std::string& code = words[first]->code;
+    // The prefixes it shares with the code before are in the table, all but
+    // the longest marked as going on; only the others are new. Each probe
+    // is a miss of the cache in a large table, so the shared ones are not
+    // looked up again.
+    const size_t shared = SharedLength(previous, code);
+    previous = &code;
     uint64_t value = 0;
+    Slot* slot = nullptr;
     for (size_t length = 1; length <= code.size(); ++length) {
       value = value * 10 + static_cast<uint64_t>(code[length - 1] - '0');
-      Slot& slot = Insert(Key(value, length));
-      if (length < code.size()) slot.hasLonger = 1;
+      if (length < shared) continue;
+      slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
+      if (length < code.size()) slot->hasLonger = 1;
     }
-    Slot& slot = slots_[SlotOf(Key(value, code.size()))];
-    slot.textOffset = static_cast<uint32_t>(text_.size());
-    slot.count = static_cast<uint32_t>(last - first);
+    slot->textOffset = static_cast<uint32_t>(text_.size());
+    slot->count = static_cast<uint32_t>(last - first);
     for (size_t w = first; w < last; ++w) {
       const auto weight = static_cast<uint16_t>(std::clamp(words[w]->weight, 0, 0xFFFF));
       char bytes[sizeof weight];

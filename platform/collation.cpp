@@ -118,6 +118,18 @@ std::string Collation::SortKey(std::string_view text) const {
   return key;
 }
 
+std::array<uint64_t, 2> Collation::PrimaryPrefix(std::string_view text) const {
+  std::array<uint64_t, 2> prefix{};
+  size_t filled = 0;
+  for (char c : text) {
+    const unsigned char w = primary_[static_cast<unsigned char>(c)];
+    if (w == 0) continue;
+    prefix[filled / 8] |= uint64_t{w} << (8 * (7 - filled % 8));
+    if (++filled == 16) break;
+  }
+  return prefix;
+}
+
 int AnsiCompareText(std::string_view a, std::string_view b) { return Collation::Instance().Compare(a, b); }
 
 }  // namespace vx

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ class Collation {
   // A byte string that compares under plain byte order as the text does
   // under Compare. Handy when one text is compared many times.
   std::string SortKey(std::string_view text) const;
+
+  // The first 16 primary weights of text, a byte each from the top, 0 past
+  // its end. Texts whose prefixes differ compare as their prefixes do (as
+  // integers, the first element first); equal prefixes tell nothing.
+  std::array<uint64_t, 2> PrimaryPrefix(std::string_view text) const;
 
   // The locale the weights were taken from.
   const std::string& LocaleName() const { return locale_; }

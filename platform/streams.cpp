@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/exceptions.h"
+#include "platform/large_pages.h"
 
 namespace vx {
 
@@ -79,6 +80,11 @@ void TMemoryStream::SetSize(int64_t newSize) {
   if (newSize < 0) newSize = 0;
   data_.resize(static_cast<size_t>(newSize));
   if (position_ > newSize) position_ = newSize;
+}
+
+void TMemoryStream::Reserve(int64_t bytes) {
+  if (bytes <= static_cast<int64_t>(data_.capacity())) return;
+  ReserveLarge(data_, static_cast<size_t>(bytes));
 }
 
 void TMemoryStream::Clear() {

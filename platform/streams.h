@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx {
@@ -44,10 +45,17 @@ class TMemoryStream : public TStream {
   int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
   void SetSize(int64_t newSize) override;
   void Clear();
+  // Makes room for bytes in all, so growing up to it moves nothing; room of
+  // many megabytes is backed by large pages where the system has them.
+  void Reserve(int64_t bytes);
 
   const unsigned char* Memory() const { return data_.data(); }
+  unsigned char* Memory() { return data_.data(); }
   std::span<const unsigned char> Bytes() const { return data_; }
   std::string AsString() const { return std::string(data_.begin(), data_.end()); }
+  std::string_view AsStringView() const {
+    return {reinterpret_cast<const char*>(data_.data()), data_.size()};
+  }
 
  private:
   std::vector<unsigned char> data_;

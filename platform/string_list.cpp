@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/collation.h"
+#include "platform/collation_sort.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -43,84 +44,6 @@ int TStringList::Add(const AnsiString& s) {
   return index;
 }
 
-namespace {
-
-// Sorts texts by the collation and keeps, of each group of equal texts, the
-// one that came first: the order of (collation, order of arrival) with the
-// later of equal texts dropped. Quick for texts that come nearly sorted.
-std::vector<AnsiString> SortKeepingFirstOfEqual(std::vector<AnsiString> all) {
-  const Collation& collation = Collation::Instance();
-  // A list that comes nearly sorted (a word list kept in order, as the packed
-  // dictionary is) is taken apart in one pass into a strictly increasing run,
-  // gathered at the front, and the few texts out of place, set aside; only
-  // those are sorted, then merged in from the back. An unsorted list simply
-  // sets more of its texts aside.
-  const size_t n = all.size();
-  std::vector<uint32_t> runIndex;  // where each text of the run came from
-  runIndex.reserve(n);
-  std::vector<std::pair<AnsiString, uint32_t>> aside;
-  auto less = [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b) < 0; };
-  for (size_t i = 0; i < n; ++i) {
-    const size_t m = runIndex.size();
-    if (m == 0 || less(all[m - 1], all[i])) {
-      if (m != i) all[m] = std::move(all[i]);
-      runIndex.push_back(static_cast<uint32_t>(i));
-      continue;
-    }
-    // Of the run's last text and this one, the one out of place goes aside:
-    // the last text when this one follows the text before it and the next
-    // one does not follow the last.
-    const bool lastOutOfPlace = m >= 2 && less(all[m - 2], all[i]) && !(i + 1 < n && less(all[m - 1], all[i + 1]));
-    if (lastOutOfPlace) {
-      aside.emplace_back(std::move(all[m - 1]), runIndex[m - 1]);
-      all[m - 1] = std::move(all[i]);
-      runIndex[m - 1] = static_cast<uint32_t>(i);
-    } else {
-      aside.emplace_back(std::move(all[i]), static_cast<uint32_t>(i));
-    }
-  }
-  if (aside.empty()) return all;
-
-  // Order of (collation, arrival).
-  auto before = [&](const AnsiString& a, uint32_t ai, const AnsiString& b, uint32_t bi) {
-    const int c = collation.Compare(a, b);
-    return c != 0 ? c < 0 : ai < bi;
-  };
-  std::sort(aside.begin(), aside.end(),
-            [&](const auto& x, const auto& y) { return before(x.first, x.second, y.first, y.second); });
-  // Merge from the back into the whole length; remember where the texts set
-  // aside land, since only they can equal a neighbour.
-  std::vector<size_t> landed(aside.size());
-  size_t r = runIndex.size();
-  size_t a = aside.size();
-  for (size_t w = n; w-- > 0;) {
-    if (a > 0 && (r == 0 || before(all[r - 1], runIndex[r - 1], aside[a - 1].first, aside[a - 1].second))) {
-      --a;
-      all[w] = std::move(aside[a].first);
-      landed[a] = w;
-    } else {
-      --r;
-      if (w != r) all[w] = std::move(all[r]);
-    }
-  }
-  // Of equal neighbours the first stays.
-  std::vector<bool> drop(n, false);
-  for (size_t place : landed) {
-    if (place > 0 && collation.Compare(all[place - 1], all[place]) == 0) drop[place] = true;
-    if (place + 1 < n && collation.Compare(all[place], all[place + 1]) == 0) drop[place + 1] = true;
-  }
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (drop[i]) continue;
-    if (kept != i) all[kept] = std::move(all[i]);
-    ++kept;
-  }
-  all.resize(kept);
-  return all;
-}
-
-}  // namespace
-
 void TStringList::AddStrings(std::vector<AnsiString> lines) {
   ++changes_;
   if (!sorted_) {
@@ -140,7 +63,9 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
   } else {
     all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
   }
-  items_ = SortKeepingFirstOfEqual(std::move(all));
+  const Collation& collation = Collation::Instance();
+  SortKeepingFirstOfEqual(all, [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
+  items_ = std::move(all);
 }
 
 void TStringList::Insert(int index, const AnsiString& s) {

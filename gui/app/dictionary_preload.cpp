@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "dictionary/dictionary_store.h"
-#include "keypad/number_search.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
 
@@ -23,26 +22,20 @@ FrequentWords FrequentWordsOf(const std::string& code) {
 std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
-    LoadLanguageDictionary(language, loaded->entries);
+    loaded->dictionary = PrepareLanguageDictionary(language);
     loaded->code = language.code;
   } catch (const DictionaryFileError& e) {
     loaded->failure = e.what();
     loaded->code = KnownLanguages()[0].code;
-    TStringList loadBuffer;
-    LoadDictionary(EmbeddedDictionary(), loaded->entries, loadBuffer);
+    loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
-  loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
-  if (withPhrases) {
-    loaded->phrases = std::make_unique<PhraseIndex>(
-        PhraseVocabulary(loaded->entries, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code)));
-  }
+  if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
   return loaded;
 }
 
 void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded) {
-  dictionary.Adopt(loaded.entries, std::move(loaded.index));
   dictionary.SetFrequentWords(FrequentWordsOf(loaded.code));
-  if (loaded.phrases) dictionary.AdoptPhrases(std::move(loaded.phrases), EmbeddedWordFrequencies());
+  dictionary.Adopt(std::move(loaded.dictionary));
 }
 
 DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
@@ -65,9 +58,7 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
         if (language.fileName.empty()) {
           // The English start, as it has always been.
           loaded = std::make_unique<LoadedDictionary>();
-          TStringList loadBuffer;
-          LoadDictionary(packed, loaded->entries, loadBuffer);
-          loaded->index = std::make_unique<DictionaryIndex>(loaded->entries);
+          loaded->dictionary = PrepareDictionary(packed);
         } else {
           loaded = LoadDictionaryWithIndex(language);
         }

@@ -30,22 +30,16 @@
 #include <string>
 
 #include "dictionary/language_dictionaries.h"
-#include "keypad/number_search.h"
-#include "phrases/phrase_index.h"
-#include "platform/string_list.h"
+#include "lexicon/lexicon.h"
 
 namespace vx {
 
-class Lexicon;
-
-// A dictionary made ready for the lexicon: its entries, sorted, header
-// first, and their search index.
+// A dictionary made ready for the lexicon (lexicon.h's PreparedDictionary:
+// its entries, sorted, header first, and their indexes), with its language.
 struct LoadedDictionary {
   std::string code = "en";  // the language of the entries
   std::string failure;      // why the language asked for could not be loaded (naming its file); "" when it was
-  TStringList entries;
-  std::unique_ptr<DictionaryIndex> index;
-  std::unique_ptr<PhraseIndex> phrases;  // when asked for: the phrase speller's index
+  PreparedDictionary dictionary;
 };
 
 // The work of a switch, for any thread: the dictionary of language and its

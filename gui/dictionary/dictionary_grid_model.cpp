@@ -11,31 +11,35 @@
 
 namespace vx {
 
-void DictionaryGridModel::Reset(const TStringList* list) {
+void DictionaryGridModel::Reset(const TStringList* list, const std::vector<uint32_t>* rows) {
   beginResetModel();
   list_ = list;
-  digits_.assign(static_cast<size_t>(rowCount()), std::nullopt);
+  rows_ = rows;
+  digits_.clear();
   computed_ = 0;
   endResetModel();
 }
 
 int DictionaryGridModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || list_ == nullptr) return 0;
-  return std::max(0, list_->Count() - 1);
+  if (parent.isValid() || list_ == nullptr || rows_ == nullptr) return 0;
+  return static_cast<int>(rows_->size());
 }
 
 int DictionaryGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
-  if (list_ == nullptr || gridRow < 1 || gridRow >= list_->Count()) return {};
-  const AnsiString& entry = (*list_)[gridRow];
+  if (gridRow < 1 || gridRow > rowCount()) return {};
+  // A list changed under the rows shows no stale index's neighbour's text.
+  const uint32_t index = (*rows_)[static_cast<size_t>(gridRow - 1)];
+  if (index >= static_cast<uint32_t>(list_->Count())) return {};
+  const AnsiString& entry = (*list_)[static_cast<int>(index)];
   if (column == 0) return entry;
-  auto& digits = digits_[static_cast<size_t>(gridRow - 1)];
-  if (!digits) {
-    digits = WordToNumber(entry);
+  const auto [digits, computing] = digits_.try_emplace(gridRow);
+  if (computing) {
+    digits->second = WordToNumber(entry);
     ++computed_;
   }
-  return *digits;
+  return digits->second;
 }
 
 QVariant DictionaryGridModel::data(const QModelIndex& index, int role) const {

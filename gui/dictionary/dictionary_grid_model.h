@@ -2,14 +2,15 @@
 // dictionary_grid_model.h - the dictionary window's entries as a table for
 // its grid.
 //
-// The model shows FilteredEntries; the digits column is computed when the
+// The model shows the filtered entries; the digits column is computed when the
 // view first asks for a cell and kept until the next Reset. Grid rows count
 // as the window's design does: row 0 is the header ("Word", "Tel. number"),
 // shown by the view's header, and grid row r is model row r - 1.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <optional>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ansi_string.h"
@@ -18,13 +19,14 @@ namespace vx {
 
 class TStringList;
 
-// FilteredEntries as a table: column 0 the entry, column 1 its digits.
+// The filtered entries as a table: column 0 the entry, column 1 its digits.
 class DictionaryGridModel : public QAbstractTableModel {
  public:
   explicit DictionaryGridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-  // Shows entries 1.. of list (which must outlive the model or the next Reset).
-  void Reset(const TStringList* list);
+  // Shows the entries of list at the indexes rows (both must outlive the
+  // model or the next Reset).
+  void Reset(const TStringList* list, const std::vector<uint32_t>* rows);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +40,10 @@ class DictionaryGridModel : public QAbstractTableModel {
 
  private:
   const TStringList* list_ = nullptr;
-  mutable std::vector<std::optional<AnsiString>> digits_;
+  const std::vector<uint32_t>* rows_ = nullptr;
+  // Only the cells shown, by grid row: a list of a million words costs what
+  // a screen of them does.
+  mutable std::unordered_map<int, AnsiString> digits_;
   mutable int computed_ = 0;
 };
 

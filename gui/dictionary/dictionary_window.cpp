@@ -191,8 +191,8 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
     FormShow();
   } else {
     // Nothing of the old entries stays behind a hidden grid.
-    Model->Reset(nullptr);
-    dictionary_.Filtered().Clear();
+    Model->Reset(nullptr, nullptr);
+    dictionary_.Filtered().clear();
     TypeAheadBuffer.clear();
   }
   // The title last, so that it never names a language the grid does not
@@ -213,10 +213,12 @@ void TForm2::CheckBox3Click(QObject*) {
   WordLengths lengths{};
   for (int length = 2; length <= 10; ++length)
     lengths[static_cast<size_t>(length)] = CheckBoxes[static_cast<size_t>(length)]->isChecked();
-  Model->Reset(nullptr);
-  FilterEntries(dictionary_.Entries(), lengths, dictionary_.Filtered());
+  Model->Reset(nullptr, nullptr);
+  dictionary_.Filtered() = dictionary_.ByLength().Filter(lengths);
+  Lengths = lengths;
+  FilteredChanges = dictionary_.Entries().Changes();
   StringGrid1->quiet_ = true;
-  Model->Reset(&dictionary_.Filtered());
+  Model->Reset(&dictionary_.Entries(), &dictionary_.Filtered());
   if (Model->rowCount() > 0) StringGrid1->setCurrentIndex(Model->index(0, 0));
   StringGrid1->quiet_ = false;
   StringGrid1->viewport()->update();
@@ -225,8 +227,12 @@ void TForm2::CheckBox3Click(QObject*) {
 
 void TForm2::FormKeyPress(char Key) {
   Timer1->stop();
+  // Entries replaced since the list was made (another dictionary) are
+  // listed anew before they are searched.
+  if (FilteredChanges != dictionary_.Entries().Changes()) CheckBox3Click(this);
   TypeAheadBuffer += static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(Key)));
-  const int match = TypeAheadMatch(dictionary_.Filtered(), TypeAheadBuffer);
+  const int match =
+      dictionary_.ByLength().TypeAheadMatch(dictionary_.Entries(), Lengths, dictionary_.Filtered(), TypeAheadBuffer);
   if (match > 0) StringGrid1->SetRow(match);
   Timer1->start();
 }

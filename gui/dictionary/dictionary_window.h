@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 
+#include "dictionary/dictionary_filter.h"
 #include "gui/dictionary/dictionary_grid_model.h"
 #include "platform/ansi_string.h"
 
@@ -103,6 +104,8 @@ class TForm2 : public QWidget {
   DictionaryGridModel* Model;
 
   AnsiString TypeAheadBuffer;
+  WordLengths Lengths{};  // the lengths the list was last made of
+  uint64_t FilteredChanges = 0;  // the entries' Changes() when it was made
   Lexicon& dictionary_;
   QString englishTitle_;  // the title with the English dictionary
 };

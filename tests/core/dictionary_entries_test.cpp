@@ -3,7 +3,9 @@
 // sorted list from the lines of a word list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,54 @@ TEST(LoadWordListFile, MissingFileRaisesOpenError) {
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + path + ": No such file or directory");
+  }
+}
+
+// The entries made straight from a text are those made from its lines: the
+// header line skipped, the first of case-blind equals kept, in order; for
+// small lists and for lists large enough to be ordered in two halves.
+TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
+  std::vector<std::string> texts = {
+      "",
+      "Header only",
+      "Header\r\npear\nApple\r\n\r\napple\rice cream\n\nPEAR\nbanana",
+      "Header\nb\na\0c\nd\n",  // a NUL ends the text
+      "Header\n\xE8" "aj\nCAJ\n\xC8" "AJ\ncaj\n",
+  };
+  // Large lists: nearly sorted with words out of place and case-blind
+  // twins in both halves, and the same reversed.
+  std::mt19937 random(5);
+  std::vector<std::string> words;
+  for (int i = 0; i < 210000; ++i) {  // enough to be ordered in two halves
+    std::string word;
+    for (int n = i; n > 0 || word.empty(); n /= 26) word.insert(word.begin(), static_cast<char>('a' + n % 26));
+    words.push_back(word);
+  }
+  std::sort(words.begin(), words.end());
+  std::vector<std::string> mixed;
+  for (size_t i = 0; i < words.size(); ++i) {
+    mixed.push_back(words[i]);
+    if (random() % 10 != 0) continue;
+    std::swap(mixed.back(), mixed[random() % mixed.size()]);
+    std::string twin = words[random() % words.size()];
+    twin[0] = static_cast<char>(twin[0] - 'a' + 'A');
+    mixed.push_back(twin);
+  }
+  words = mixed;
+  std::string nearlySorted = "Header\n";
+  for (const std::string& word : words) nearlySorted += word + "\n";
+  std::string reversed = "Header\n";
+  for (auto word = words.rbegin(); word != words.rend(); ++word) reversed += *word + "\r\n";
+  texts.push_back(nearlySorted);
+  texts.push_back(reversed);
+
+  for (const std::string& text : texts) {
+    TStringList expected;
+    FillDictionaryEntries(expected, SplitLines(text));
+    const OrderedEntries ordered(text);
+    EXPECT_EQ(ordered.List(), expected.Items()) << text.substr(0, 40);
+    ASSERT_EQ(ordered.Count() + 1, static_cast<size_t>(expected.Count()));
+    for (size_t i = 0; i < ordered.Count(); ++i) ASSERT_EQ(ordered.Entry(i), expected[static_cast<int>(i + 1)]);
   }
 }
 

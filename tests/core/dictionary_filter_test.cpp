@@ -2,6 +2,8 @@
 // Tests of the dictionary window's length filter and type-ahead search.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dictionary/dictionary_filter.h"
 #include "platform/string_list.h"
 
@@ -49,6 +51,30 @@ TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
   EXPECT_EQ(TypeAheadMatch(filtered, "\xE8" "a"), 3);  // typed č is c
   EXPECT_EQ(TypeAheadMatch(filtered, "zz"), -1);   // after every entry
   EXPECT_EQ(TypeAheadMatch(Entries({"Word"}), "a"), -1);
+}
+
+// The index by length answers as the plain filter and the plain type-ahead
+// over its list, also where the list's order (case-blind collation) is not
+// the type-ahead's (lower-cased, folded bytes): accents, capitals, hyphens.
+TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
+  const TStringList dictionary = Entries({"Word", " ", "ab ", "\xC1" "bel ", "abel ", "Ba ", "\xE8" "aj ", "cab ",
+                                          "Cz ", "ice cream ", "x-ray ", "xa ", "Xb ", "yy ", "\xBE" "ad ",
+                                          "abcdefghij ", "abcdefghijk ", "nospace", "zz9 ", "Zz "});
+  const EntriesByLength byLength(dictionary);
+  const char* const typed[] = {"", "a", "ab", "abe", "b", "\xE8", "c", "ca", "cz", "i", "l", "x", "x-", "xb",
+                               "y", "z", "zz", "zz9", "zzz", "{", "\x01"};
+  for (const WordLengths& lengths : {Ticked({2}), Ticked({3, 4}), Ticked({2, 3, 4, 10}), Ticked({5}), Ticked({}),
+                                     Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10})}) {
+    TStringList filtered;
+    FilterEntries(dictionary, lengths, filtered);
+    const std::vector<uint32_t> rows = byLength.Filter(lengths);
+    ASSERT_EQ(rows.size() + 1, static_cast<size_t>(filtered.Count()));
+    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(dictionary[static_cast<int>(rows[r])], filtered[static_cast<int>(r + 1)]);
+    for (const char* buffer : typed) {
+      EXPECT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, buffer), TypeAheadMatch(filtered, buffer))
+          << "typed '" << buffer << "', " << rows.size() << " rows";
+    }
+  }
 }
 
 }  // namespace

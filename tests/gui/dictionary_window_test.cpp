@@ -97,6 +97,18 @@ TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
   EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);
 }
 
+// Another dictionary taken while the window is open: the rows shown never
+// reach past the new list, and typing lists the new entries first.
+TEST_F(DictionaryWindowTest, EntriesReplacedWhileOpenAreListedBeforeTheyAreSearched) {
+  SetDictionary({"APPLES ", "BANANA ", "CHERRY "});
+  OpenDictionary();
+  SetDictionary({"ZEBRAS "});
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(0, 3), "");
+  QTest::keyClicks(dictionaryUi->StringGrid1, "z");
+  EXPECT_EQ(Column(0), (QStringList{"ZEBRAS "}));
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+}
+
 TEST_F(DictionaryWindowTest, ArrowKeysAndClicksConvertEachWordReached) {
   SetDictionary({"APPLES ", "BANANA ", "CHERRY "});
   OpenDictionary();

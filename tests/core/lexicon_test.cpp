@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Tests of making a dictionary ready off the windows' thread and of the
+// dictionary object taking it over.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_filter.h"
+#include "dictionary/dictionary_store.h"
+#include "keypad/number_search.h"
+#include "lexicon/lexicon.h"
+#include "phrases/word_frequencies.h"
+#include "platform/string_list.h"
+#include "platform/two_threads.h"
+
+namespace vx {
+namespace {
+
+std::vector<std::string> DictionaryLines(const DictionaryIndex& index, const std::string& number) {
+  std::vector<std::string> lines;
+  index.AddDictionaryLines(number, [&](const AnsiString& line) { lines.push_back(line); });
+  return lines;
+}
+
+TEST(PrepareDictionary, GivesWhatTheLoadAndTheIndexesGive) {
+  TStringList entries;
+  TStringList loadBuffer;
+  LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+  const DictionaryIndex index(entries);
+  WordLengths lengths{};
+  lengths[4] = lengths[7] = true;
+
+  Lexicon lexicon;
+  lexicon.Adopt(PrepareDictionary(EmbeddedDictionary()));
+  EXPECT_EQ(lexicon.Entries().Items(), entries.Items());
+  EXPECT_FALSE(lexicon.Entries().Sorted());
+  for (const std::string number : {"2255", "43556", "7283", "9675309", "22"})
+    EXPECT_EQ(DictionaryLines(lexicon.SearchIndex(), number), DictionaryLines(index, number)) << number;
+  EXPECT_EQ(lexicon.ByLength().Filter(lengths), EntriesByLength(entries).Filter(lengths));
+}
+
+TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
+  const WordFrequencies frequencies({{"CALL", 43931}, {"NOW", 163333}});
+  PreparedDictionary prepared = PrepareDictionary(EmbeddedDictionary());
+  PreparePhrases(prepared, frequencies);
+  const PhraseIndex* made = prepared.phrases.get();
+  Lexicon lexicon;
+  lexicon.Adopt(std::move(prepared));
+  EXPECT_EQ(&lexicon.Phrases(frequencies), made);
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), PhraseIndex(lexicon.Entries(), frequencies).WordCount());
+}
+
+TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {
+  std::vector<unsigned char> damaged(EmbeddedDictionary().begin(), EmbeddedDictionary().end());
+  damaged[damaged.size() / 2] ^= 0x55;
+  Lexicon lexicon;
+  lexicon.Entries().Add("Word");
+  lexicon.Entries().Add("kept ");
+  EXPECT_ANY_THROW(lexicon.Load(damaged));
+  EXPECT_EQ(lexicon.Entries().Items(), (std::vector<std::string>{"Word", "kept "}));
+}
+
+TEST(RunSideBySide, RunsBothAndRaisesWhatEitherRaised) {
+  int first = 0;
+  int second = 0;
+  RunSideBySide([&] { first = 1; }, [&] { second = 2; });
+  EXPECT_EQ(first + second, 3);
+  EXPECT_THROW(RunSideBySide([] {}, [] { throw std::runtime_error("second"); }), std::runtime_error);
+  second = 0;
+  EXPECT_THROW(RunSideBySide([] { throw std::logic_error("first"); }, [&] { second = 2; }), std::logic_error);
+  EXPECT_EQ(second, 2);  // the other side still ran to its end
+
+  std::vector<int> covered(250000, 0);
+  RunInHalves(covered.size(), [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) ++covered[i];
+  });
+  EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), 250000);
+}
+
+}  // namespace
+}  // namespace vx
