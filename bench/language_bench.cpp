@@ -160,13 +160,20 @@ BENCHMARK(BM_DictionaryMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->I
 // pronounceable letter combinations.
 void BM_SearchNumbers(benchmark::State& state) {
   const vx::DictionaryIndex& index = SearchIndex(static_cast<int>(state.range(0)));
+  size_t lines = 0;
   for (auto _ : state) {
-    size_t lines = 0;
+    lines = 0;
     for (const std::string& number : Numbers())
       vx::SearchNumber(index, number.substr(0, 7), [&](const vx::AnsiString&) { ++lines; });
     benchmark::DoNotOptimize(lines);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Numbers().size()));
+  // A bigger dictionary finds more words in a number: the time per line
+  // found says whether the search itself got slower.
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["time_per_line"] =
+      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SearchNumbers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

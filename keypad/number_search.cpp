@@ -96,6 +96,11 @@ void DictionaryIndex::SortByCode() {
     }
     return a.entry < b.entry;
   });
+  // Where each bucket of the first kBucketCharacters characters begins, so
+  // that a search looks only among the codes that begin as the piece does.
+  bucketStarts_.assign(kBuckets + 1, 0);
+  for (const CodedEntry& e : byCode_) ++bucketStarts_[(e.prefix >> kBucketShift) + 1];
+  for (size_t b = 1; b <= kBuckets; ++b) bucketStarts_[b] += bucketStarts_[b - 1];
 }
 
 uint64_t DictionaryIndex::SortPrefix(std::string_view code) {
@@ -133,11 +138,28 @@ void DictionaryIndex::AddDictionaryResults(std::string_view number, const Result
   std::vector<Match> matches;
   auto codeOf = [this](const CodedEntry& e) { return std::string_view(codeText_.data() + e.codeStart, e.codeLength); };
   for (int offset = 0; offset <= 2; ++offset) {
+    // A longer piece from the same offset sorts after a shorter one, so each
+    // search starts where the one before found its place.
+    auto from = byCode_.begin();
     for (size_t length = 1; static_cast<size_t>(offset) + length <= run.size(); ++length) {
       const std::string_view piece = run.substr(static_cast<size_t>(offset), length);
-      auto first = std::lower_bound(byCode_.begin(), byCode_.end(), piece,
-                                    [&](const CodedEntry& e, std::string_view key) { return codeOf(e) < key; });
-      for (auto it = first; it != byCode_.end() && codeOf(*it) == piece; ++it) matches.push_back({it->entry, offset});
+      auto first = from;
+      if (length <= kPrefixCharacters && piece.find_first_not_of("0123456789 ") == std::string_view::npos) {
+        // The piece ends within the prefix, so a code equals it exactly when
+        // their prefixes are equal, and orders before it when its prefix is
+        // smaller: the search never leaves the one array.
+        const uint64_t key = SortPrefix(piece);
+        const size_t bucket = key >> kBucketShift;
+        const auto begin = std::max(from, byCode_.begin() + bucketStarts_[bucket]);
+        const auto end = byCode_.begin() + bucketStarts_[bucket + 1];
+        first = std::lower_bound(begin, end, key, [](const CodedEntry& e, uint64_t k) { return e.prefix < k; });
+        for (auto it = first; it != end && it->prefix == key; ++it) matches.push_back({it->entry, offset});
+      } else {
+        first = std::lower_bound(from, byCode_.end(), piece,
+                                 [&](const CodedEntry& e, std::string_view key) { return codeOf(e) < key; });
+        for (auto it = first; it != byCode_.end() && codeOf(*it) == piece; ++it) matches.push_back({it->entry, offset});
+      }
+      from = first;
     }
   }
   std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {

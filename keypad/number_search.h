@@ -98,6 +98,12 @@ class DictionaryIndex {
     uint32_t entry;
   };
   std::vector<CodedEntry> byCode_;
+  // byCode_'s runs by their first four characters: run b is
+  // [bucketStarts_[b], bucketStarts_[b + 1]).
+  static constexpr size_t kBucketCharacters = 4;
+  static constexpr unsigned kBucketShift = 4 * (kPrefixCharacters - kBucketCharacters);
+  static constexpr size_t kBuckets = size_t{1} << (4 * kBucketCharacters);
+  std::vector<uint32_t> bucketStarts_;
 };
 
 // The whole result list of a search: the dictionary lines, then the lines of
