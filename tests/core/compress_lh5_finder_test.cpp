@@ -18,6 +18,8 @@
 namespace vx {
 namespace {
 
+using test::Words;
+
 struct Run {
   std::string body;
   std::vector<Lh5Match> matches;
@@ -63,20 +65,6 @@ void ExpectSameAsTrie(const std::string& data, int32_t key = 0, int32_t budget =
   }
   EXPECT_EQ(ours.ranOutOfBudget, trie.ranOutOfBudget);
   EXPECT_TRUE(ours.body == trie.body) << "bodies of " << ours.body.size() << " and " << trie.body.size() << " bytes";
-}
-
-std::string Words(size_t n, uint32_t seed) {
-  static const char* const vocabulary[] = {"the", "of", "and", "to", "in", "is", "that", "keypad", "number",
-                                           "word", "letters", "dictionary", "search", "window", "with", "for",
-                                           "telephone", "digits", "a", "it", "on", "was", "as", "be"};
-  std::mt19937 rng(seed);
-  std::string s;
-  while (s.size() < n) {
-    s += vocabulary[rng() % std::size(vocabulary)];
-    s += rng() % 9 == 0 ? ".\n" : " ";
-  }
-  s.resize(n);
-  return s;
 }
 
 // Letters from a small alphabet: many equally long matches, where which

@@ -21,6 +21,7 @@ namespace vx {
 namespace {
 
 using test::BitWriter;
+using test::Words;
 using test::Item;
 
 // The encoder's body for data, without the container's budget.
@@ -36,21 +37,6 @@ std::vector<Item> ItemsOf(const std::string& body, int32_t size, std::string* ou
   DecodeLH5Traced(pass.state, size, [&items](unsigned c, unsigned p) { items.push_back({c, p}); });
   if (output != nullptr) *output = pass.Output();
   return items;
-}
-
-// Text made of English-like words, deterministic for a seed.
-std::string Words(size_t n, uint32_t seed) {
-  static const char* const vocabulary[] = {"the", "of", "and", "to", "in", "is", "that", "keypad", "number",
-                                           "word", "letters", "dictionary", "search", "window", "with", "for",
-                                           "telephone", "digits", "a", "it", "on", "was", "as", "be"};
-  std::mt19937 rng(seed);
-  std::string s;
-  while (s.size() < n) {
-    s += vocabulary[rng() % std::size(vocabulary)];
-    s += rng() % 9 == 0 ? ".\n" : " ";
-  }
-  s.resize(n);
-  return s;
 }
 
 TEST(Lh5Encoder, EmptyInputWritesNoBits) { EXPECT_EQ(EncodeBody(""), ""); }

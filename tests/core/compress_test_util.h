@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -75,6 +76,21 @@ inline std::string RandomBytes(size_t n, uint32_t seed) {
   std::mt19937 rng(seed);
   std::string s(n, '\0');
   for (auto& c : s) c = static_cast<char>(rng());
+  return s;
+}
+
+// Text made of English-like words, deterministic for a seed.
+inline std::string Words(size_t n, uint32_t seed) {
+  static const char* const vocabulary[] = {"the", "of", "and", "to", "in", "is", "that", "keypad", "number",
+                                           "word", "letters", "dictionary", "search", "window", "with", "for",
+                                           "telephone", "digits", "a", "it", "on", "was", "as", "be"};
+  std::mt19937 rng(seed);
+  std::string s;
+  while (s.size() < n) {
+    s += vocabulary[rng() % std::size(vocabulary)];
+    s += rng() % 9 == 0 ? ".\n" : " ";
+  }
+  s.resize(n);
   return s;
 }
 

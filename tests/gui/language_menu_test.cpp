@@ -39,6 +39,18 @@ namespace {
 // Windows-1250: ČAJ, ČOKOLÁDA, KÁVA.
 const char* const kSlovakList = "Word\r\n\xC8" "AJ\r\n\xC8OKOL\xC1" "DA\r\nK\xC1VA\r\n";
 
+// The program started again, with the settings the run before left, its
+// main window shown.
+struct NextStart {
+  Lexicon dictionary;
+  DictionaryPreload preload{EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); }};
+  TWindows windows{dictionary};
+  NextStart() {
+    windows.UsePreload(preload);
+    windows.Main().show();
+  }
+};
+
 class LanguageMenuTest : public WindowsTest {
  protected:
   void SetUp() override {
@@ -152,11 +164,9 @@ TEST_F(LanguageMenuTest, TheNextStartLoadsTheRememberedChoice) {
   Choose("sk");
   windows.reset();  // the program ends
 
-  Lexicon nextDictionary;
-  DictionaryPreload preload(EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); });
-  TWindows next(nextDictionary);
-  next.UsePreload(preload);
-  next.Main().show();
+  NextStart start;
+  Lexicon& nextDictionary = start.dictionary;
+  TWindows& next = start.windows;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.Main()));
   EXPECT_TRUE(Entry(next, "sk")->isChecked());
   ASSERT_EQ(nextDictionary.Entries().Count(), 4);
@@ -225,11 +235,9 @@ TEST_F(LanguageMenuTest, ABrokenFileIsNamedInABoxAndEnglishIsUsed) {
   // Remembered from an earlier run, and since removed: the next start.
   windows.reset();
   RememberLanguage("hr");
-  Lexicon nextDictionary;
-  DictionaryPreload preload(EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); });
-  TWindows next(nextDictionary);
-  next.UsePreload(preload);
-  next.Main().show();
+  NextStart start;
+  Lexicon& nextDictionary = start.dictionary;
+  TWindows& next = start.windows;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.Main()));
   QApplication::processEvents();
   ASSERT_EQ(boxes.Boxes().size(), 1u);
