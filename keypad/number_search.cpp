@@ -3,6 +3,8 @@
 #include "keypad/number_search.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include "keypad/keypad_code.h"
 #include "platform/large_pages.h"
@@ -61,14 +63,16 @@ DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries)
 DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry) {
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) total += entry(i).size();
+  // Places are 32-bit: a dictionary holds at most tens of megabytes of text.
+  if (total > std::numeric_limits<uint32_t>::max()) throw std::length_error("dictionary too large to index");
   entryText_.reserve(total);
   AdviseLargePages(entryText_.data(), entryText_.capacity());
   ReserveLarge(entryStarts_, count + 1);
   for (size_t i = 0; i < count; ++i) {
-    entryStarts_.push_back(entryText_.size());
+    entryStarts_.push_back(static_cast<uint32_t>(entryText_.size()));
     entryText_.append(entry(i));
   }
-  entryStarts_.push_back(entryText_.size());
+  entryStarts_.push_back(static_cast<uint32_t>(entryText_.size()));
 
   ReserveLarge(byCode_, count);
   codeText_.reserve(total);

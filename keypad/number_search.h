@@ -83,7 +83,7 @@ class DictionaryIndex {
 
   // All entries, back to back; entry i is [entryStarts_[i], entryStarts_[i+1]).
   std::string entryText_;
-  std::vector<size_t> entryStarts_;
+  std::vector<uint32_t> entryStarts_;
   // All non-empty codes, back to back, and per coded entry its code's place;
   // sorted by (code, entry) so that one code's entries form one run in list
   // order.

@@ -46,7 +46,7 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::s
 }
 
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
-  prepared.phrases = std::make_unique<PhraseIndex>(PhraseVocabulary(*prepared.entries, frequencies, frequentWords));
+  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords);
   prepared.phraseFrequencies = &frequencies;
   prepared.phraseFrequentWords = frequentWords;
 }
@@ -96,7 +96,7 @@ const EntriesByLength& Lexicon::ByLength() {
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
       phraseIndexFrequentWords_ != frequentWords_) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(PhraseVocabulary(*entries_, frequencies, frequentWords_));
+    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;

@@ -28,7 +28,7 @@ std::string EntryCode(std::string_view entry, std::string_view word) {
 }
 
 // How many leading characters code shares with previous (none without one).
-size_t SharedLength(const std::string* previous, const std::string& code) {
+size_t SharedLength(const std::string_view* previous, std::string_view code) {
   if (previous == nullptr) return 0;
   const size_t n = std::min(code.size(), previous->size());
   size_t shared = 0;
@@ -71,28 +71,74 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, c
 PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
   std::vector<const PhraseWord*> words;
   words.reserve(vocabulary.size());
-  for (const PhraseWord& word : vocabulary) {
-    if (!word.code.empty() && word.code.size() <= kMaxCodeLength) words.push_back(&word);
+  for (const PhraseWord& word : vocabulary) words.push_back(&word);
+  Build(
+      words, [](const PhraseWord* w) { return std::string_view(w->text); },
+      [](const PhraseWord* w) { return std::string_view(w->code); }, [](const PhraseWord* w) { return w->weight; });
+}
+
+PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+                         FrequentWords frequentWords) {
+  // The words as PhraseVocabulary makes them, packed: each word's text and
+  // then its code (as long as the text) back to back in one store, and for
+  // each an 8-byte record.
+  struct Packed {
+    uint32_t offset;
+    uint16_t length;
+    uint16_t weight;
+  };
+  std::string store;
+  std::vector<Packed> words;
+  const auto add = [&](const std::string& code, std::string_view text) {
+    if (code.empty() || code.size() != text.size()) return;
+    const int weight = std::clamp(CommonnessWeight(frequencies.Count(text)), 0, 0xFFFF);
+    words.push_back({static_cast<uint32_t>(store.size()), static_cast<uint16_t>(text.size()),
+                     static_cast<uint16_t>(weight)});
+    store.append(text);
+    store.append(code);
+  };
+  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+  words.reserve(items.size());
+  store.reserve(items.size() * 16);
+  for (size_t i = 1; i < items.size(); ++i) {
+    const AnsiString word = EntryWord(items[i]);
+    add(EntryCode(items[i], word), AnsiUpperCase(word));
   }
-  std::sort(words.begin(), words.end(), [](const PhraseWord* a, const PhraseWord* b) {
-    if (a->code != b->code) return a->code < b->code;
-    if (a->weight != b->weight) return a->weight > b->weight;
-    return a->text < b->text;
+  if (frequentWords == FrequentWords::kAdd) {
+    for (const auto& [word, count] : frequencies.Counts()) {
+      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word), word);
+    }
+  }
+  const char* const base = store.data();
+  Build(
+      words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },
+      [base](const Packed& w) { return std::string_view(base + w.offset + w.length, w.length); },
+      [](const Packed& w) { return static_cast<int>(w.weight); });
+}
+
+template <typename Word, typename TextOf, typename CodeOf, typename WeightOf>
+void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf) {
+  std::erase_if(words, [&](const Word& w) { return codeOf(w).empty() || codeOf(w).size() > kMaxCodeLength; });
+  std::sort(words.begin(), words.end(), [&](const Word& a, const Word& b) {
+    if (codeOf(a) != codeOf(b)) return codeOf(a) < codeOf(b);
+    if (weightOf(a) != weightOf(b)) return weightOf(a) > weightOf(b);
+    return textOf(a) < textOf(b);
   });
   words.erase(std::unique(words.begin(), words.end(),
-                          [](const PhraseWord* a, const PhraseWord* b) { return a->code == b->code && a->text == b->text; }),
+                          [&](const Word& a, const Word& b) { return codeOf(a) == codeOf(b) && textOf(a) == textOf(b); }),
               words.end());
-
   // Sized for the distinct prefixes at most half full: a smaller table keeps
   // more of the walk in the cache. With the codes in order, the prefixes a
   // code adds are those longer than what it shares with the code before it.
   size_t prefixes = 0;
-  const std::string* previous = nullptr;
-  for (const PhraseWord* word : words) {
-    const std::string& code = word->code;
+  std::string_view previousCode;
+  const std::string_view* previous = nullptr;
+  for (const Word& word : words) {
+    const std::string_view code = codeOf(word);
     if (previous != nullptr && code == *previous) continue;
     prefixes += code.size() - SharedLength(previous, code);
-    previous = &code;
+    previousCode = code;
+    previous = &previousCode;
   }
   const size_t slotCount = std::bit_ceil(std::max<size_t>(16, prefixes * 2));
   // A table of a large dictionary spans a hundred megabytes, probed at
@@ -105,15 +151,16 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
   previous = nullptr;
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
-    while (end < words.size() && words[end]->code == words[first]->code) ++end;
+    while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
     const size_t last = std::min(end, first + kMaxWordsPerCode);
-    const std::string& code = words[first]->code;
+    const std::string_view code = codeOf(words[first]);
     // The prefixes it shares with the code before are in the table, all but
     // the longest marked as going on; only the others are new. Each probe
     // is a miss of the cache in a large table, so the shared ones are not
     // looked up again.
     const size_t shared = SharedLength(previous, code);
-    previous = &code;
+    previousCode = code;
+    previous = &previousCode;
     uint64_t value = 0;
     Slot* slot = nullptr;
     for (size_t length = 1; length <= code.size(); ++length) {
@@ -125,12 +172,12 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
     slot->textOffset = static_cast<uint32_t>(text_.size());
     slot->count = static_cast<uint32_t>(last - first);
     for (size_t w = first; w < last; ++w) {
-      const auto weight = static_cast<uint16_t>(std::clamp(words[w]->weight, 0, 0xFFFF));
+      const auto weight = static_cast<uint16_t>(std::clamp(weightOf(words[w]), 0, 0xFFFF));
       char bytes[sizeof weight];
       std::memcpy(bytes, &weight, sizeof weight);
       text_.append(bytes, sizeof bytes);
     }
-    for (size_t w = first; w < last; ++w) text_.append(words[w]->text);
+    for (size_t w = first; w < last; ++w) text_.append(textOf(words[w]));
     wordCount_ += last - first;
     ++codeCount_;
     first = end;

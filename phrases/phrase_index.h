@@ -78,10 +78,11 @@ class PhraseIndex {
 
   PhraseIndex() = default;
   explicit PhraseIndex(const std::vector<PhraseWord>& words);
-  // The program's own vocabulary for a dictionary: its words and the
-  // often-said words of frequencies, weighed by frequencies.
-  PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies)
-      : PhraseIndex(PhraseVocabulary(dictionaryEntries, frequencies, FrequentWords::kAdd)) {}
+  // The index of PhraseVocabulary(dictionaryEntries, frequencies,
+  // frequentWords), made without that list: a big dictionary's vocabulary
+  // as PhraseWords would take several times the memory of the index.
+  PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+              FrequentWords frequentWords = FrequentWords::kAdd);
 
   // Calls visit(code) for each code that equals digits[start, start + length)
   // for some length, shortest first. digits holds only '0'-'9'.
@@ -102,6 +103,10 @@ class PhraseIndex {
   static uint64_t Key(uint64_t value, size_t length) { return value * 16 + length; }
   size_t SlotOf(uint64_t key) const;  // the slot of key, or of the empty slot where it would go
   Slot& Insert(uint64_t key);
+  // Fills the table from words, each told by the three functions; sorts
+  // words and leaves out repeats.
+  template <typename Word, typename TextOf, typename CodeOf, typename WeightOf>
+  void Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf);
 
   std::vector<Slot> slots_;
   unsigned shift_ = 64;

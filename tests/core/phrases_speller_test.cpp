@@ -99,6 +99,33 @@ TEST(PhraseVocabularyTest, TheDictionaryAndTheOftenSaidWordsWeighedByTheirCounts
             (std::vector<PhraseWord>{{"BALL", "2255", 0}, {"CALL", "2255", 300}}));
 }
 
+// The index made straight from the entries is the index of the vocabulary,
+// code for code and word for word: every spelling comes out the same.
+TEST(PhraseIndexTest, MadeFromTheEntriesItSpellsAsTheVocabularysIndex) {
+  const Embedded& embedded = TheEmbedded();
+  const TStringList small = Entries({"call", "CALL", "Ball", "x-ray", "\xE8" "aj", "hello(1)", "ab"});
+  std::mt19937 random(16);
+  std::vector<std::string> numbers;
+  for (int n = 0; n < 300; ++n) {
+    std::string number(4 + random() % 9, '2');
+    for (char& d : number) d = static_cast<char>('0' + random() % 10);
+    numbers.push_back(number);
+  }
+  numbers.push_back("2255");
+  numbers.push_back("225");
+  for (const TStringList* entries : {&embedded.entries, &small}) {
+    for (FrequentWords frequent : {FrequentWords::kAdd, FrequentWords::kLeaveOut}) {
+      const PhraseIndex fromVocabulary(PhraseVocabulary(*entries, EmbeddedWordFrequencies(), frequent));
+      const PhraseIndex fromEntries(*entries, EmbeddedWordFrequencies(), frequent);
+      EXPECT_EQ(fromEntries.WordCount(), fromVocabulary.WordCount());
+      EXPECT_EQ(fromEntries.CodeCount(), fromVocabulary.CodeCount());
+      PhraseSpeller a(fromVocabulary);
+      PhraseSpeller b(fromEntries);
+      for (const std::string& number : numbers) EXPECT_EQ(b.Spell(number, 20), a.Spell(number, 20)) << number;
+    }
+  }
+}
+
 TEST(PhraseSpellerTest, HandCasesOnASmallDictionary) {
   const TStringList entries = Entries({"call", "ball", "all", "to", "be", "ad"});
   const PhraseIndex index = IndexOf(entries);
