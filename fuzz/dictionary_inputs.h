@@ -13,6 +13,8 @@
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_store.h"
 #include "fuzz/fuzz_inputs.h"
+#include "phrases/phrase_index.h"
+#include "phrases/phrase_speller.h"
 #include "platform/ansi_string.h"
 #include "platform/collation.h"
 #include "platform/exceptions.h"
@@ -20,6 +22,25 @@
 #include "platform/string_list.h"
 
 namespace vx::fuzz {
+
+// The phrase index made straight from the entries spells as the index of
+// their vocabulary does, for numbers made of the entries' own codes.
+inline bool SameSpellings(const TStringList& entries) {
+  const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}};
+  const PhraseIndex fromVocabulary(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
+  const PhraseIndex fromEntries(entries, counts, FrequentWords::kLeaveOut);
+  if (fromEntries.WordCount() != fromVocabulary.WordCount() || fromEntries.CodeCount() != fromVocabulary.CodeCount())
+    return false;
+  PhraseSpeller a(fromVocabulary);
+  PhraseSpeller b(fromEntries);
+  std::string number;
+  for (int i = 1; i < entries.Count() && i <= 12; ++i) {
+    number += SpellableCode(AnsiUpperCase(Trim(entries[i])));
+    if (number.size() > kMaxPhraseDigits) number.erase(0, number.size() - kMaxPhraseDigits);
+    if (!number.empty() && a.Spell(number, 10) != b.Spell(number, 10)) return false;
+  }
+  return true;
+}
 
 // The header entry, then entries that each end in a space, in strictly
 // rising case-blind order; and the window's filter and search, by length,
@@ -44,7 +65,7 @@ inline bool WellFormedEntries(const TStringList& entries) {
     if (byLength.TypeAheadMatch(entries, every, rows, typed) != TypeAheadMatch(filtered, typed)) return false;
     if (i == 16) break;  // a few beginnings: the walk is slow
   }
-  return true;
+  return SameSpellings(entries);
 }
 
 // A word list gives well-formed entries, or is refused exactly when it holds
