@@ -35,14 +35,15 @@ AnsiString SpelledResult(std::string_view number, std::string_view stripped, std
   return result;
 }
 
-AnsiString ResultLine(std::string_view number, const SearchResult& result) {
+AnsiString ResultLine(std::string_view number, const SearchResult& result, std::string_view dictionaryMark) {
   AnsiString line;
-  line.reserve(number.size() + result.entry.size() + result.result.size() + 20);
+  line.reserve(number.size() + result.entry.size() + dictionaryMark.size() + result.result.size() + 8);
   line.append(number);
   if (result.source == SearchResult::Source::kDictionary) {
     line.append(" = ");
     line.append(result.entry);
-    line.append("(dictionary)  = ");
+    line.append(dictionaryMark);
+    line.append("  = ");
   } else {
     line.append(" =  ");
   }

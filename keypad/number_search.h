@@ -41,9 +41,14 @@ struct SearchResult {
 // Receives one result; it is only valid during the call: copy it to keep it.
 using ResultSink = std::function<void(const SearchResult& result)>;
 
+// The mark of a line that comes from the dictionary.
+inline constexpr std::string_view kDictionaryMark = "(dictionary)";
+
 // The line the results list shows for a result of the search for number:
 //   "<number> = <entry>(dictionary)  = <result>"  or  "<number> =  <result>"
-AnsiString ResultLine(std::string_view number, const SearchResult& result);
+// A window in another language gives its own word for the mark.
+AnsiString ResultLine(std::string_view number, const SearchResult& result,
+                      std::string_view dictionaryMark = kDictionaryMark);
 
 // The number with the word of entry over the digits matched at offset
 // (stripped is StrippedNumber(number)).

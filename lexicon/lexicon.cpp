@@ -57,16 +57,12 @@ Lexicon::~Lexicon() = default;
 
 void Lexicon::Load(std::span<const unsigned char> packed) { Adopt(PrepareDictionary(packed)); }
 
-void Lexicon::Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex) {
+void Lexicon::Adopt(PreparedDictionary prepared) {
   entries_->SetSorted(false);
   entries_->Clear();
-  entries_->AddStrings(entries.TakeItems());
-  searchIndex_ = std::move(searchIndex);
+  entries_->AddStrings(prepared.entries->TakeItems());
+  searchIndex_ = std::move(prepared.searchIndex);
   searchIndexChanges_ = entries_->Changes();
-}
-
-void Lexicon::Adopt(PreparedDictionary prepared) {
-  Adopt(*prepared.entries, std::move(prepared.searchIndex));
   byLength_ = std::move(prepared.byLength);
   byLengthChanges_ = entries_->Changes();
   if (prepared.phrases) {

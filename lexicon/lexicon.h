@@ -27,8 +27,9 @@ class OrderedEntries;
 class TStringList;
 
 // A dictionary made ready for the windows: its entries, its search index
-// and its entries by length (the dictionary window's). Making one is the whole work of loading a dictionary, and none of
-// it needs the windows' thread; Lexicon::Adopt then takes it at once.
+// and its entries by length (the dictionary window's). Making one is the
+// whole work of loading a dictionary, and none of it needs the windows'
+// thread; Lexicon::Adopt then takes it at once.
 struct PreparedDictionary {
   PreparedDictionary();
   PreparedDictionary(PreparedDictionary&&) noexcept;
@@ -80,8 +81,6 @@ class Lexicon {
   // search. Raises what LoadDictionary raises, the entries then as it left
   // them.
   void Load(std::span<const unsigned char> packed);
-  // Takes over entries unpacked elsewhere, with their search index.
-  void Adopt(TStringList& entries, std::unique_ptr<DictionaryIndex> searchIndex);
   // Takes over a prepared dictionary, with its phrase index when it has one
   // (made as Phrases would make it with this lexicon's FrequentWords).
   void Adopt(PreparedDictionary prepared);

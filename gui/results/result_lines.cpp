@@ -20,17 +20,8 @@ const SearchResult& TResultLines::Result(int index) const {
 AnsiString TResultLines::Get(int index) const { return ResultLine(number_, Result(index)); }
 
 QString TResultLines::Text(int index) const {
-  const SearchResult& result = Result(index);
-  QString line = ToQString(ResultLine(number_, result));
-  if (result.source == SearchResult::Source::kDictionary) {
-    // "<number> = <entry>(dictionary)  = <result>"
-    static const QString mark = QStringLiteral("(dictionary)");
-    const qsizetype at = ToQString(number_).size() + 3 + ToQString(result.entry).size();
-    if (line.mid(at, mark.size()) == mark) {
-      line.replace(at, mark.size(), QCoreApplication::translate("vx::TForm3", "(dictionary)"));
-    }
-  }
-  return line;
+  const QString mark = QCoreApplication::translate("vx::TForm3", "(dictionary)");
+  return ToQString(ResultLine(number_, Result(index), FromQString(mark)));
 }
 
 void TResultLines::Add(const SearchResult& result) {
