@@ -40,16 +40,15 @@ size_t SharedLength(const std::string_view* previous, std::string_view code) {
 
 std::string SpellableCode(std::string_view word) { return EntryCode(word, word); }
 
-std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                                         FrequentWords frequentWords, std::span<const std::string> extraWords) {
-  std::vector<PhraseWord> words;
-  const auto add = [&](std::string code, std::string text) {
-    if (code.empty()) return;
-    const int weight = CommonnessWeight(frequencies.Count(text));
-    words.push_back({std::move(text), std::move(code), weight});
-  };
+namespace {
+
+// Calls add(code, text) for every word of the vocabulary: each dictionary
+// entry's word in capitals, then, with kAdd, each word said often enough in
+// the counts. A word that cannot stand as a group comes with an empty code.
+template <typename Add>
+void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+                           FrequentWords frequentWords, Add add) {
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
-  words.reserve(items.size() + (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
   for (size_t i = 1; i < items.size(); ++i) {
     const AnsiString word = EntryWord(items[i]);
     add(EntryCode(items[i], word), AnsiUpperCase(word));
@@ -59,6 +58,20 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, c
       if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word), word);
     }
   }
+}
+
+}  // namespace
+
+std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
+                                         FrequentWords frequentWords, std::span<const std::string> extraWords) {
+  std::vector<PhraseWord> words;
+  const auto add = [&](std::string code, std::string text) {
+    if (code.empty()) return;
+    const int weight = CommonnessWeight(frequencies.Count(text));
+    words.push_back({std::move(text), std::move(code), weight});
+  };
+  words.reserve(dictionaryEntries.Items().size() + (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, add);
   for (const std::string& word : extraWords) add(SpellableCode(word), AnsiUpperCase(word));
   // Two entries may differ only where the capitals no longer tell them apart.
   std::sort(words.begin(), words.end(), [](const PhraseWord& a, const PhraseWord& b) { return a.text < b.text; });
@@ -97,18 +110,9 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequen
     store.append(text);
     store.append(code);
   };
-  const std::vector<AnsiString>& items = dictionaryEntries.Items();
-  words.reserve(items.size());
-  store.reserve(items.size() * 16);
-  for (size_t i = 1; i < items.size(); ++i) {
-    const AnsiString word = EntryWord(items[i]);
-    add(EntryCode(items[i], word), AnsiUpperCase(word));
-  }
-  if (frequentWords == FrequentWords::kAdd) {
-    for (const auto& [word, count] : frequencies.Counts()) {
-      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word), word);
-    }
-  }
+  words.reserve(dictionaryEntries.Items().size());
+  store.reserve(dictionaryEntries.Items().size() * 16);
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, add);
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },
