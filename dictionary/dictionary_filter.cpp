@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_filter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
@@ -20,19 +21,42 @@ void FilterEntries(const TStringList& dictionaryEntries, const WordLengths& leng
   }
 }
 
-int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer) {
-  const int n = static_cast<int>(typeAheadBuffer.size());
-  const AnsiString target = FoldDiacritics(typeAheadBuffer);
-  for (int i = 1; i < filtered.Count(); ++i) {
-    const AnsiString prefix = FoldDiacritics(AnsiLowerCase(Copy(filtered[i], 1, n)));
-    if (!(prefix < target)) return i;
-  }
-  return -1;
-}
-
 namespace {
 
-unsigned char Folded(char c) { return FoldDiacriticChar(AnsiLowerChar(static_cast<unsigned char>(c))); }
+// The type-ahead takes every accented small letter of the code page as its
+// plain letter: those of the keypad's fold table, and also those the keypad
+// leaves alone (ł, ą, ě, ů, ö, ő, ß …), of which the other languages'
+// dictionaries are full. Without them, in a Polish list (ordered by its
+// language, Ł words right after the L words) anything typed from "m" on
+// would stop at the first Ł word, as ł lies above every plain letter.
+struct TypeAheadFoldTable {
+  std::array<unsigned char, 256> to{};
+  constexpr TypeAheadFoldTable() {
+    for (int c = 0; c < 256; ++c) to[static_cast<size_t>(c)] = static_cast<unsigned char>(c);
+    constexpr struct {
+      unsigned char letter;
+      char plain;
+    } kMore[] = {
+        {0x9C, 's'} /* ś */, {0x9F, 'z'} /* ź */, {0xB3, 'l'} /* ł */, {0xB9, 'a'} /* ą */, {0xBA, 's'} /* ş */,
+        {0xBF, 'z'} /* ż */, {0xDF, 's'} /* ß */, {0xE2, 'a'} /* â */, {0xE3, 'a'} /* ă */, {0xE6, 'c'} /* ć */,
+        {0xE7, 'c'} /* ç */, {0xEA, 'e'} /* ę */, {0xEB, 'e'} /* ë */, {0xEC, 'e'} /* ě */, {0xEE, 'i'} /* î */,
+        {0xF0, 'd'} /* đ */, {0xF1, 'n'} /* ń */, {0xF5, 'o'} /* ő */, {0xF6, 'o'} /* ö */, {0xF9, 'u'} /* ů */,
+        {0xFB, 'u'} /* ű */, {0xFC, 'u'} /* ü */, {0xFE, 't'} /* ţ */,
+    };
+    for (const auto& more : kMore) to[more.letter] = static_cast<unsigned char>(more.plain);
+  }
+};
+constexpr TypeAheadFoldTable kTypeAheadFold;
+
+unsigned char TypeAheadFoldChar(unsigned char c) { return kTypeAheadFold.to[FoldDiacriticChar(c)]; }
+
+AnsiString TypeAheadFold(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out) c = static_cast<char>(TypeAheadFoldChar(static_cast<unsigned char>(c)));
+  return out;
+}
+
+unsigned char Folded(char c) { return TypeAheadFoldChar(AnsiLowerChar(static_cast<unsigned char>(c))); }
 
 // Byte order of two entries, each lower-cased and folded.
 int CompareFolded(std::string_view a, std::string_view b) {
@@ -61,6 +85,16 @@ bool NotBelow(std::string_view entry, std::string_view target) {
 }
 
 }  // namespace
+
+int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer) {
+  const int n = static_cast<int>(typeAheadBuffer.size());
+  const AnsiString target = TypeAheadFold(typeAheadBuffer);
+  for (int i = 1; i < filtered.Count(); ++i) {
+    const AnsiString prefix = TypeAheadFold(AnsiLowerCase(Copy(filtered[i], 1, n)));
+    if (!(prefix < target)) return i;
+  }
+  return -1;
+}
 
 EntriesByLength::EntriesByLength(const TStringList& dictionaryEntries)
     : EntriesByLength(dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
@@ -108,7 +142,7 @@ std::vector<uint32_t> EntriesByLength::Filter(const WordLengths& lengths) const 
 
 int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLengths& lengths,
                                     const std::vector<uint32_t>& rows, std::string_view typeAheadBuffer) const {
-  const AnsiString target = FoldDiacritics(typeAheadBuffer);
+  const AnsiString target = TypeAheadFold(typeAheadBuffer);
   // Of each ticked length, its first entry not below the target: the first
   // riser not below it, as the risers rise and no entry between two of them
   // is above the first.

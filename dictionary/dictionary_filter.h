@@ -25,7 +25,9 @@ void FilterEntries(const TStringList& dictionaryEntries, const WordLengths& leng
 
 // The type-ahead search: the first index from 1 on whose entry, cut to the
 // buffer's length, lower-cased and folded, is not below the folded buffer in
-// byte order; -1 when every entry sorts before it.
+// byte order; -1 when every entry sorts before it. Folding here turns every
+// accented small letter of the code page into its plain letter, those the
+// keypad code leaves alone (ł, ě, ö …) included.
 int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer);
 
 // The entries of each word length, made once for a dictionary, so that

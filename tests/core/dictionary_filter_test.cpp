@@ -53,16 +53,39 @@ TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
   EXPECT_EQ(TypeAheadMatch(Entries({"Word"}), "a"), -1);
 }
 
+// Lists of other languages, in their own order: Polish puts the Ł words
+// right after the L words, Czech sorts ě with e. Every accented letter counts
+// as its plain one, so what is typed finds its place there too.
+TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
+  struct Case {
+    const char* typed;
+    int match;
+  };
+  // LAS, ŁADNY, ŁZA, MAPA, ŻABA (Polish order). Typed ł is l too, so "ła"
+  // stops at LAS, as "ča" stops at the first "ca" word in a Slovak list.
+  const TStringList polish = Entries({"Word", "LAS ", "\xA3" "ADNY ", "\xA3" "ZA ", "MAPA ", "\xAF" "ABA "});
+  for (const Case& c : {Case{"l", 1}, Case{"\xB3", 1}, Case{"\xB3" "a", 1}, Case{"lz", 3}, Case{"m", 4},
+                        Case{"z", 5}, Case{"\xBF" "ab", 5}, Case{"zb", -1}}) {
+    EXPECT_EQ(TypeAheadMatch(polish, c.typed), c.match) << "Polish, typed '" << c.typed << "'";
+  }
+  // BĚH, BEZ, BÖSE (Czech order, then a German word).
+  const TStringList mixed = Entries({"Word", "B\xCC" "H ", "BEZ ", "B\xD6" "SE "});
+  for (const Case& c : {Case{"be", 1}, Case{"bez", 2}, Case{"bo", 3}, Case{"b\xF6s", 3}}) {
+    EXPECT_EQ(TypeAheadMatch(mixed, c.typed), c.match) << "typed '" << c.typed << "'";
+  }
+}
+
 // The index by length answers as the plain filter and the plain type-ahead
 // over its list, also where the list's order (case-blind collation) is not
 // the type-ahead's (lower-cased, folded bytes): accents, capitals, hyphens.
 TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
   const TStringList dictionary = Entries({"Word", " ", "ab ", "\xC1" "bel ", "abel ", "Ba ", "\xE8" "aj ", "cab ",
                                           "Cz ", "ice cream ", "x-ray ", "xa ", "Xb ", "yy ", "\xBE" "ad ",
-                                          "abcdefghij ", "abcdefghijk ", "nospace", "zz9 ", "Zz "});
+                                          "abcdefghij ", "abcdefghijk ", "nospace", "zz9 ", "Zz ", "L\xA3" "a ",
+                                          "l\xF6ss ", "ma "});
   const EntriesByLength byLength(dictionary);
   const char* const typed[] = {"", "a", "ab", "abe", "b", "\xE8", "c", "ca", "cz", "i", "l", "x", "x-", "xb",
-                               "y", "z", "zz", "zz9", "zzz", "{", "\x01"};
+                               "y", "z", "zz", "zz9", "zzz", "{", "\x01", "l", "ll", "l\xB3", "lo", "m"};
   for (const WordLengths& lengths : {Ticked({2}), Ticked({3, 4}), Ticked({2, 3, 4, 10}), Ticked({5}), Ticked({}),
                                      Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10})}) {
     TStringList filtered;
