@@ -84,6 +84,20 @@ bool NotBelow(std::string_view entry, std::string_view target) {
   return entry.size() >= target.size();
 }
 
+// The first eight characters of text as one integer, the first character in
+// the top byte, 0 past its end; entry characters lower-cased and folded,
+// those of an already folded target as they are.
+template <typename Map>
+uint64_t PrefixKey(std::string_view text, Map map) {
+  uint64_t key = 0;
+  for (size_t k = 0; k < 8; ++k) key = key << 8 | (k < text.size() ? map(text[k]) : 0u);
+  return key;
+}
+uint64_t EntryKey(std::string_view entry) { return PrefixKey(entry, Folded); }
+uint64_t TargetKey(std::string_view target) {
+  return PrefixKey(target, [](char c) { return static_cast<unsigned char>(c); });
+}
+
 }  // namespace
 
 int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer) {
@@ -109,7 +123,8 @@ EntriesByLength::EntriesByLength(size_t count, const std::function<std::string_v
     const auto length = static_cast<size_t>(wordLength);
     std::vector<uint32_t>& entries = byLength_[length];
     if (entries.empty() || CompareFolded(text, highest[length]) > 0) {
-      risers_[length].push_back(static_cast<uint32_t>(entries.size()));
+      if (risers_[length].size() % kSampleEvery == 0) sampleKeys_[length].push_back(EntryKey(text));
+      risers_[length].push_back(static_cast<uint32_t>(i + 1));
       highest[length] = text;
     }
     entries.push_back(static_cast<uint32_t>(i + 1));
@@ -143,18 +158,38 @@ std::vector<uint32_t> EntriesByLength::Filter(const WordLengths& lengths) const 
 int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLengths& lengths,
                                     const std::vector<uint32_t>& rows, std::string_view typeAheadBuffer) const {
   const AnsiString target = TypeAheadFold(typeAheadBuffer);
+  // The target's first t characters (at most 8) as the top bytes of a key.
+  const size_t t = std::min<size_t>(target.size(), 8);
+  const bool keyed = t > 0 && target.find('\0') >= t;
+  const int shift = 8 * (8 - static_cast<int>(t));
+  const uint64_t targetTop = keyed ? TargetKey(target) >> shift : 0;
   // Of each ticked length, its first entry not below the target: the first
   // riser not below it, as the risers rise and no entry between two of them
   // is above the first.
   uint32_t match = 0;
   for (size_t length = 2; length <= 10; ++length) {
     if (!lengths[length]) continue;
-    const std::vector<uint32_t>& places = risers_[length];
-    const std::vector<uint32_t>& list = byLength_[length];
-    const auto first = std::partition_point(places.begin(), places.end(), [&](uint32_t place) {
-      return !NotBelow(entries[static_cast<int>(list[place])], target);
-    });
-    if (first != places.end() && (match == 0 || list[*first] < match)) match = list[*first];
+    const std::vector<uint32_t>& risers = risers_[length];
+    // The sampled risers' keys narrow the search to a few risers: one whose
+    // top bytes are below the target's is below it, and so is every riser
+    // before it; one whose top bytes are above is not below it; one whose
+    // top bytes equal a target of at most 8 characters starts with it.
+    size_t begin = 0;
+    size_t end = risers.size();
+    if (keyed) {
+      const std::vector<uint64_t>& keys = sampleKeys_[length];
+      const auto below = std::partition_point(keys.begin(), keys.end(), [&](uint64_t k) { return k >> shift < targetTop; });
+      const auto notAbove = std::partition_point(below, keys.end(), [&](uint64_t k) { return k >> shift == targetTop; });
+      const auto sampled = [&keys](auto at) { return static_cast<size_t>(at - keys.begin()) * kSampleEvery; };
+      if (below != keys.begin()) begin = sampled(below) - kSampleEvery + 1;
+      const auto notBelow = (t == target.size() && below != notAbove) ? below : notAbove;
+      if (notBelow != keys.end()) end = sampled(notBelow);  // the search then ends on that riser
+    }
+    const auto first = std::partition_point(risers.begin() + static_cast<std::ptrdiff_t>(begin),
+                                            risers.begin() + static_cast<std::ptrdiff_t>(end), [&](uint32_t index) {
+                                              return !NotBelow(entries[static_cast<int>(index)], target);
+                                            });
+    if (first != risers.end() && (match == 0 || *first < match)) match = *first;
   }
   if (match == 0) return -1;
   const auto row = std::lower_bound(rows.begin(), rows.end(), match);

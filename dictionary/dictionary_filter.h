@@ -53,10 +53,16 @@ class EntriesByLength {
  private:
   // The list indexes of the entries of each word length, in order.
   std::array<std::vector<uint32_t>, 11> byLength_;
-  // Per length, the places in byLength_ where an entry, lower-cased and
-  // folded, is above every entry before it. The type-ahead's first entry not
-  // below a prefix is always one of them, and they rise.
+  // Per length, the list indexes of the entries that, lower-cased and
+  // folded, are above every entry of that length before them. The
+  // type-ahead's first entry not below a prefix is always one of them, and
+  // they rise.
   std::array<std::vector<uint32_t>, 11> risers_;
+  // Every kSampleEvery-th riser's first eight characters, lower-cased and
+  // folded, as an integer: a small array, quick to search, that leaves the
+  // type-ahead a few risers to compare.
+  static constexpr size_t kSampleEvery = 32;
+  std::array<std::vector<uint64_t>, 11> sampleKeys_;
 };
 
 }  // namespace vx

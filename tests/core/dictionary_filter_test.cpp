@@ -2,6 +2,9 @@
 // Tests of the dictionary window's length filter and type-ahead search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "dictionary/dictionary_filter.h"
@@ -96,6 +99,51 @@ TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
     for (const char* buffer : typed) {
       EXPECT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, buffer), TypeAheadMatch(filtered, buffer))
           << "typed '" << buffer << "', " << rows.size() << " rows";
+    }
+  }
+}
+
+// Long lists, where the index narrows its search by sampled beginnings:
+// words of a few letters (some accented, some capitals, now and then a NUL),
+// mostly rising with runs out of order, typed beginnings of 1 to 10
+// characters, some of them longer than every word.
+TEST(EntriesByLength, LongListsFindAsTheListWalkDoes) {
+  const std::string letters = "aAbcC\xE8\xC8\xB3\xA3z\xF6-";
+  std::mt19937 random(7);
+  const auto pick = [&](size_t n) { return random() % n; };
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::string> words;
+    for (int n = 0; n < 3000; ++n) {
+      std::string word;
+      for (size_t k = 0, length = 2 + pick(9); k < length; ++k) word += letters[pick(letters.size())];
+      if (pick(200) == 0) word[pick(word.size())] = '\0';
+      words.push_back(word);
+    }
+    // Sorted by bytes, then a few runs moved, as a collation leaves them.
+    std::sort(words.begin(), words.end());
+    for (int m = 0; m < 20; ++m) std::rotate(words.begin() + pick(2000), words.begin() + 2000, words.begin() + 2000 + pick(900));
+    TStringList dictionary;
+    dictionary.Add("Word");
+    for (const std::string& word : words) dictionary.Add(word + " ");
+    const EntriesByLength byLength(dictionary);
+    const WordLengths lengths = round % 2 ? Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10}) : Ticked({9, 10});
+    TStringList filtered;
+    FilterEntries(dictionary, lengths, filtered);
+    const std::vector<uint32_t> rows = byLength.Filter(lengths);
+    for (int n = 0; n < 2000; ++n) {
+      std::string typed;
+      for (size_t k = 0, length = 1 + pick(11); k < length; ++k) typed += letters[pick(letters.size())];
+      if (n % 3 == 0) typed = words[pick(words.size())].substr(0, 1 + pick(11));
+      ASSERT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, typed), TypeAheadMatch(filtered, typed))
+          << "round " << round << ", typed a beginning of " << typed.size() << " characters";
+    }
+    // Eight characters of each long word and then a higher one: past every
+    // word that begins with those eight.
+    for (const std::string& word : words) {
+      if (word.size() < 9) continue;
+      const std::string typed = AnsiLowerCase(word.substr(0, 8)) + "z";  // as the window lower-cases keys
+      ASSERT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, typed), TypeAheadMatch(filtered, typed))
+          << "round " << round << ", typed the beginning of " << word.size() << "-character word and z";
     }
   }
 }
