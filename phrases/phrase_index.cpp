@@ -151,7 +151,16 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
   slots_.assign(slotCount, Slot{});
   shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
 
-  text_.reserve(words.size() * 10);
+  // Exactly what the loop below appends, so the text is never copied to a
+  // larger buffer while the table and the word list are held too.
+  size_t textSize = 0;
+  for (size_t first = 0; first < words.size();) {
+    size_t end = first;
+    while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
+    for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w) textSize += sizeof(uint16_t) + textOf(words[w]).size();
+    first = end;
+  }
+  text_.reserve(textSize);
   previous = nullptr;
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
