@@ -122,12 +122,9 @@ EntriesByLength::EntriesByLength(size_t count, const std::function<std::string_v
     if (wordLength < 2 || wordLength > 10) continue;
     const auto length = static_cast<size_t>(wordLength);
     std::vector<uint32_t>& entries = byLength_[length];
-    if (entries.empty() || CompareFolded(text, highest[length]) > 0) {
-      if (risers_[length].size() % kSampleEvery == 0) sampleKeys_[length].push_back(EntryKey(text));
-      risers_[length].push_back(static_cast<uint32_t>(i + 1));
-      highest[length] = text;
-    }
+    if (entries.empty() || CompareFolded(text, highest[length]) > 0) highest[length] = text;
     entries.push_back(static_cast<uint32_t>(i + 1));
+    if (entries.size() % kBlock == 0) blockKeys_[length].push_back(EntryKey(highest[length]));
   }
 }
 
@@ -163,33 +160,32 @@ int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLength
   const bool keyed = t > 0 && target.find('\0') >= t;
   const int shift = 8 * (8 - static_cast<int>(t));
   const uint64_t targetTop = keyed ? TargetKey(target) >> shift : 0;
-  // Of each ticked length, its first entry not below the target: the first
-  // riser not below it, as the risers rise and no entry between two of them
-  // is above the first.
+  // Of each ticked length, its first entry not below the target. A block's
+  // key is that of the highest entry up to its end: when its top bytes are
+  // below the target's, that entry and every one before it are below the
+  // target; when they are above, or equal those of a target of at most 8
+  // characters, that entry is not below it. So the keys leave a block or
+  // two to walk.
   uint32_t match = 0;
   for (size_t length = 2; length <= 10; ++length) {
     if (!lengths[length]) continue;
-    const std::vector<uint32_t>& risers = risers_[length];
-    // The sampled risers' keys narrow the search to a few risers: one whose
-    // top bytes are below the target's is below it, and so is every riser
-    // before it; one whose top bytes are above is not below it; one whose
-    // top bytes equal a target of at most 8 characters starts with it.
+    const std::vector<uint32_t>& list = byLength_[length];
     size_t begin = 0;
-    size_t end = risers.size();
+    size_t end = list.size();
     if (keyed) {
-      const std::vector<uint64_t>& keys = sampleKeys_[length];
+      const std::vector<uint64_t>& keys = blockKeys_[length];
       const auto below = std::partition_point(keys.begin(), keys.end(), [&](uint64_t k) { return k >> shift < targetTop; });
       const auto notAbove = std::partition_point(below, keys.end(), [&](uint64_t k) { return k >> shift == targetTop; });
-      const auto sampled = [&keys](auto at) { return static_cast<size_t>(at - keys.begin()) * kSampleEvery; };
-      if (below != keys.begin()) begin = sampled(below) - kSampleEvery + 1;
+      begin = static_cast<size_t>(below - keys.begin()) * kBlock;
       const auto notBelow = (t == target.size() && below != notAbove) ? below : notAbove;
-      if (notBelow != keys.end()) end = sampled(notBelow);  // the search then ends on that riser
+      if (notBelow != keys.end()) end = std::min(end, (static_cast<size_t>(notBelow - keys.begin()) + 1) * kBlock);
     }
-    const auto first = std::partition_point(risers.begin() + static_cast<std::ptrdiff_t>(begin),
-                                            risers.begin() + static_cast<std::ptrdiff_t>(end), [&](uint32_t index) {
-                                              return !NotBelow(entries[static_cast<int>(index)], target);
-                                            });
-    if (first != risers.end() && (match == 0 || *first < match)) match = *first;
+    for (size_t place = begin; place < end; ++place) {
+      if (NotBelow(entries[static_cast<int>(list[place])], target)) {
+        if (match == 0 || list[place] < match) match = list[place];
+        break;
+      }
+    }
   }
   if (match == 0) return -1;
   const auto row = std::lower_bound(rows.begin(), rows.end(), match);

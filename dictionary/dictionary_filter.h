@@ -53,16 +53,13 @@ class EntriesByLength {
  private:
   // The list indexes of the entries of each word length, in order.
   std::array<std::vector<uint32_t>, 11> byLength_;
-  // Per length, the list indexes of the entries that, lower-cased and
-  // folded, are above every entry of that length before them. The
-  // type-ahead's first entry not below a prefix is always one of them, and
-  // they rise.
-  std::array<std::vector<uint32_t>, 11> risers_;
-  // Every kSampleEvery-th riser's first eight characters, lower-cased and
-  // folded, as an integer: a small array, quick to search, that leaves the
-  // type-ahead a few risers to compare.
-  static constexpr size_t kSampleEvery = 32;
-  std::array<std::vector<uint64_t>, 11> sampleKeys_;
+  // Per length, for each whole block of kBlock entries in byLength_, the
+  // first eight characters (lower-cased and folded, as one integer) of the
+  // highest entry up to the block's end. They never fall, so the type-ahead
+  // finds by binary search the block where the entries first reach what is
+  // typed (or the last, partial block).
+  static constexpr size_t kBlock = 8;
+  std::array<std::vector<uint64_t>, 11> blockKeys_;
 };
 
 }  // namespace vx
