@@ -21,8 +21,11 @@
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_translation.h"
 #include "lexicon/lexicon.h"
+#include "platform/freed_memory.h"
 
 int main(int argc, char** argv) {
+  // A large dictionary's scratch space goes back once it is made.
+  vx::ReturnFreedMemoryPromptly();
   if (const auto answered = vx::AnswerInfoOptions(argc, argv)) return *answered;
   // A wrong call is told before Qt opens the display, which may be missing.
   if (const auto wrong = vx::CheckArgumentsBeforeDisplay(argc, argv)) return *wrong;
