@@ -56,7 +56,18 @@ AnsiString TypeAheadFold(std::string_view text) {
   return out;
 }
 
-unsigned char Folded(char c) { return TypeAheadFoldChar(AnsiLowerChar(static_cast<unsigned char>(c))); }
+// Lower-cased and folded at once: one lookup a character, where building
+// the entries by length compares a million entries a few characters deep.
+// (Both tables it is made from are constants, ready before it.)
+const std::array<unsigned char, 256> kLowerFolded = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<size_t>(c)] = TypeAheadFoldChar(AnsiLowerChar(static_cast<unsigned char>(c)));
+  }
+  return table;
+}();
+
+unsigned char Folded(char c) { return kLowerFolded[static_cast<unsigned char>(c)]; }
 
 // Byte order of two entries, each lower-cased and folded.
 int CompareFolded(std::string_view a, std::string_view b) {
