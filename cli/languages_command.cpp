@@ -16,7 +16,7 @@ namespace vx::cli {
 DictionarySource LanguageSource(const std::string& code) {
   if (FindLanguage(code) == nullptr) throw UsageError(UnknownLanguageError(code).what());
   // English is the dictionary carried in the program, with its common words.
-  if (code == KnownLanguages()[0].code) return {};
+  if (code == BuiltInLanguage().code) return {};
   return {DictionarySource::Kind::Language, code};
 }
 

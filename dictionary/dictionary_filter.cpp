@@ -148,9 +148,9 @@ std::vector<uint32_t> EntriesByLength::Filter(const WordLengths& lengths) const 
     lists.push_back(&byLength_[length]);
     total += byLength_[length].size();
   }
+  if (lists.size() == 1) return *lists[0];
   std::vector<uint32_t> rows;
   rows.reserve(total);
-  if (lists.size() == 1) return *lists[0];
   std::vector<size_t> next(lists.size(), 0);
   while (rows.size() < total) {
     size_t best = lists.size();

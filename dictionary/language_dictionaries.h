@@ -34,6 +34,8 @@ struct Language {
 std::span<const Language> KnownLanguages();
 // The language of code, or nullptr.
 const Language* FindLanguage(std::string_view code);
+// The language of the dictionary carried in the program: English, the first.
+inline const Language& BuiltInLanguage() { return KnownLanguages()[0]; }
 
 struct LanguageDictionary {
   std::string code;

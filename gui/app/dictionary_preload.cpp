@@ -14,7 +14,7 @@ namespace vx {
 namespace {
 
 FrequentWords FrequentWordsOf(const std::string& code) {
-  return code == KnownLanguages()[0].code ? FrequentWords::kAdd : FrequentWords::kLeaveOut;
+  return code == BuiltInLanguage().code ? FrequentWords::kAdd : FrequentWords::kLeaveOut;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     loaded->code = language.code;
   } catch (const DictionaryFileError& e) {
     loaded->failure = e.what();
-    loaded->code = KnownLanguages()[0].code;
+    loaded->code = BuiltInLanguage().code;
     loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
   if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));

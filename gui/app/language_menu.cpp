@@ -120,7 +120,7 @@ void TLanguageMenu::Start(DictionaryPreload& preload) {
   preload.Loaded = [this](const LoadedDictionary& loaded) {
     // Inside the first showing. The English start as ever has nothing to
     // tell; after a failure, English is remembered in place of the file.
-    if (loaded.code == KnownLanguages()[0].code && loaded.failure.empty()) return;
+    if (loaded.code == BuiltInLanguage().code && loaded.failure.empty()) return;
     if (!loaded.failure.empty()) RememberLanguage(loaded.code);
     Adopted(loaded);
     Check(current_.code);

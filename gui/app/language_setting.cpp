@@ -14,7 +14,7 @@ constexpr const char* kApplication = "Vorlandix";
 constexpr const char* kLanguageKey = "language";
 
 LanguageDictionary English() {
-  const Language& english = KnownLanguages()[0];
+  const Language& english = BuiltInLanguage();
   LanguageDictionary dictionary;
   dictionary.code = std::string(english.code);
   dictionary.ownName = AnsiString(english.ownName);

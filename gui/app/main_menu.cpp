@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>

@@ -65,7 +65,7 @@ TWindows::TWindows(Lexicon& dictionary)
   };
   QObject::connect(languages_, &TLanguageMenu::dictionaryChanged, &main, [this] {
     const LanguageDictionary& language = languages_->Current();
-    dictionary_->DictionaryChanged(language.code == KnownLanguages()[0].code ? AnsiString() : language.ownName);
+    dictionary_->DictionaryChanged(language.code == BuiltInLanguage().code ? AnsiString() : language.ownName);
     results_->DictionaryChanged();
     if (phrases_ != nullptr) phrases_->DictionaryChanged();
   });

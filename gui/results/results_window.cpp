@@ -172,16 +172,17 @@ void TForm3::ShowResults() {
 
 void TForm3::Button1Click(QObject*) { close(); }
 
+void TForm3::FillResults(const AnsiString& number) {
+  // The list learns of the new results once, also when the search fails
+  // part-way: the results found so far stay.
+  TResultLines::Update update(*lines_);
+  lines_->Clear(number);
+  SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+}
+
 void TForm3::Search(const AnsiString& number) {
   HourglassCursor hourglass;
-  {
-    // The list learns of the new results once, also when the search fails
-    // part-way: the results found so far stay.
-    TResultLines::Update update(*lines_);
-    lines_->Clear(number);
-    SearchResults(dictionary_.SearchIndex(), number,
-                  [this](const SearchResult& result) { lines_->Add(result); });
-  }
+  FillResults(number);
   ShowResults();
 }
 
@@ -190,9 +191,7 @@ void TForm3::DictionaryChanged() {
   if (number.empty()) return;
   {
     HourglassCursor hourglass;
-    TResultLines::Update update(*lines_);
-    lines_->Clear(number);
-    SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+    FillResults(number);
   }
   FormShow();
 }

@@ -55,6 +55,9 @@ class TForm3 : public QWidget {
 
  private:
   void AddAccessibilityAndCopying();
+  // Searches number with the dictionary in use into the list, under the
+  // hourglass the caller shows.
+  void FillResults(const AnsiString& number);
 
   // The controls, by the names the window was designed with; other code
   // finds them by these object names.
