@@ -3,6 +3,7 @@
 // dictionaries, and the --language option's choice among them.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -24,6 +25,7 @@ namespace {
 
 int Run(const ParsedArgs& args, Streams& io) {
   if (!args.Operands().empty()) throw UsageError("unexpected argument " + Quoted(args.Operands()[0]));
+  std::vector<std::string> problems;
   for (LanguageDictionary& dictionary : InstalledDictionaries()) {
     if (dictionary.fileName.empty()) {
       // The embedded list is small: its count is had by loading it.
@@ -31,13 +33,26 @@ int Run(const ParsedArgs& args, Streams& io) {
       LoadLanguageDictionary(dictionary, entries);
       dictionary.entries = entries.Count() - 1;
     }
+    // Each file is unpacked (and dropped) to be sure it loads: a file whose
+    // header looks right may still be cut short or damaged inside.
+    const std::string problem = VerifyLanguageDictionary(dictionary);
+    // The catalogue's figures and the folder's name come from outside the
+    // program: they reach the terminal escaped, as every message does.
     io.out << dictionary.code << '\t' << Cp1250ToUtf8(dictionary.ownName) << '\t'
-           << (dictionary.entries >= 0 ? std::to_string(dictionary.entries) : std::string("?")) << '\t'
-           << (dictionary.source.empty() ? std::string("?") : dictionary.source);
-    if (!dictionary.form.empty()) io.out << " (" << dictionary.form << ")";
-    io.out << '\t' << (dictionary.fileName.empty() ? std::string("built in") : dictionary.fileName) << '\n';
+           << (dictionary.entries >= 0 && problem.empty() ? std::to_string(dictionary.entries) : std::string("?"))
+           << '\t' << (dictionary.source.empty() ? std::string("?") : Escaped(dictionary.source));
+    if (!dictionary.form.empty()) io.out << " (" << Escaped(dictionary.form) << ")";
+    io.out << '\t' << (dictionary.fileName.empty() ? std::string("built in") : Escaped(dictionary.fileName));
+    if (!problem.empty()) {
+      io.out << "\tunusable";
+      problems.push_back(problem);
+    }
+    io.out << '\n';
   }
-  return 0;
+  if (problems.empty()) return 0;
+  io.out.flush();
+  for (const std::string& problem : problems) io.err << "vorlandix-cli languages: " << Escaped(problem) << "\n";
+  return 1;
 }
 
 }  // namespace
@@ -47,7 +62,11 @@ const CommandDefinition kLanguagesCommand = {
     "",
     "List the installed dictionaries: code, name, entries, source, file.",
     "One dictionary a line, its fields separated by tabs. The code is what\n"
-    "--language takes in the search, dictionary, phrases and rank commands.",
+    "--language takes in the search, dictionary, phrases and rank commands.\n"
+    "Each file is checked as loading it would check it; one that cannot be used\n"
+    "(not a regular file, empty, cut short, damaged) ends its line with a sixth\n"
+    "field, \"unusable\", shows its entries as ?, is named with the reason on\n"
+    "standard error, and the run exits with 1.",
     {},
     "  vorlandix-cli languages\n",
     Run,

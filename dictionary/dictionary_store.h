@@ -56,6 +56,10 @@ void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines);
 // size mod 4 bytes left out; raises what LoadDictionary raises.
 TMemoryStream UnpackedText(std::span<const unsigned char> packed);
 
+// Expands packed as UnpackedText does and checks its byte sum, keeping none
+// of the text (memory stays flat); raises what UnpackedText raises.
+void CheckPackedText(std::span<const unsigned char> packed);
+
 // Reads the word list inputFile and writes the packed dictionary outputFile.
 // The output is written beside its final name and renamed into place, so a
 // failure leaves any existing outputFile as it was. Without replaceExisting

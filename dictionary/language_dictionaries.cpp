@@ -8,7 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 
 #include "compress/packer_format.h"
@@ -39,15 +39,65 @@ constexpr std::string_view kEnglish = "en";
 constexpr const char* kCatalogueFile = "languages.tsv";
 // Far above the largest list's packed size: a bigger file is no dictionary.
 constexpr off_t kMostPackedBytes = off_t{64} << 20;
+// A catalogue is a few hundred bytes; one far larger is not read at all.
+constexpr off_t kMostCatalogueBytes = off_t{64} << 10;
+// The most text one bit of an LH5 body can stand for: a block codes a match
+// of at most 256 bytes with a code of at least one bit.
+constexpr int64_t kMostTextPerBodyBit = 256;
 
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool IsFile(const std::string& path) {
+// Whether anything at all is at path (a file, a folder, a FIFO...).
+bool Exists(const std::string& path) {
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return lstat(path.c_str(), &info) == 0;
+}
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+// Opens path for reading when it is a regular file. The open never waits:
+// a FIFO's would wait for a writer for ever. Returns false with errorNumber
+// set (0: it is there but no regular file).
+bool OpenRegularFile(const std::string& path, Descriptor& file, struct stat& info, int& errorNumber) {
+  file.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file.fd < 0) {
+    errorNumber = errno;
+    return false;
+  }
+  if (fstat(file.fd, &info) != 0) {
+    errorNumber = errno;
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    errorNumber = 0;
+    return false;
+  }
+  fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+  return true;
+}
+
+// Reads up to size bytes from the start of file; fewer when it ends first.
+bool ReadAll(int fd, unsigned char* into, size_t size, size_t& done, int& errorNumber) {
+  done = 0;
+  while (done < size) {
+    const ssize_t n = read(fd, into + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      errorNumber = errno;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return true;
 }
 
 struct CatalogueRow {
@@ -56,54 +106,105 @@ struct CatalogueRow {
   std::string form;
 };
 
-// The row of code in the folder's languages.tsv: code, entries, source,
-// form, words left out; tab-separated, "#" starts a comment line. A row
-// that is missing or unreadable leaves the figures unknown.
-CatalogueRow ReadCatalogueRow(const std::string& folder, std::string_view code) {
-  CatalogueRow row;
-  std::ifstream file(folder + "/" + kCatalogueFile);
+// The rows of the folder's languages.tsv by code: code, entries, source,
+// form, words left out; tab-separated, "#" starts a comment line. A
+// catalogue that is missing, unreadable, no regular file or far too large
+// for one leaves every figure unknown, as does a count that is no whole
+// number a long holds.
+std::vector<std::pair<std::string, CatalogueRow>> ReadCatalogue(const std::string& folder) {
+  std::vector<std::pair<std::string, CatalogueRow>> rows;
+  Descriptor file;
+  struct stat info {};
+  int errorNumber = 0;
+  if (!OpenRegularFile(folder + "/" + kCatalogueFile, file, info, errorNumber) || info.st_size > kMostCatalogueBytes)
+    return rows;
+  std::string text(static_cast<size_t>(kMostCatalogueBytes) + 1, '\0');
+  size_t done = 0;
+  if (!ReadAll(file.fd, reinterpret_cast<unsigned char*>(text.data()), text.size(), done, errorNumber) ||
+      done > static_cast<size_t>(kMostCatalogueBytes))
+    return rows;
+  text.resize(done);
+  std::istringstream lines(text);
   std::string line;
-  while (std::getline(file, line)) {
+  while (std::getline(lines, line)) {
     if (line.empty() || line[0] == '#') continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.back() == '\r') line.pop_back();
     std::vector<std::string> fields;
     std::istringstream split(line);
     for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    if (fields.size() < 4 || fields[0] != code) continue;
+    if (fields.size() < 4) continue;
+    CatalogueRow row;
     char* end = nullptr;
+    errno = 0;
     const long entries = std::strtol(fields[1].c_str(), &end, 10);
-    if (!fields[1].empty() && *end == '\0' && entries >= 0) row.entries = entries;
+    if (!fields[1].empty() && *end == '\0' && errno == 0 && entries >= 0) row.entries = entries;
     row.source = fields[2];
     row.form = fields[3];
-    break;
+    rows.emplace_back(fields[0], std::move(row));
   }
-  return row;
+  return rows;
 }
 
-std::vector<unsigned char> ReadPackedFile(const std::string& fileName) {
-  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw DictionaryFileError("cannot open the dictionary file " + fileName + ": " + SystemErrorText(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
+// Why the packed dictionary that begins with header, in a file of fileSize
+// bytes, cannot be one; "" when its header and size fit together.
+std::string HeaderProblem(const THeaderBytes& header, int64_t fileSize) {
+  if (!HasMagic(header.data())) return "not a packed dictionary";
+  const TPackedHeader fields = DecodeHeader(header);
+  const int64_t body = fileSize - kHeaderSize;
+  const std::string method = fields.Identifier();
+  if (method != MethodIds[static_cast<int>(CompressionMethod::LH5)] &&
+      method != MethodIds[static_cast<int>(CompressionMethod::NON)])
+    return "its header names no method of a dictionary";
+  if (fields.ArchiveType != kArchiveSingle) return "its header marks a multi-file archive";
+  if (fields.LockFlag != kLockEnciphered) return "its header says it was packed without the dictionary key";
+  if (fields.OriginalSize <= 0 || fields.OriginalSize > kMaxDictionaryText)
+    return "its header states " + std::to_string(fields.OriginalSize) + " bytes of text";
+  const bool stored = method == MethodIds[static_cast<int>(CompressionMethod::NON)];
+  // A stored body is the text itself; a packed one is never larger than the
+  // text with a header (it would have been stored), nor so small that its
+  // bits could not stand for the whole text.
+  const bool fits = stored ? body == fields.OriginalSize
+                           : body <= int64_t{fields.OriginalSize} + kHeaderSize &&
+                                 body * 8 * kMostTextPerBodyBit >= fields.OriginalSize;
+  if (!fits)
+    return "it holds " + std::to_string(body) + " bytes after its header for " +
+           std::to_string(fields.OriginalSize) + " bytes of text (cut short?)";
+  return "";
+}
+
+// The packed bytes of fileName, whole when wholeFile, else its header alone.
+// Raises DictionaryFileError naming the file for anything that is not a
+// readable regular file of a dictionary's size.
+std::vector<unsigned char> ReadPackedFile(const std::string& fileName, bool wholeFile, int64_t& fileSize) {
+  Descriptor file;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    throw DictionaryFileError("the dictionary " + fileName + " is not a file");
+  int errorNumber = 0;
+  if (!OpenRegularFile(fileName, file, info, errorNumber)) {
+    if (errorNumber == 0) throw DictionaryFileError("the dictionary " + fileName + " is not a file");
+    throw DictionaryFileError("cannot open the dictionary file " + fileName + ": " + SystemErrorText(errorNumber));
+  }
+  if (info.st_size == 0) throw DictionaryFileError("the dictionary file " + fileName + " is empty");
   if (info.st_size > kMostPackedBytes)
     throw DictionaryFileError("the dictionary file " + fileName + " is too large to be a dictionary");
-  std::vector<unsigned char> packed(static_cast<size_t>(info.st_size));
+  fileSize = info.st_size;
+  std::vector<unsigned char> packed(wholeFile ? static_cast<size_t>(info.st_size)
+                                              : std::min<size_t>(kHeaderSize, static_cast<size_t>(info.st_size)));
   size_t done = 0;
-  while (done < packed.size()) {
-    const ssize_t n = read(fd, packed.data() + done, packed.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0)
-      throw DictionaryFileError("cannot read the dictionary file " + fileName + ": " + SystemErrorText(errno));
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
+  if (!ReadAll(file.fd, packed.data(), packed.size(), done, errorNumber))
+    throw DictionaryFileError("cannot read the dictionary file " + fileName + ": " + SystemErrorText(errorNumber));
   packed.resize(done);
   return packed;
+}
+
+// Raises DictionaryFileError when the header of packed, a file of fileSize
+// bytes, cannot begin a dictionary.
+void CheckHeader(const std::string& fileName, std::span<const unsigned char> packed, int64_t fileSize) {
+  if (packed.size() < static_cast<size_t>(kHeaderSize))
+    throw DictionaryFileError("the dictionary file " + fileName + " is damaged: too short for a packed dictionary");
+  THeaderBytes header{};
+  std::copy_n(packed.begin(), kHeaderSize, header.begin());
+  if (const std::string problem = HeaderProblem(header, fileSize); !problem.empty())
+    throw DictionaryFileError("the dictionary file " + fileName + " is damaged: " + problem);
 }
 
 }  // namespace
@@ -133,43 +234,90 @@ std::string DictionaryFolder() {
   return VORLANDIX_INSTALLED_DICTIONARIES;
 }
 
+std::string DictionaryFileName(const std::string& folder, std::string_view code) {
+  return folder + "/" + std::string(code) + ".dict";
+}
+
 std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder) {
   std::vector<LanguageDictionary> installed;
-  installed.push_back({std::string(kEnglish), AnsiString(kLanguages[0].ownName), "", "wamerican", "word list", -1});
+  installed.push_back({std::string(kEnglish), AnsiString(kLanguages[0].ownName), "", "wamerican", "word list", -1, ""});
+  std::vector<std::pair<std::string, CatalogueRow>> catalogue;
+  bool catalogueRead = false;
   for (const Language& language : kLanguages) {
     if (language.code == kEnglish) continue;
-    const std::string fileName = folder + "/" + std::string(language.code) + ".dict";
-    if (!IsFile(fileName)) continue;
-    CatalogueRow row = ReadCatalogueRow(folder, language.code);
-    installed.push_back({std::string(language.code), AnsiString(language.ownName), fileName,
-                         std::move(row.source), std::move(row.form), row.entries});
+    const std::string fileName = DictionaryFileName(folder, language.code);
+    if (!Exists(fileName)) continue;
+    if (!catalogueRead) {
+      catalogue = ReadCatalogue(folder);
+      catalogueRead = true;
+    }
+    CatalogueRow row;
+    for (auto& [code, figures] : catalogue) {
+      if (code == language.code) {
+        row = figures;
+        break;
+      }
+    }
+    LanguageDictionary& dictionary =
+        installed.emplace_back(LanguageDictionary{std::string(language.code), AnsiString(language.ownName), fileName,
+                                                  std::move(row.source), std::move(row.form), row.entries, ""});
+    try {
+      int64_t fileSize = 0;
+      const std::vector<unsigned char> header = ReadPackedFile(fileName, false, fileSize);
+      CheckHeader(fileName, header, fileSize);
+    } catch (const DictionaryFileError& e) {
+      dictionary.problem = e.what();
+    }
   }
   return installed;
 }
 
 UnknownLanguageError::UnknownLanguageError(const std::string& code)
     : std::runtime_error([&] {
-        std::string message = "unknown language '" + code + "': the languages are";
+        // A code is two letters: a long one is shown cut, never whole.
+        constexpr size_t kMostShown = 20;
+        std::string shown = code.substr(0, kMostShown);
+        while (!shown.empty() && shown.size() < code.size() && (static_cast<unsigned char>(code[shown.size()]) & 0xC0) == 0x80)
+          shown.pop_back();
+        if (shown.size() < code.size()) shown += "...' (" + std::to_string(code.size()) + " bytes";
+        std::string message = "unknown language '" + shown + (shown.size() < code.size() ? ")" : "'") + ": the languages are";
         for (const Language& language : kLanguages) message += " " + std::string(language.code);
         return message;
       }()) {}
 
 OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary) {
   if (dictionary.fileName.empty()) return OrderedEntries(UnpackedText(EmbeddedDictionary()).AsStringView());
-  const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName);
+  int64_t fileSize = 0;
+  const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName, true, fileSize);
+  // The builder always writes the packed header; anything else would be
+  // taken for plain text by the unpacking.
+  CheckHeader(dictionary.fileName, packed, fileSize);
   OrderedEntries entries;
   try {
-    // The builder always writes the packed header; anything else would be
-    // taken for plain text by the unpacking.
-    TBytesStream stream(packed);
-    if (packed.size() < static_cast<size_t>(kHeaderSize) || !BeginsWithMagic(stream))
-      throw std::runtime_error("not a packed dictionary");
     entries = OrderedEntries(UnpackedText(packed).AsStringView());
   } catch (const std::exception& e) {
     throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
   }
   if (entries.Count() == 0) throw DictionaryFileError("the dictionary file " + dictionary.fileName + " holds no words");
   return entries;
+}
+
+std::string VerifyLanguageDictionary(const LanguageDictionary& dictionary) {
+  if (!dictionary.problem.empty()) return dictionary.problem;
+  if (dictionary.fileName.empty()) return "";
+  try {
+    int64_t fileSize = 0;
+    const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName, true, fileSize);
+    CheckHeader(dictionary.fileName, packed, fileSize);
+    try {
+      CheckPackedText(packed);
+    } catch (const std::exception& e) {
+      throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
+    }
+  } catch (const DictionaryFileError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 OrderedEntries LoadLanguageEntries(std::string_view code, const std::string& folder) {
@@ -180,7 +328,7 @@ OrderedEntries LoadLanguageEntries(std::string_view code, const std::string& fol
   // Known but not installed: the loader names the file it looked for.
   LanguageDictionary missing;
   missing.code = std::string(code);
-  missing.fileName = folder + "/" + std::string(code) + ".dict";
+  missing.fileName = DictionaryFileName(folder, code);
   return LoadLanguageEntries(missing);
 }
 

@@ -44,6 +44,9 @@ struct LanguageDictionary {
   std::string source;    // the Debian package it was made from, and its version
   std::string form;      // "expanded", "not expanded", "word list"
   long entries = -1;     // -1 when the folder does not tell
+  // Why the file cannot be used, as far as its kind, size and header tell
+  // without unpacking it (a message naming the file); "" when it looks sound.
+  std::string problem;
 };
 
 // The folder of the installed dictionaries: $VORLANDIX_DICTIONARIES when
@@ -52,8 +55,14 @@ struct LanguageDictionary {
 // the folder the package installs them in.
 std::string DictionaryFolder();
 
+// The file of a language's dictionary in folder: FOLDER/CODE.dict.
+std::string DictionaryFileName(const std::string& folder, std::string_view code);
+
 // English first, then each known language whose file is in folder, in the
-// order of KnownLanguages.
+// order of KnownLanguages. Each file is looked at without being read whole
+// (a FIFO is never opened to wait for a writer): one that cannot be a
+// dictionary (no regular file, empty, unreadable, a header that does not
+// fit its size) is listed with its problem.
 std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder = DictionaryFolder());
 
 // A code that no known language has.
@@ -68,6 +77,11 @@ class DictionaryFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Checks the whole dictionary file as loading it would (its byte sum
+// included) without keeping its text; returns the problem (a message
+// naming the file), or "" when it loads.
+std::string VerifyLanguageDictionary(const LanguageDictionary& dictionary);
 
 // Replaces dictionaryEntries by the dictionary's entries (header "Word" at
 // index 0, then the sorted entries). On a failure it raises

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QWidget>
 #include <system_error>
@@ -112,7 +113,7 @@ void TLanguageMenu::Finish() {
   AdoptDictionary(dictionary_, *loaded);
   // The choice is what is in use: after a failure English, so that a
   // broken file is not tried again at every start.
-  RememberLanguage(loaded->code);
+  fallbackSaved_ = RememberLanguage(loaded->code);
   Adopted(*loaded);
 }
 
@@ -121,7 +122,7 @@ void TLanguageMenu::Start(DictionaryPreload& preload) {
     // Inside the first showing. The English start as ever has nothing to
     // tell; after a failure, English is remembered in place of the file.
     if (loaded.code == BuiltInLanguage().code && loaded.failure.empty()) return;
-    if (!loaded.failure.empty()) RememberLanguage(loaded.code);
+    if (!loaded.failure.empty()) fallbackSaved_ = RememberLanguage(loaded.code);
     Adopted(loaded);
     Check(current_.code);
   };
@@ -132,8 +133,15 @@ void TLanguageMenu::Adopted(const LoadedDictionary& loaded) {
   emit dictionaryChanged();
   if (!loaded.failure.empty()) {
     // Shown once the window is up, when this is the first showing.
-    const QString text = QCoreApplication::translate("TLanguageMenu", "%1\n\nThe English dictionary is used instead.")
-                             .arg(Sentence(loaded.failure));
+    QString text = QCoreApplication::translate("TLanguageMenu", "%1\n\nThe English dictionary is used instead.")
+                       .arg(Sentence(loaded.failure));
+    // Else the same box would come back at every start with no word why.
+    if (!fallbackSaved_) {
+      text += "\n\n" + QCoreApplication::translate("TLanguageMenu",
+                                                    "This choice could not be saved in %1, so the next start "
+                                                    "will try the same dictionary again.")
+                             .arg(QDir::toNativeSeparators(LanguageSettingFile()));
+    }
     QMetaObject::invokeMethod(
         this, [text] { ShowBox(text, ApplicationTitle(), BoxIcon::Error); }, Qt::QueuedConnection);
   }

@@ -87,6 +87,8 @@ class TLanguageMenu : public QObject {
   QActionGroup* entries_ = nullptr;
   std::future<std::unique_ptr<LoadedDictionary>> work_;
   std::unique_ptr<HourglassCursor> hourglass_;
+  // Whether English, put in place of a file that failed, could be remembered.
+  bool fallbackSaved_ = true;
 };
 
 }  // namespace vx

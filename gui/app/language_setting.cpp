@@ -28,9 +28,15 @@ std::string RememberedLanguage() {
   return settings.value(kLanguageKey).toString().toStdString();
 }
 
-void RememberLanguage(const std::string& code) {
+bool RememberLanguage(const std::string& code) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
   settings.setValue(kLanguageKey, QString::fromStdString(code));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+QString LanguageSettingFile() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication).fileName();
 }
 
 LanguageDictionary DictionaryOf(const std::string& code, const std::vector<LanguageDictionary>& installed) {
@@ -43,7 +49,7 @@ LanguageDictionary DictionaryOf(const std::string& code, const std::vector<Langu
   LanguageDictionary missing;
   missing.code = code;
   missing.ownName = AnsiString(language->ownName);
-  missing.fileName = DictionaryFolder() + "/" + code + ".dict";
+  missing.fileName = DictionaryFileName(DictionaryFolder(), code);
   return missing;
 }
 
@@ -57,8 +63,10 @@ LanguageDictionary StartDictionary(const QLocale& locale) {
   // "sk_SK" -> "sk"; "C" and the like are no language of ours.
   const std::string code = locale.name().section('_', 0, 0).toStdString();
   if (code == English().code || FindLanguage(code) == nullptr) return English();
+  // The locale's dictionary only when it looks sound: a remembered choice is
+  // the user's and is told when it fails, a locale is not.
   for (const LanguageDictionary& dictionary : InstalledDictionaries()) {
-    if (dictionary.code == code) return dictionary;
+    if (dictionary.code == code && dictionary.problem.empty()) return dictionary;
   }
   return English();
 }

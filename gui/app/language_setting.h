@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace vx {
 
 // The remembered choice's code; "" when nothing was chosen yet.
 std::string RememberedLanguage();
-void RememberLanguage(const std::string& code);
+// False when the choice could not be written (an unwritable settings file).
+bool RememberLanguage(const std::string& code);
+// Where the choice is kept, for a message that says it could not be.
+QString LanguageSettingFile();
 
 // The dictionary of code from installed; English, the one carried in the
 // program; for a known language that is not installed, its entry naming

@@ -143,6 +143,10 @@ The English dictionary is used instead.</source>
 
 Použije se anglický slovník.</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
+        <translation>Tuto volbu se nepodařilo uložit do %1, proto příští spuštění zkusí znovu tentýž slovník.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>

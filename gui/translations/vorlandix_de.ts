@@ -143,6 +143,10 @@ The English dictionary is used instead.</source>
 
 Stattdessen wird das englische Wörterbuch verwendet.</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
+        <translation>Diese Wahl konnte nicht in %1 gespeichert werden; beim nächsten Start wird daher wieder dasselbe Wörterbuch versucht.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>

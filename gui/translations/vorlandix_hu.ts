@@ -143,6 +143,10 @@ The English dictionary is used instead.</source>
 
 Helyette az angol szótárat használja a program.</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
+        <translation>Ezt a választást nem sikerült menteni ide: %1, ezért a következő indításkor a program újra ugyanazzal a szótárral próbálkozik.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>

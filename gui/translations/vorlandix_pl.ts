@@ -143,6 +143,10 @@ The English dictionary is used instead.</source>
 
 Zamiast niego używany jest słownik angielski.</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
+        <translation>Nie udało się zapisać tego wyboru w %1, więc przy następnym uruchomieniu program znów spróbuje tego samego słownika.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>

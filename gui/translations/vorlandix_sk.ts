@@ -143,6 +143,10 @@ The English dictionary is used instead.</source>
 
 Použije sa anglický slovník.</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
+        <translation>Túto voľbu sa nepodarilo uložiť do %1, preto ďalšie spustenie znova skúsi ten istý slovník.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>

@@ -4,6 +4,7 @@
 // command on the dictionaries the build packed, and a few words of each
 // language with their accents, digits, search lines and spellings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,7 +81,7 @@ TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsThey
     const char* says;
   };
   for (const Case& c : {Case{"sk", "cannot open the dictionary file"}, Case{"de", "is not a file"},
-                        Case{"pl", "is damaged"}, Case{"hu", "is damaged"}, Case{"sl", "is damaged"},
+                        Case{"pl", "is empty"}, Case{"hu", "is damaged"}, Case{"sl", "is damaged"},
                         Case{"hr", "is damaged"}}) {
     SCOPED_TRACE(c.code);
     TStringList entries;
@@ -106,6 +107,14 @@ TEST_F(LanguageFolder, ToolReportsAnUnknownCodeAsAWrongCallAndADamagedFileAsAFai
   EXPECT_NE(unknown.err.find("unknown language 'xx'"), std::string::npos) << unknown.err;
   EXPECT_EQ(RunTool({"phrases", "--language", "sk", "--word-list", "w.txt", "2255"}).code, 2);
   EXPECT_EQ(RunTool({"--language", "xx", "search", "2255"}).code, 2);
+  // A long code is cut in the message; two --language options: the last wins.
+  const auto longCode = RunTool({"--language", std::string(100000, 'x'), "search", "2255"});
+  EXPECT_EQ(longCode.code, 2);
+  EXPECT_LT(longCode.err.size(), 400u) << longCode.err.size();
+  EXPECT_NE(longCode.err.find("(100000 bytes)"), std::string::npos) << longCode.err.substr(0, 200);
+  const auto twice = RunTool({"--language", "xx", "--language", "en", "search", "2255"});
+  EXPECT_EQ(twice.code, 0) << twice.err;
+  EXPECT_EQ(twice.out, RunTool({"search", "2255"}).out);
   EXPECT_EQ(RunTool({"--language", "sk"}).code, 2);
 
   Write("sk.dict", "ZEXO\x1A" "LH5 and then nothing of a stream");
@@ -127,6 +136,83 @@ TEST_F(LanguageFolder, ToolReportsAnUnknownCodeAsAWrongCallAndADamagedFileAsAFai
   const auto missing = RunTool({"search", "--language", "pl", "2255"});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find(Path("pl.dict")), std::string::npos) << missing.err;
+}
+
+// The folder as a hostile user may leave it: FIFOs where a dictionary and
+// the catalogue should be, damaged files, a catalogue with control bytes
+// and a count past any long. Nothing waits for a writer, and nothing that
+// cannot be loaded is listed as usable.
+TEST_F(LanguageFolder, ListingChecksEveryFileAndNeverWaitsOnAFifo) {
+  std::string list = "Word\r\n";
+  for (int i = 0; i < 2000; ++i) list += "SLOVO" + std::to_string(i) + "\r\n";
+  Pack("sk", list);
+  const std::string packed = Read("sk.dict");
+  std::string flipped = packed;
+  flipped[flipped.size() / 2] ^= 0x10;
+  ASSERT_EQ(mkfifo(Path("pl.dict").c_str(), 0600), 0);
+  Write("cs.dict", packed.substr(0, packed.size() * 3 / 4));  // cut short
+  Write("hu.dict", "");
+  Write("de.dict", flipped);
+  std::filesystem::create_directory(dir_ / "hr.dict");
+  Write("languages.tsv",
+        "sk\t2000\taspell-sk\x1b]0;owned\x07\texpanded\t0\n"
+        "cs\t99999999999999999999\twhatever\texpanded\t0\n");
+
+  struct ChosenFolder {
+    explicit ChosenFolder(const std::string& path) { setenv("VORLANDIX_DICTIONARIES", path.c_str(), 1); }
+    ~ChosenFolder() { unsetenv("VORLANDIX_DICTIONARIES"); }
+  } chosen(dir_.string());
+
+  const std::vector<LanguageDictionary> installed = InstalledDictionaries(Folder());
+  ASSERT_EQ(installed.size(), 7u);  // en sk cs pl hu de hr
+  const auto of = [&](const std::string& code) {
+    return *std::find_if(installed.begin(), installed.end(), [&](const auto& d) { return d.code == code; });
+  };
+  EXPECT_EQ(of("sk").problem, "");
+  EXPECT_EQ(of("sk").entries, 2000);
+  EXPECT_EQ(of("cs").entries, -1);  // a count that overflows is unknown
+  EXPECT_NE(of("pl").problem.find("is not a file"), std::string::npos) << of("pl").problem;
+  EXPECT_NE(of("hu").problem.find("is empty"), std::string::npos) << of("hu").problem;
+  EXPECT_NE(of("hr").problem.find("is not a file"), std::string::npos) << of("hr").problem;
+  EXPECT_NE(VerifyLanguageDictionary(of("cs")).find("is damaged"), std::string::npos);
+  EXPECT_NE(VerifyLanguageDictionary(of("de")).find("is damaged"), std::string::npos);
+  EXPECT_EQ(VerifyLanguageDictionary(of("sk")), "");
+
+  // Loading the FIFO is refused at once, as a folder is.
+  TStringList entries;
+  try {
+    LoadLanguageDictionary("pl", entries, Folder());
+    ADD_FAILURE() << "loaded a FIFO";
+  } catch (const DictionaryFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("is not a file"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(RunTool({"--language", "pl", "search", "225"}).code, 1);
+
+  const auto run = RunTool({"languages"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("aspell-sk\\x1b]0;owned\\x07"), std::string::npos) << run.out;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 7u) << run.out;
+  for (const std::string& line : lines) {
+    const bool sound = line.rfind("en\t", 0) == 0 || line.rfind("sk\t", 0) == 0;
+    EXPECT_EQ(line.size() >= 9 && line.compare(line.size() - 9, 9, "\tunusable") == 0, !sound) << line;
+    if (!sound) {
+      EXPECT_NE(line.find("\t?\t"), std::string::npos) << line;
+    }
+  }
+  for (const char* code : {"cs", "pl", "hu", "de", "hr"})
+    EXPECT_NE(run.err.find(Path(std::string(code) + ".dict")), std::string::npos) << code << run.err;
+
+  // A catalogue that is a FIFO, or far too large, leaves the counts unknown.
+  std::filesystem::remove(dir_ / "languages.tsv");
+  ASSERT_EQ(mkfifo(Path("languages.tsv").c_str(), 0600), 0);
+  EXPECT_EQ(of("sk").entries, 2000);  // the copy from before
+  EXPECT_EQ(InstalledDictionaries(Folder())[1].entries, -1);
+  std::filesystem::remove(dir_ / "languages.tsv");
+  Write("languages.tsv", "sk\t2000\taspell-sk\texpanded\t0" + std::string(1 << 20, ' ') + "\n");
+  EXPECT_EQ(InstalledDictionaries(Folder())[1].entries, -1);
 }
 
 // The dictionaries the build packed, as the tool finds them beside itself.

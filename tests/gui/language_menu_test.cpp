@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "dictionary/dictionary_store.h"
@@ -246,6 +250,40 @@ TEST_F(LanguageMenuTest, ABrokenFileIsNamedInABoxAndEnglishIsUsed) {
   EXPECT_TRUE(Entry(next, "en")->isChecked());
   EXPECT_GT(nextDictionary.Entries().Count(), 50000);
   EXPECT_EQ(RememberedLanguage(), "en");  // not tried again at every start
+}
+
+// A start whose dictionary fails where the choice of English cannot be
+// saved: the box says so, since the next start will meet the same file.
+TEST_F(LanguageMenuTest, AFallbackThatCannotBeSavedIsSaidInTheBox) {
+  windows.reset();
+  // Slovak's header whole, its body turned over: damage only unpacking finds.
+  const std::string path = folder.path().toStdString() + "/sk.dict";
+  std::string packed;
+  {
+    std::ifstream in(path, std::ios::binary);
+    packed.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (size_t i = 21; i < packed.size(); ++i) packed[i] = static_cast<char>(~packed[i]);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << packed;
+  // A folder where the settings file should be: nothing can be written there.
+  const QString settings = LanguageSettingFile();
+  QFile::remove(settings);
+  ASSERT_TRUE(QDir().mkpath(settings));
+
+  Lexicon nextDictionary;
+  DictionaryPreload preload{EmbeddedDictionary(), [] { return StartDictionary(QLocale("sk_SK")); }};
+  auto next = std::make_unique<TWindows>(nextDictionary);
+  next->UsePreload(preload);
+  next->Main().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next->Main()));
+  QApplication::processEvents();
+  QDir(settings).removeRecursively();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  const QString text = boxes.Boxes()[0].text;
+  EXPECT_TRUE(text.contains("English dictionary is used instead")) << text.toStdString();
+  EXPECT_TRUE(text.contains("could not be saved in " + settings)) << text.toStdString();
+  EXPECT_EQ(text.count("could not be saved"), 1);
+  EXPECT_GT(nextDictionary.Entries().Count(), 50000);
 }
 
 TEST_F(LanguageMenuTest, ARankingRefusesASwitchAndOneBegunDuringASwitchIsCancelled) {
