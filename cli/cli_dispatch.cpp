@@ -67,7 +67,7 @@ int RunCommand(const CommandDefinition& command, const Args& args, Streams& io) 
     }
     return Finish(io, command.name, command.run(parsed, io));
   } catch (const UsageError& e) {
-    io.err << "vorlandix-cli " << command.name << ": " << Escaped(e.what()) << "\n"
+    io.err << "vorlandix-cli " << command.name << ": " << Escaped(e.Message()) << "\n"
            << "Try 'vorlandix-cli " << command.name << " --help'.\n";
     return 2;
   } catch (const OutputError&) {
@@ -102,32 +102,88 @@ std::string Escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
+  const auto escape = [&](unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  };
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const size_t length = Utf8SequenceAt(text, i, cp);
+    // Control characters, C1's among them (U+009B starts a terminal's
+    // commands too), and every byte that is no UTF-8.
+    if (length == 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+      if (length == 0) {
+        escape(static_cast<unsigned char>(text[i]));
+        ++i;
+      } else {
+        for (size_t k = 0; k < length; ++k) escape(static_cast<unsigned char>(text[i + k]));
+        i += length;
+      }
+      continue;
     }
+    out.append(text.substr(i, length));
+    i += length;
   }
   return out;
 }
+
+namespace {
+
+// A line of input is one number or written number: far shorter than this.
+// A longer one is refused as it is read, never held whole.
+constexpr size_t kMostInputLine = 1024;
+
+// The next line of in, without its line end, into line. A line longer than
+// kMostInputLine is read to its end and dropped, with tooLong set. False at
+// the end of the input.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (tooLong) continue;
+    if (line.size() == kMostInputLine) {
+      tooLong = true;
+      line.clear();
+      line.shrink_to_fit();
+      continue;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+}  // namespace
 
 int ForEachInputLine(Streams& io, const char* command,
                      const std::function<void(const std::string& line)>& take) {
   std::string line;
   size_t lineNumber = 0;
   bool anyBad = false;
-  while (std::getline(io.in, line)) {
+  bool tooLong = false;
+  while (ReadBoundedLine(io.in, line, tooLong)) {
     ++lineNumber;
+    if (tooLong) {
+      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": longer than " << kMostInputLine
+             << " bytes, more than any number is written with\n";
+      anyBad = true;
+      continue;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(' ') == std::string::npos) continue;
     try {
       take(line);
     } catch (const UsageError& e) {
-      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << Escaped(e.what()) << "\n";
+      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << Escaped(e.Message()) << "\n";
       anyBad = true;
     }
   }
@@ -148,16 +204,25 @@ int RunCli(const Args& argv, Streams& io) {
     io.out << "vorlandix-cli " << VORLANDIX_VERSION << "\n";
     return Finish(io, nullptr, 0);
   }
-  // "--language CODE COMMAND ..." is "COMMAND --language CODE ...".
-  if (first == "--language" || first.rfind("--language=", 0) == 0) {
-    const size_t taken = first == "--language" ? 2 : 1;
-    if (argv.size() <= taken) {
+  // "--language CODE COMMAND ..." is "COMMAND --language CODE ...". Given
+  // more than once, the last one wins, as with any option of a command.
+  Args leading;
+  size_t at = 0;
+  while (at < argv.size() && (argv[at] == "--language" || argv[at].rfind("--language=", 0) == 0)) {
+    const size_t taken = argv[at] == "--language" ? 2 : 1;
+    if (at + taken > argv.size()) break;
+    leading.insert(leading.end(), argv.begin() + static_cast<std::ptrdiff_t>(at),
+                   argv.begin() + static_cast<std::ptrdiff_t>(at + taken));
+    at += taken;
+  }
+  if (at > 0 || argv[0] == "--language") {
+    if (at >= argv.size() || argv[at] == "--language") {
       io.err << "vorlandix-cli: --language needs a CODE and then a COMMAND\nTry 'vorlandix-cli --help'.\n";
       return 2;
     }
-    Args moved{argv[taken]};
-    moved.insert(moved.end(), argv.begin(), argv.begin() + static_cast<std::ptrdiff_t>(taken));
-    moved.insert(moved.end(), argv.begin() + static_cast<std::ptrdiff_t>(taken) + 1, argv.end());
+    Args moved{argv[at]};
+    moved.insert(moved.end(), leading.begin(), leading.end());
+    moved.insert(moved.end(), argv.begin() + static_cast<std::ptrdiff_t>(at) + 1, argv.end());
     return RunCli(moved, io);
   }
   // "help COMMAND" is "COMMAND --help".

@@ -30,7 +30,12 @@ struct Streams {
 
 class UsageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message: what() stops at a NUL byte that a quoted input holds.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Standard output could not be written (a full disk, a closed pipe).
@@ -50,12 +55,14 @@ std::string Quoted(std::string_view argument);
 // when at is -1, no character).
 std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why);
 
-// Text for the terminal: every byte below 0x20 and 0x7F written as \xNN
-// (as \x1b), so that no name or damaged header reaches the terminal raw.
+// Text for the terminal: control characters (C0, DEL and C1) and every byte
+// that is not UTF-8 written as \xNN (ESC as \x1b), so that no name, damaged
+// header or forged catalogue reaches the terminal raw.
 std::string Escaped(std::string_view text);
 
 // Hands each line of standard input to take, one item a line: blank lines
-// are skipped, as is the CR of a CR LF line end. A line that take refuses
+// are skipped, as is the CR of a CR LF line end. A line longer than any
+// number is written with is refused as it is read, without being held. A line that take refuses
 // with UsageError is reported with its line number and the run goes on.
 // Returns 1 when a line was refused, else 0.
 int ForEachInputLine(Streams& io, const char* command,

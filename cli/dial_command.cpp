@@ -101,7 +101,7 @@ bool PrintDialed(const std::string& typed, const DialedNumber& number, const Dia
   CheckOutput(io);
   if (check.valid) return true;
   io.out.flush();  // the message after its line, also when both go to one terminal
-  io.err << "vorlandix-cli dial: " << Quoted(typed) << ": " << Cp1250ToUtf8(check.problem) << "\n";
+  io.err << "vorlandix-cli dial: " << Escaped(Quoted(typed) + ": " + Cp1250ToUtf8(check.problem)) << "\n";
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_store.h"
 #include "platform/collation.h"
 #include "platform/collation_sort.h"
 #include "platform/large_pages.h"
@@ -155,9 +156,13 @@ std::vector<AnsiString> WordListLines(std::string_view text, const std::string& 
 }
 
 std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
-  TFileStream file(fileName, TFileStream::Mode::OpenRead);
-  std::string text(static_cast<size_t>(std::max<int64_t>(0, file.Size())), '\0');
-  text.resize(static_cast<size_t>(file.Read(text.data(), static_cast<int64_t>(text.size()))));
+  // A list larger than a dictionary may hold is refused before it is read
+  // (its text is at least as long as the file).
+  std::string text;
+  if (!ReadFileUpTo(fileName, kMaxDictionaryText, text)) {
+    throw EWordListError("Word list " + fileName + " is too large for a dictionary: more than " +
+                         std::to_string(kMaxDictionaryText) + " bytes");
+  }
   return WordListLines(text, fileName);
 }
 

@@ -79,10 +79,19 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
     if ((cont & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (cont & 0x3F);
   }
+  // An overlong form (C0 B1 for '1') hides a character behind a longer
+  // sequence than it needs; like a surrogate or a code point past U+10FFFF it
+  // is no UTF-8 at all.
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
   return static_cast<size_t>(extra) + 1;
 }
 
 }  // namespace
+
+size_t Utf8SequenceAt(std::string_view text, size_t i, char32_t& codePoint) {
+  return i < text.size() ? DecodeUtf8(text, i, codePoint) : 0;
+}
 
 char16_t Cp1250ToUnicode(unsigned char byte) { return kToUnicode[byte]; }
 

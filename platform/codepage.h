@@ -31,4 +31,9 @@ AnsiString Utf8ToCp1250(std::string_view text);
 // end. Lets a message name, as typed, a character found in converted text.
 std::string_view Utf8Character(std::string_view text, size_t index);
 
+// The length in bytes of the well-formed UTF-8 sequence that starts at
+// text[i] (its code point in codePoint), or 0 where none does: a stray or
+// cut byte, an overlong form, a surrogate, a code point past U+10FFFF.
+size_t Utf8SequenceAt(std::string_view text, size_t i, char32_t& codePoint);
+
 }  // namespace vx

@@ -233,4 +233,38 @@ void TFileStream::Close() {
   if (result != 0 && errno != EINTR) throw EWriteError::CannotWrite(name_, errno);
 }
 
+bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& text) {
+  text.clear();
+  // A FIFO's open waits for its writer, as every reader of one does.
+  const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw EFOpenError::CannotOpen(fileName, errno);
+  TFileStream file(fd, fileName);
+  struct stat st {};
+  if (fstat(file.Descriptor(), &st) != 0) throw EFOpenError::CannotOpen(fileName, errno);
+  if (S_ISDIR(st.st_mode)) throw EFOpenError::CannotOpen(fileName, SystemErrorText(EISDIR));
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+    throw EFOpenError::CannotOpen(fileName, std::string("Not a regular file or a pipe"));
+  if (S_ISREG(st.st_mode) && st.st_size > mostBytes) return false;
+  // A regular file is read at its size (one that says 0, as under /proc, in
+  // chunks); one more byte than allowed tells a pipe that is too long.
+  const int64_t chunk = int64_t{1} << 16;
+  for (;;) {
+    const size_t done = text.size();
+    const int64_t want = std::min<int64_t>(mostBytes + 1 - static_cast<int64_t>(done),
+                                           S_ISREG(st.st_mode) && st.st_size > 0 ? st.st_size + 1 - static_cast<int64_t>(done)
+                                                                                  : chunk);
+    if (want <= 0) break;
+    text.resize(done + static_cast<size_t>(want));
+    const int64_t n = file.Read(text.data() + done, want);
+    text.resize(done + static_cast<size_t>(n));
+    if (n == 0) break;
+  }
+  if (static_cast<int64_t>(text.size()) > mostBytes) {
+    text.clear();
+    text.shrink_to_fit();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace vx

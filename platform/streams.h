@@ -126,4 +126,11 @@ class TFileStream : public TStream {
   std::string name_;
 };
 
+// The whole of the file fileName as text, when it holds at most mostBytes:
+// a regular file larger than that is refused by its size before anything
+// is read, and a pipe or FIFO once it has given more. Returns false (and
+// nothing) for a file too large; raises EFOpenError for one that cannot be
+// opened, a folder or a device, and EReadError for a failed read.
+bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& text);
+
 }  // namespace vx

@@ -132,8 +132,8 @@ TEST(CliSearch, ReadsNumbersFromStandardInput) {
   EXPECT_EQ(bad.code, 1);
   EXPECT_EQ(Lines(bad.out).size(), 6u);
   EXPECT_NE(bad.err.find("line 2: bad number 'abc'"), std::string::npos) << bad.err;
-  EXPECT_NE(bad.err.find("line 4: bad number '9999"), std::string::npos) << bad.err;
-  EXPECT_NE(bad.err.find("(5000 bytes)"), std::string::npos) << bad.err;
+  // A line far longer than any number is refused by its length alone.
+  EXPECT_NE(bad.err.find("line 4: longer than 1024 bytes"), std::string::npos) << bad.err;
   EXPECT_LT(bad.err.size(), 300u);
 }
 
