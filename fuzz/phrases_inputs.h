@@ -36,8 +36,11 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
   std::vector<std::string> required;
   for (size_t start = 0; start <= words.size();) {
     const size_t comma = std::min(words.find(',', start), words.size());
-    const AnsiString word = AnsiUpperCase(AnsiString(words.substr(start, comma - start)));
-    if (!SpellableCode(word).empty()) required.push_back(word);
+    // Read as the tool and the Find a Number window read them: a word they
+    // refuse is left out.
+    std::string word;
+    if (ReadRequiredWord(words.substr(start, comma - start), word) == RequiredWordFault::kNone)
+      required.push_back(word);
     start = comma + 1;
   }
   std::string digits;

@@ -84,9 +84,14 @@ bool RanksBefore(const RankedNumber& a, const RankedNumber& b) {
 
 void TopNumbers::Add(RankedNumber ranked) {
   if (top_ == 0) return;
+  if (heap_.size() == top_ && !RanksBefore(ranked, heap_.front())) return;
+  // A number offered again (a list may give it in several forms) has the
+  // same rank as before: it is kept once. One that was dropped stays
+  // dropped, as the kept ones only get better.
+  if (!kept_.insert(ranked.number).second) return;
   if (heap_.size() == top_) {
-    if (!RanksBefore(ranked, heap_.front())) return;
     std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
+    kept_.erase(heap_.back().number);
     heap_.pop_back();
   }
   heap_.push_back(std::move(ranked));
@@ -109,11 +114,13 @@ void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
 void TopNumbers::Merge(TopNumbers&& other) {
   for (RankedNumber& ranked : other.heap_) Add(std::move(ranked));
   other.heap_.clear();
+  other.kept_.clear();
 }
 
 std::vector<RankedNumber> TopNumbers::TakeSorted() {
   std::vector<RankedNumber> sorted = std::move(heap_);
   heap_.clear();
+  kept_.clear();
   std::sort(sorted.begin(), sorted.end(), RanksBefore);
   return sorted;
 }

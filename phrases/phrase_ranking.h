@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "keypad/written_number.h"
@@ -32,7 +33,8 @@ struct RankedNumber {
 // True when a ranks before b.
 bool RanksBefore(const RankedNumber& a, const RankedNumber& b);
 
-// The K best of the numbers offered to it.
+// The K best of the numbers offered to it, each number kept once however
+// often it is offered.
 class TopNumbers {
  public:
   explicit TopNumbers(size_t top) : top_(top) {}
@@ -50,6 +52,7 @@ class TopNumbers {
  private:
   size_t top_;
   std::vector<RankedNumber> heap_;  // worst on top
+  std::unordered_set<std::string> kept_;  // the numbers in heap_
   std::vector<Spelling> spellings_;
 };
 

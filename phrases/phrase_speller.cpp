@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "keypad/keypad_code.h"
 #include "keypad/typed_number.h"
 #include "platform/ansi_string.h"
 
@@ -192,20 +193,60 @@ RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word) {
   if (typed.empty()) return RequiredWordFault::kEmpty;
   AnsiString upper = AnsiUpperCase(typed);
   if (upper.size() > kMaxPhraseDigits) return RequiredWordFault::kTooLong;
+  // Letters only: a digit has a key too, but as a "word" it would only spell
+  // the kept digits again, under another name.
+  for (const char c : upper) {
+    const unsigned char plain = FoldDiacriticChar(AnsiLowerChar(static_cast<unsigned char>(c)));
+    if (plain < 'a' || plain > 'z') return RequiredWordFault::kNoLetterKey;
+  }
   if (SpellableCode(upper).empty()) return RequiredWordFault::kNoLetterKey;
   word = std::move(upper);
   return RequiredWordFault::kNone;
 }
 
 void PhraseSpeller::SetRequiredWords(std::vector<std::string> words) {
+  // Sorted, so that a word is found among many by halving.
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
   required_ = std::move(words);
-  requiredCodes_.clear();
-  for (const std::string& word : required_) requiredCodes_.push_back(SpellableCode(word));
+  requiredTrie_.assign(1, RequiredNode{});
+  for (const std::string& word : required_) {
+    const std::string code = SpellableCode(word);
+    if (code.empty()) continue;
+    size_t node = 0;
+    for (const char digit : code) {
+      const size_t key = static_cast<size_t>(digit - '2');
+      if (requiredTrie_[node].next[key] == 0) {
+        requiredTrie_[node].next[key] = static_cast<uint32_t>(requiredTrie_.size());
+        requiredTrie_.emplace_back();
+      }
+      node = requiredTrie_[node].next[key];
+    }
+    requiredTrie_[node].ends = true;
+  }
+}
+
+bool PhraseSpeller::IsRequired(std::string_view word) const {
+  return std::binary_search(required_.begin(), required_.end(), word,
+                            [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+uint32_t PhraseSpeller::RequiredLengthsAt(std::string_view digits, size_t start) const {
+  uint32_t lengths = 0;
+  size_t node = 0;
+  for (size_t at = start; at < digits.size(); ++at) {
+    const char digit = digits[at];
+    if (digit < '2' || digit > '9') break;
+    node = requiredTrie_[node].next[static_cast<size_t>(digit - '2')];
+    if (node == 0) break;
+    if (requiredTrie_[node].ends) lengths |= 1u << (at + 1 - start);
+  }
+  return lengths;
 }
 
 bool PhraseSpeller::HasRequiredCode(std::string_view digits) const {
-  for (const std::string& code : requiredCodes_) {
-    if (!code.empty() && digits.find(code) != std::string_view::npos) return true;
+  for (size_t start = 0; start < digits.size(); ++start) {
+    if (RequiredLengthsAt(digits, start) != 0) return true;
   }
   return false;
 }
@@ -221,7 +262,7 @@ void PhraseSpeller::SplitCodes() {
     splits.clear();
     for (const PhraseIndex::Code& code : codesAt_[position]) {
       const std::string_view digits = std::string_view(digits_).substr(position, code.length);
-      const bool holds = std::find(requiredCodes_.begin(), requiredCodes_.end(), digits) != requiredCodes_.end();
+      const bool holds = (RequiredLengthsAt(digits_, position) >> code.length & 1) != 0;
       if (!holds) {
         splits.push_back({code, false});
         continue;
@@ -231,7 +272,7 @@ void PhraseSpeller::SplitCodes() {
       uint32_t counts[2] = {0, 0};
       for (size_t w = 0; w < code.count; ++w) {
         const std::string_view word = code.Word(w);
-        const size_t part = std::find(required_.begin(), required_.end(), word) != required_.end() ? 0 : 1;
+        const size_t part = IsRequired(word) ? 0 : 1;
         required[part].append(code.weights + 2 * w, 2);
         words[part].append(word);
         ++counts[part];
@@ -297,18 +338,12 @@ int PhraseSpeller::BestScore(std::string_view digits) {
   size_t lastRequired = 0;
   if (needsWord) {
     bool any = false;
-    // By hand: a library search costs more than the short compares.
-    for (const std::string& code : requiredCodes_) {
-      const size_t length = code.size();
-      if (length == 0 || length > n) continue;
-      for (size_t at = 0; at + length <= n; ++at) {
-        size_t k = 0;
-        while (k < length && digits[at + k] == code[k]) ++k;
-        if (k < length) continue;
-        requiredAt[at] |= 1u << length;
-        lastRequired = std::max(lastRequired, at);
-        any = true;
-      }
+    // One walk of the trie from each start, however many words there are.
+    for (size_t at = 0; at < n; ++at) {
+      requiredAt[at] = RequiredLengthsAt(digits, at);
+      if (requiredAt[at] == 0) continue;
+      lastRequired = at;
+      any = true;
     }
     if (!any) return kImpossible;
   }
@@ -347,7 +382,7 @@ int PhraseSpeller::BestScore(std::string_view digits) {
       int required = -1;
       int other = -1;
       for (size_t w = 0; w < code.count && (required < 0 || other < 0); ++w) {
-        const bool isRequired = std::find(required_.begin(), required_.end(), code.Word(w)) != required_.end();
+        const bool isRequired = IsRequired(code.Word(w));
         int& weight = isRequired ? required : other;
         if (weight < 0) weight = code.Weight(w);
       }

@@ -73,7 +73,8 @@ bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string
 enum class RequiredWordFault { kNone, kEmpty, kTooLong, kNoLetterKey };
 
 // The word to contain that typed (Windows-1250, as the user wrote it) stands
-// for: in capitals, at most kMaxPhraseDigits letters, each with a letter key.
+// for: in capitals, at most kMaxPhraseDigits letters, each with a letter key
+// (a digit is no letter: "2" is no word).
 // Sets word and returns kNone, or returns why it can be none. The tool and
 // the Find a Number window both read their lists of words through this, and
 // each says the fault in its own way.
@@ -182,8 +183,19 @@ class PhraseSpeller {
   size_t layers_ = 1;
   bool limited_ = false;
   size_t flags_ = 1;
-  std::vector<std::string> required_;  // the required words
-  std::vector<std::string> requiredCodes_;
+  // The required words' codes as a trie over the digits 2 to 9: a walk from
+  // a position finds every code that starts there in at most 15 steps,
+  // whatever the number of words. Node 0 is the root; a next of 0 is none.
+  struct RequiredNode {
+    uint32_t next[8] = {};
+    bool ends = false;
+  };
+  // Bit `length` set for each required code of that length at digits[start].
+  uint32_t RequiredLengthsAt(std::string_view digits, size_t start) const;
+  bool IsRequired(std::string_view word) const;
+
+  std::vector<std::string> required_;  // the required words, sorted
+  std::vector<RequiredNode> requiredTrie_;
   std::vector<Record> records_;
   std::vector<List> lists_;
   std::vector<std::vector<PhraseIndex::Code>> codesAt_;  // the codes that start at each position

@@ -119,6 +119,10 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
       {"rank", "--contains", "call,", "--range", "2-3"}, {"phrases", "--contains", "1800", "2"},
       {"phrases", "--contains", "abcdefghijklmnop", "2"}, {"phrases", "--vocabulary", "2255"},
       {"phrases", "--common", "x", "2"},
+      // A digit is no letter: as a word it would only spell the kept digits again.
+      {"phrases", "--contains", "2", "322227"}, {"phrases", "--contains", "22", "322227"},
+      {"phrases", "--contains", "2a", "322227"}, {"phrases", "--contains", "a2", "322227"},
+      {"rank", "--contains", "2", "--range", "322220-322229"},
   };
   for (const cli::Args& call : calls) {
     const cli::testing::CliRun run = RunTool(call);
