@@ -248,6 +248,9 @@ bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& t
   // A regular file is read at its size (one that says 0, as under /proc, in
   // chunks); one more byte than allowed tells a pipe that is too long.
   const int64_t chunk = int64_t{1} << 16;
+  // Room for all that may come, taken once: growing by doubling would hold
+  // the old copy and a new one twice its size at the end.
+  if (!S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(mostBytes) + 1);
   for (;;) {
     const size_t done = text.size();
     const int64_t want = std::min<int64_t>(mostBytes + 1 - static_cast<int64_t>(done),
