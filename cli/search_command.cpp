@@ -21,15 +21,13 @@ namespace vx::cli {
 
 namespace {
 
-constexpr size_t kMaxDigits = 10;
-
 // The digits of a number as typed; UsageError naming the argument and the
 // reason otherwise.
 std::string NumberDigits(std::string_view typed) {
   std::string digits;
-  const TypedNumberError error = TypedNumberDigits(typed, digits, kMaxDigits);
+  const TypedNumberError error = TypedNumberDigits(typed, digits, kMainWindowDigits);
   if (error != TypedNumberError::kNone)
-    throw UsageError("bad number " + Quoted(typed) + ": " + TypedNumberWhy(error, kMaxDigits));
+    throw UsageError("bad number " + Quoted(typed) + ": " + TypedNumberWhy(error, kMainWindowDigits));
   return digits;
 }
 

@@ -41,9 +41,6 @@ constexpr const char* kCatalogueFile = "languages.tsv";
 constexpr off_t kMostPackedBytes = off_t{64} << 20;
 // A catalogue is a few hundred bytes; one far larger is not read at all.
 constexpr off_t kMostCatalogueBytes = off_t{64} << 10;
-// The most text one bit of an LH5 body can stand for: a block codes a match
-// of at most 256 bytes with a code of at least one bit.
-constexpr int64_t kMostTextPerBodyBit = 256;
 
 bool IsFolder(const std::string& path) {
   struct stat info {};
@@ -118,10 +115,11 @@ std::vector<std::pair<std::string, CatalogueRow>> ReadCatalogue(const std::strin
   int errorNumber = 0;
   if (!OpenRegularFile(folder + "/" + kCatalogueFile, file, info, errorNumber) || info.st_size > kMostCatalogueBytes)
     return rows;
-  std::string text(static_cast<size_t>(kMostCatalogueBytes) + 1, '\0');
+  // One byte more than it says it holds tells a file that grew meanwhile.
+  std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
   size_t done = 0;
   if (!ReadAll(file.fd, reinterpret_cast<unsigned char*>(text.data()), text.size(), done, errorNumber) ||
-      done > static_cast<size_t>(kMostCatalogueBytes))
+      done > static_cast<size_t>(info.st_size))
     return rows;
   text.resize(done);
   std::istringstream lines(text);
@@ -161,14 +159,13 @@ std::string HeaderProblem(const THeaderBytes& header, int64_t fileSize) {
     return "its header states " + std::to_string(fields.OriginalSize) + " bytes of text";
   const bool stored = method == MethodIds[static_cast<int>(CompressionMethod::NON)];
   // A stored body is the text itself; a packed one is never larger than the
-  // text with a header (it would have been stored), nor so small that its
-  // bits could not stand for the whole text.
+  // text with a header (it would have been stored). How small it may be
+  // says little: a block of one repeated match codes it with no bits at all.
   const bool fits = stored ? body == fields.OriginalSize
-                           : body <= int64_t{fields.OriginalSize} + kHeaderSize &&
-                                 body * 8 * kMostTextPerBodyBit >= fields.OriginalSize;
+                           : body > 0 && body <= int64_t{fields.OriginalSize} + kHeaderSize;
   if (!fits)
     return "it holds " + std::to_string(body) + " bytes after its header for " +
-           std::to_string(fields.OriginalSize) + " bytes of text (cut short?)";
+           std::to_string(fields.OriginalSize) + " bytes of text";
   return "";
 }
 

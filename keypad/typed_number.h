@@ -14,7 +14,13 @@
 
 namespace vx {
 
+// The characters that may stand between the parts of a typed or written
+// number (written_number.h takes the same).
 inline constexpr std::string_view kNumberSeparators = " -.()+";
+
+// The most digits the main window's number field, its pickers and a search
+// take.
+inline constexpr size_t kMainWindowDigits = 10;
 
 // What becomes of a character that is neither a digit nor a separator.
 enum class OtherCharacters { kRefuse, kDrop };

@@ -16,12 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad/typed_number.h"
 #include "platform/ansi_string.h"
 
 namespace vx {
-
-// The characters that may stand between the parts of a written number.
-inline constexpr std::string_view kNumberSeparators = " -.()+";
 
 // What a pattern has where any digit may stand.
 inline constexpr char kAnyDigit = '*';

@@ -260,9 +260,9 @@ void PhraseSpeller::SplitCodes() {
   for (size_t position = 0; position < n; ++position) {
     std::vector<SplitCode>& splits = splitCodesAt_[position];
     splits.clear();
+    const uint32_t requiredLengths = RequiredLengthsAt(digits_, position);
     for (const PhraseIndex::Code& code : codesAt_[position]) {
-      const std::string_view digits = std::string_view(digits_).substr(position, code.length);
-      const bool holds = (RequiredLengthsAt(digits_, position) >> code.length & 1) != 0;
+      const bool holds = (requiredLengths >> code.length & 1) != 0;
       if (!holds) {
         splits.push_back({code, false});
         continue;

@@ -28,8 +28,6 @@ namespace vx {
 namespace {
 
 const char* const kMessageCaption = "Vorlandix";
-// The main window's number field holds this many digits at most.
-constexpr size_t kMainWindowDigits = 10;
 
 // Reads the number field as `dial` reads a written number: letters become
 // their keys' digits, separators are dropped. Fills digits, or says in why
