@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/dictionary_options.h"
 #include "keypad/written_number.h"
 #include "platform/ansi_string.h"
 #include "platform/codepage.h"
@@ -24,6 +25,7 @@ namespace {
 enum class DialOutput { AsWritten, Digits, Formatted };
 
 struct DialOptions {
+  const KeypadLayout* layout = &EnglishKeypad();
   DialOutput output = DialOutput::AsWritten;
   NumberFormat format = NumberFormat::International;
   std::string region;
@@ -42,6 +44,7 @@ std::string DefaultRegion() {
 
 DialOptions ParseDialOptions(const ParsedArgs& args) {
   DialOptions options;
+  options.layout = &KeypadLayoutOf(args);
   if (const std::string* format = args.Value("format")) {
     if (*format == "international")
       options.format = NumberFormat::International;
@@ -71,10 +74,10 @@ DialOptions ParseDialOptions(const ParsedArgs& args) {
 }
 
 // The letters of a typed text as digits; UsageError naming the character at fault.
-DialedNumber Dialed(const std::string& typed) {
+DialedNumber Dialed(const std::string& typed, const KeypadLayout& layout) {
   DialedNumber number;
   WrittenNumberError error;
-  if (!DialWrittenNumber(Utf8ToCp1250(typed), number, error)) {
+  if (!DialWrittenNumber(Utf8ToCp1250(typed), number, error, layout)) {
     throw UsageError("bad number " + Quoted(typed) + ": " + WrittenNumberFault(typed, error.at, error.why));
   }
   return number;
@@ -110,13 +113,13 @@ int Run(const ParsedArgs& args, Streams& io) {
   bool allValid = true;
   if (!args.Operands().empty()) {
     std::vector<DialedNumber> numbers;
-    for (const std::string& typed : args.Operands()) numbers.push_back(Dialed(typed));
+    for (const std::string& typed : args.Operands()) numbers.push_back(Dialed(typed, *options.layout));
     for (size_t i = 0; i < numbers.size(); ++i)
       allValid &= PrintDialed(args.Operands()[i], numbers[i], options, io);
     return allValid ? 0 : 1;
   }
   const int bad = ForEachInputLine(
-      io, "dial", [&](const std::string& line) { allValid &= PrintDialed(line, Dialed(line), options, io); });
+      io, "dial", [&](const std::string& line) { allValid &= PrintDialed(line, Dialed(line, *options.layout), options, io); });
   return bad == 0 && allValid ? 0 : 1;
 }
 
@@ -134,11 +137,14 @@ const CommandDefinition kDialCommand = {
     "the number needs (1-800-CONTACTS), is said on standard error after its line,\n"
     "and the run exits with 1; --format then formats the digits the number needs.\n"
     "The region is the one of --region, else of the locale (LC_ALL, LC_TELEPHONE,\n"
-    "LANG), else US; a number that starts with + and a country code has its own.",
+    "LANG), else US; a number that starts with + and a country code has its own.\n"
+    "With --language, the language's accented letters are on the keys of their\n"
+    "plain letters, as its phones print them (--language pl: SZKO\u0141A is 795652).",
     {{"digits", 0, nullptr, "print the digits alone"},
      {"format", 0, "FORMAT",
       "print the number as libphonenumber formats it: international, national or e164"},
-     {"region", 0, "CC", "read numbers without + as numbers of the country CC (US, GB, ...)"}},
+     {"region", 0, "CC", "read numbers without + as numbers of the country CC (US, GB, ...)"},
+     kKeypadLanguageOption},
     "  vorlandix-cli dial 1-800-GOT-JUNK           # prints 1-800-468-5865\n"
     "  vorlandix-cli dial --format international '1 (800) FLOWERS'\n",
     Run,

@@ -10,6 +10,7 @@
 #include "cli/dictionary_options.h"
 #include "dictionary/dictionary_filter.h"
 #include "keypad/keypad_code.h"
+#include "keypad/keypad_layout.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
@@ -43,13 +44,14 @@ int Run(const ParsedArgs& args, Streams& io) {
   for (int n = 2; n <= 10; ++n) lengths[static_cast<size_t>(n)] = true;
   if (const std::string* list = args.Value("lengths")) lengths = ParseLengths(*list);
 
+  const KeypadLayout& layout = LayoutOf(source);
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
   TStringList filtered;
   FilterEntries(dictionaryEntries, lengths, filtered);
   for (int i = 1; i < filtered.Count(); ++i) {
     const AnsiString& entry = filtered[i];
-    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t' << WordToNumber(entry)
+    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t' << WordToNumber(entry, layout)
            << '\n';
     if (i % 1024 == 0) CheckOutput(io);
   }

@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/language_dictionaries.h"
+#include "keypad/keypad_layout.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 
@@ -23,6 +24,21 @@ const OptionDefinition kPackedOption = {"packed", 0, "FILE",
 
 const OptionDefinition kLanguageOption = {
     "language", 0, "CODE", "use the dictionary of language CODE (en, sk, cs, pl, hu, de, sl, hr; see 'languages')"};
+
+const OptionDefinition kKeypadLanguageOption = {
+    "language", 0, "CODE",
+    "use the keys of language CODE's phones, which put its accented letters on their plain letters' keys"};
+
+const KeypadLayout& LayoutOf(const DictionarySource& source) {
+  return source.kind == DictionarySource::Kind::Language ? KeypadOfLanguage(source.fileName) : EnglishKeypad();
+}
+
+const KeypadLayout& KeypadLayoutOf(const ParsedArgs& args) {
+  const std::string* code = args.Value("language");
+  if (code == nullptr) return EnglishKeypad();
+  if (FindLanguage(*code) == nullptr) throw UsageError(UnknownLanguageError(*code).what());
+  return KeypadOfLanguage(*code);
+}
 
 DictionarySource DictionarySourceOf(const ParsedArgs& args) {
   const std::string* wordList = args.Value("word-list");

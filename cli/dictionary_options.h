@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 
 namespace vx {
+class KeypadLayout;
 class TStringList;
 }
 
@@ -30,6 +31,15 @@ struct DictionarySource {
 extern const OptionDefinition kWordListOption;
 extern const OptionDefinition kPackedOption;
 extern const OptionDefinition kLanguageOption;
+
+// The keys of the source's language: another language's for --language,
+// else English's (keypad/keypad_layout.h).
+const KeypadLayout& LayoutOf(const DictionarySource& source);
+
+// The keys of --language CODE for a command that reads no dictionary (dial,
+// word); English's without it. UsageError for a code no language has.
+const KeypadLayout& KeypadLayoutOf(const ParsedArgs& args);
+extern const OptionDefinition kKeypadLanguageOption;
 
 // The dictionary that the parsed options name; UsageError for two at once
 // and for a language code that no dictionary has.

@@ -17,14 +17,14 @@ const OptionDefinition kContainsOption = {
 
 namespace {
 
-std::vector<std::string> RequiredWords(const std::string& list) {
+std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayout& layout) {
   std::vector<std::string> words;
   size_t start = 0;
   for (;;) {
     const size_t comma = list.find(',', start);
     const std::string typed = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     std::string word;
-    switch (ReadRequiredWord(Utf8ToCp1250(typed), word)) {
+    switch (ReadRequiredWord(Utf8ToCp1250(typed), word, layout)) {
       case RequiredWordFault::kNone:
         break;
       case RequiredWordFault::kEmpty:
@@ -46,7 +46,8 @@ std::vector<std::string> RequiredWords(const std::string& list) {
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args) {
   PhraseDictionary dictionary;
   dictionary.source = DictionarySourceOf(args);
-  if (const std::string* words = args.Value("contains")) dictionary.required = RequiredWords(*words);
+  if (const std::string* words = args.Value("contains"))
+    dictionary.required = RequiredWords(*words, LayoutOf(dictionary.source));
   return dictionary;
 }
 
@@ -66,11 +67,11 @@ std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary)
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
   // A required word spells even where the vocabulary lacks it.
   return PhraseVocabulary(entries, EmbeddedWordFrequencies(), builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut,
-                          dictionary.required);
+                          dictionary.required, LayoutOf(dictionary.source));
 }
 
 std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary));
+  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary), LayoutOf(dictionary.source));
 }
 
 }  // namespace vx::cli

@@ -52,7 +52,8 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   if (const std::string* text = args.Value("pattern")) {
     if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
     WrittenNumberError error;
-    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount)) {
+    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount,
+                              LayoutOf(options.dictionary.source))) {
       throw UsageError("bad pattern " + Quoted(*text) + ": " + WrittenNumberFault(*text, error.at, error.why));
     }
     options.hasPattern = true;

@@ -49,7 +49,7 @@ int Run(const ParsedArgs& args, Streams& io) {
 
   TStringList dictionaryEntries;
   LoadDictionaryEntries(source, dictionaryEntries);
-  const DictionaryIndex index(dictionaryEntries);
+  const DictionaryIndex index(dictionaryEntries, LayoutOf(source));
 
   if (!numbers.empty()) {
     for (const std::string& digits : numbers) PrintSearch(index, digits, io);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "keypad/keypad_layout.h"
+
 namespace vx {
 
 namespace {
@@ -50,19 +52,21 @@ AnsiString FoldDiacritics(std::string_view text) {
   return out;
 }
 
-AnsiString WordToNumber(std::string_view word) {
-  // Lower case, trimmed, folded: in one pass, character by character.
+AnsiString WordToNumber(std::string_view word) { return WordToNumber(word, EnglishKeypad()); }
+
+AnsiString WordToNumber(std::string_view word, const KeypadLayout& layout) {
+  // Trimmed, and each letter to its key: in one pass, character by character.
   size_t first = 0;
   size_t last = word.size();
-  auto lower = [&word](size_t i) { return AnsiLowerChar(static_cast<unsigned char>(word[i])); };
-  while (first < last && lower(first) <= 32) ++first;
-  while (last > first && lower(last - 1) <= 32) --last;
+  auto byte = [&word](size_t i) { return static_cast<unsigned char>(word[i]); };
+  while (first < last && byte(first) <= 32) ++first;
+  while (last > first && byte(last - 1) <= 32) --last;
   AnsiString result;
   result.reserve(last - first);
   for (size_t i = first; i < last; ++i) {
-    const char c = static_cast<char>(kFoldTable.to[lower(i)]);
-    if (char digit = kDigits.digit[static_cast<unsigned char>(c)]) {
-      result += digit;
+    const char c = static_cast<char>(byte(i));
+    if (const unsigned char plain = layout.PlainLetter(byte(i))) {
+      result += kDigits.digit[plain];
     } else if ((c >= '0' && c <= '9') || c == ' ') {
       result += c;
     } else if (c == '(') {

@@ -13,6 +13,8 @@
 
 namespace vx {
 
+class KeypadLayout;
+
 // The group of a digit 0-9, in capitals: "ABC" for 2, "0" for 0.
 std::string_view KeypadGroup(int digit);
 
@@ -25,5 +27,8 @@ unsigned char FoldDiacriticChar(unsigned char c);
 // Case and surrounding blanks do not matter, inner spaces stay spaces, and
 // the text from the first "(" on is not looked at.
 AnsiString WordToNumber(std::string_view word);
+// The same with the letters of a language's keys (keypad_layout.h): with
+// English's, exactly the above.
+AnsiString WordToNumber(std::string_view word, const KeypadLayout& layout);
 
 }  // namespace vx

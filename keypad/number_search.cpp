@@ -57,11 +57,13 @@ AnsiString AddDictionaryResult(std::string_view number, std::string_view strippe
                              SpelledResult(number, stripped, entry, offset)});
 }
 
-DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries)
-    : DictionaryIndex(dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
-                      [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }) {}
+DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries, const KeypadLayout& layout)
+    : DictionaryIndex(
+          dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
+          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }, layout) {}
 
-DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry) {
+DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
+                                 const KeypadLayout& layout) {
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) total += entry(i).size();
   // Places are 32-bit: a dictionary holds at most tens of megabytes of text.
@@ -79,7 +81,7 @@ DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_v
   codeText_.reserve(total);
   AdviseLargePages(codeText_.data(), codeText_.capacity());
   for (size_t i = 0; i < count; ++i) {
-    const AnsiString code = Trim(WordToNumber(Entry(i)));
+    const AnsiString code = Trim(WordToNumber(Entry(i), layout));
     if (code.empty()) continue;
     byCode_.push_back({SortPrefix(code), static_cast<uint32_t>(codeText_.size()), static_cast<uint32_t>(code.size()),
                        static_cast<uint32_t>(i)});

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad/keypad_layout.h"
 #include "keypad/word_generator.h"
 #include "platform/ansi_string.h"
 
@@ -70,9 +71,11 @@ class DictionaryIndex {
   // An empty dictionary.
   DictionaryIndex() = default;
   // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
-  explicit DictionaryIndex(const TStringList& dictionaryEntries);
+  // An entry's code is that of layout's keys.
+  explicit DictionaryIndex(const TStringList& dictionaryEntries, const KeypadLayout& layout = EnglishKeypad());
   // count entries, entry(i) giving entry i (0 is the first after the header).
-  DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry);
+  DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
+                  const KeypadLayout& layout = EnglishKeypad());
 
   // Hands the dictionary lines of a search for number to sink, in the order
   // of the entries and, for one entry, by offset 0, 1, 2.

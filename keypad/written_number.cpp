@@ -34,7 +34,8 @@ constexpr size_t kMostQuoted = 40;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenNumberError& error) {
+bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenNumberError& error,
+          const KeypadLayout& layout) {
   number = DialedNumber{};
   number.written = AnsiString(written);
   // The text for libphonenumber: plain small letters, digits and separators,
@@ -43,8 +44,8 @@ bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenN
   ascii.reserve(written.size());
   for (size_t i = 0; i < written.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(written[i]);
-    const unsigned char plain = FoldDiacriticChar(AnsiLowerChar(c));
-    const bool letter = plain >= 'a' && plain <= 'z';
+    const unsigned char plain = layout.PlainLetter(c);
+    const bool letter = plain != 0;
     if (IsDigit(static_cast<char>(c)) || letter || (pattern && c == kAnyDigit)) {
       number.digitAt.push_back(i);
       number.fromLetter.push_back(letter);
@@ -97,12 +98,14 @@ std::string ParseProblem(PhoneNumberUtil::ErrorType error) {
 
 }  // namespace
 
-bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNumberError& error) {
-  return Dial(written, false, number, error);
+bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNumberError& error,
+                       const KeypadLayout& layout) {
+  return Dial(written, false, number, error, layout);
 }
 
-bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error) {
-  return Dial(written, true, number, error);
+bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error,
+                       const KeypadLayout& layout) {
+  return Dial(written, true, number, error, layout);
 }
 
 bool IsKnownRegion(std::string_view region) {

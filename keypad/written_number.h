@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad/keypad_layout.h"
 #include "keypad/typed_number.h"
 #include "platform/ansi_string.h"
 
@@ -43,11 +44,14 @@ struct WrittenNumberError {
 // that is neither a digit, a letter with a key nor a separator (error.at is
 // its index and error.why ends a sentence that begins with it: "'%' is ..."),
 // and for a text without digits or letters.
-bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNumberError& error);
+// A letter's key is layout's (keypad_layout.h).
+bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNumberError& error,
+                       const KeypadLayout& layout = EnglishKeypad());
 
 // The same for a pattern, where kAnyDigit stands for any digit: it is kept
 // in text and in digits.
-bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error);
+bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error,
+                       const KeypadLayout& layout = EnglishKeypad());
 
 // Regions are the two-letter codes of ISO 3166 in capitals ("US", "GB").
 bool IsKnownRegion(std::string_view region);

@@ -18,8 +18,9 @@ PreparedDictionary::PreparedDictionary(PreparedDictionary&&) noexcept = default;
 PreparedDictionary& PreparedDictionary::operator=(PreparedDictionary&&) noexcept = default;
 PreparedDictionary::~PreparedDictionary() = default;
 
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries) {
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout) {
   PreparedDictionary prepared;
+  prepared.layout = &layout;
   prepared.entries = std::make_unique<TStringList>();
   std::vector<AnsiString> list;
   const auto entry = [&entries](size_t i) { return entries.Entry(i); };
@@ -28,7 +29,7 @@ PreparedDictionary PrepareDictionary(const OrderedEntries& entries) {
         list = entries.List();
         prepared.byLength = std::make_unique<EntriesByLength>(entries.Count(), entry);
       },
-      [&] { prepared.searchIndex = std::make_unique<DictionaryIndex>(entries.Count(), entry); });
+      [&] { prepared.searchIndex = std::make_unique<DictionaryIndex>(entries.Count(), entry, layout); });
   SetEntries(*prepared.entries, std::move(list));
   return prepared;
 }
@@ -38,15 +39,15 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
 }
 
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
-  return PrepareDictionary(LoadLanguageEntries(dictionary));
+  return PrepareDictionary(LoadLanguageEntries(dictionary), KeypadOfLanguage(dictionary.code));
 }
 
 PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
-  return PrepareDictionary(LoadLanguageEntries(code, folder));
+  return PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
 }
 
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
-  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords);
+  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout);
   prepared.phraseFrequencies = &frequencies;
   prepared.phraseFrequentWords = frequentWords;
 }
@@ -61,6 +62,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
   entries_->SetSorted(false);
   entries_->Clear();
   entries_->AddStrings(prepared.entries->TakeItems());
+  layout_ = prepared.layout;
   searchIndex_ = std::move(prepared.searchIndex);
   searchIndexChanges_ = entries_->Changes();
   byLength_ = std::move(prepared.byLength);
@@ -75,7 +77,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
 
 const DictionaryIndex& Lexicon::SearchIndex() {
   if (!searchIndex_ || searchIndexChanges_ != entries_->Changes()) {
-    searchIndex_ = std::make_unique<DictionaryIndex>(*entries_);
+    searchIndex_ = std::make_unique<DictionaryIndex>(*entries_, *layout_);
     searchIndexChanges_ = entries_->Changes();
   }
   return *searchIndex_;
@@ -91,8 +93,8 @@ const EntriesByLength& Lexicon::ByLength() {
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
-      phraseIndexFrequentWords_ != frequentWords_) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_);
+      phraseIndexFrequentWords_ != frequentWords_ || &phraseIndex_->Layout() != layout_) {
+    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;

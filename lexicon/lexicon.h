@@ -39,6 +39,8 @@ struct PreparedDictionary {
   std::unique_ptr<TStringList> entries;
   std::unique_ptr<DictionaryIndex> searchIndex;
   std::unique_ptr<EntriesByLength> byLength;
+  // The keys of its language, which its codes were made with.
+  const KeypadLayout* layout = &EnglishKeypad();
   // Made only by PreparePhrases: for a Phrases window that is to find it
   // ready. It spells with the often-said words of phraseFrequencies, added
   // or left out as phraseFrequentWords says.
@@ -48,13 +50,14 @@ struct PreparedDictionary {
 };
 
 // The entry list, the search index and the entries by length of entries,
-// made side by side on two threads.
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries);
-// Unpacks a packed dictionary and prepares it; raises what LoadDictionary
-// raises.
+// made side by side on two threads, with the keys of layout.
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout = EnglishKeypad());
+// Unpacks a packed dictionary (English's keys) and prepares it; raises what
+// LoadDictionary raises.
 PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
 // Loads an installed dictionary (dictionary/language_dictionaries.h) and
-// prepares it; raises what LoadLanguageDictionary raises.
+// prepares it with its language's keys; raises what LoadLanguageDictionary
+// raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
 PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
 // Adds the phrase speller's index (the entries and the often-said words of
@@ -92,6 +95,10 @@ class Lexicon {
   void SetFrequentWords(FrequentWords frequentWords) { frequentWords_ = frequentWords; }
   FrequentWords PhraseFrequentWords() const { return frequentWords_; }
 
+  // The keys of the dictionary's language: English's until another
+  // language's dictionary is adopted.
+  const KeypadLayout& Layout() const { return *layout_; }
+
   // The index the search looks numbers up in.
   const DictionaryIndex& SearchIndex();
   // The entries by word length, which the dictionary window lists and
@@ -104,6 +111,7 @@ class Lexicon {
  private:
   std::vector<uint32_t> filtered_;
   std::unique_ptr<TStringList> entries_;
+  const KeypadLayout* layout_ = &EnglishKeypad();
   std::unique_ptr<DictionaryIndex> searchIndex_;
   uint64_t searchIndexChanges_ = 0;
   std::unique_ptr<EntriesByLength> byLength_;

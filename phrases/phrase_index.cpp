@@ -18,8 +18,8 @@ namespace {
 // The code of a dictionary entry when its word can stand as a group: the
 // whole entry's code must be the word's (so "ice cream" and "hello(1)" stay
 // out, though their first words alone would not).
-std::string EntryCode(std::string_view entry, std::string_view word) {
-  const AnsiString code = Trim(WordToNumber(entry));
+std::string EntryCode(std::string_view entry, std::string_view word, const KeypadLayout& layout) {
+  const AnsiString code = Trim(WordToNumber(entry, layout));
   if (code.empty() || code.size() != word.size() || code.size() > PhraseIndex::kMaxCodeLength) return {};
   for (char d : code) {
     if (d < '2' || d > '9') return {};
@@ -38,7 +38,7 @@ size_t SharedLength(const std::string_view* previous, std::string_view code) {
 
 }  // namespace
 
-std::string SpellableCode(std::string_view word) { return EntryCode(word, word); }
+std::string SpellableCode(std::string_view word, const KeypadLayout& layout) { return EntryCode(word, word, layout); }
 
 namespace {
 
@@ -47,15 +47,15 @@ namespace {
 // the counts. A word that cannot stand as a group comes with an empty code.
 template <typename Add>
 void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                           FrequentWords frequentWords, Add add) {
+                           FrequentWords frequentWords, const KeypadLayout& layout, Add add) {
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
   for (size_t i = 1; i < items.size(); ++i) {
     const AnsiString word = EntryWord(items[i]);
-    add(EntryCode(items[i], word), AnsiUpperCase(word));
+    add(EntryCode(items[i], word, layout), AnsiUpperCase(word));
   }
   if (frequentWords == FrequentWords::kAdd) {
     for (const auto& [word, count] : frequencies.Counts()) {
-      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word), word);
+      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word, layout), word);
     }
   }
 }
@@ -63,7 +63,8 @@ void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequ
 }  // namespace
 
 std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                                         FrequentWords frequentWords, std::span<const std::string> extraWords) {
+                                         FrequentWords frequentWords, std::span<const std::string> extraWords,
+                                         const KeypadLayout& layout) {
   std::vector<PhraseWord> words;
   const auto add = [&](std::string code, std::string text) {
     if (code.empty()) return;
@@ -71,8 +72,8 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, c
     words.push_back({std::move(text), std::move(code), weight});
   };
   words.reserve(dictionaryEntries.Items().size() + (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
-  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, add);
-  for (const std::string& word : extraWords) add(SpellableCode(word), AnsiUpperCase(word));
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, add);
+  for (const std::string& word : extraWords) add(SpellableCode(word, layout), AnsiUpperCase(word));
   // Two entries may differ only where the capitals no longer tell them apart.
   std::sort(words.begin(), words.end(), [](const PhraseWord& a, const PhraseWord& b) { return a.text < b.text; });
   words.erase(std::unique(words.begin(), words.end(),
@@ -81,7 +82,7 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, c
   return words;
 }
 
-PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
+PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout) : layout_(&layout) {
   std::vector<const PhraseWord*> words;
   words.reserve(vocabulary.size());
   for (const PhraseWord& word : vocabulary) words.push_back(&word);
@@ -91,7 +92,8 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary) {
 }
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                         FrequentWords frequentWords) {
+                         FrequentWords frequentWords, const KeypadLayout& layout)
+    : layout_(&layout) {
   // The words as PhraseVocabulary makes them, packed: each word's text and
   // then its code (as long as the text) back to back in one store, and for
   // each an 8-byte record.
@@ -112,7 +114,7 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequen
   };
   words.reserve(dictionaryEntries.Items().size());
   store.reserve(dictionaryEntries.Items().size() * 16);
-  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, add);
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, add);
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },

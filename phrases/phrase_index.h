@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad/keypad_layout.h"
 #include "phrases/word_frequencies.h"
 
 namespace vx {
@@ -42,16 +43,18 @@ struct PhraseWord {
 enum class FrequentWords { kLeaveOut, kAdd };
 
 // The code of word when it can stand as a group of a spelling (letter keys
-// only, one digit a letter, at most 15); "" otherwise.
-std::string SpellableCode(std::string_view word);
+// only, one digit a letter, at most 15) on the keys of layout; "" otherwise.
+std::string SpellableCode(std::string_view word, const KeypadLayout& layout = EnglishKeypad());
 
 // The vocabulary: the words of entries 1 to Count() - 1 of dictionaryEntries,
 // with frequentWords kAdd the words of frequencies said at least
 // kVocabularyMinCount times, and extraWords (in capitals); each word once,
 // weighed by frequencies, sorted by text. Words that cannot stand as a group
 // are left out.
+// Codes are those of layout's keys.
 std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                                         FrequentWords frequentWords, std::span<const std::string> extraWords = {});
+                                         FrequentWords frequentWords, std::span<const std::string> extraWords = {},
+                                         const KeypadLayout& layout = EnglishKeypad());
 
 class PhraseIndex {
  public:
@@ -77,12 +80,14 @@ class PhraseIndex {
   };
 
   PhraseIndex() = default;
-  explicit PhraseIndex(const std::vector<PhraseWord>& words);
+  // layout: the keys the words' codes were made with, which the speller
+  // makes the codes of required words with.
+  explicit PhraseIndex(const std::vector<PhraseWord>& words, const KeypadLayout& layout = EnglishKeypad());
   // The index of PhraseVocabulary(dictionaryEntries, frequencies,
   // frequentWords), made without that list: a big dictionary's vocabulary
   // as PhraseWords would take several times the memory of the index.
   PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-              FrequentWords frequentWords = FrequentWords::kAdd);
+              FrequentWords frequentWords = FrequentWords::kAdd, const KeypadLayout& layout = EnglishKeypad());
 
   // Calls visit(code) for each code that equals digits[start, start + length)
   // for some length, shortest first. digits holds only '0'-'9'.
@@ -90,6 +95,7 @@ class PhraseIndex {
   void ForEachCodeAt(std::string_view digits, size_t start, Visit&& visit) const;
 
   size_t WordCount() const { return wordCount_; }
+  const KeypadLayout& Layout() const { return *layout_; }
   size_t CodeCount() const { return codeCount_; }
 
  private:
@@ -101,6 +107,7 @@ class PhraseIndex {
     uint32_t hasLonger : 1 = 0;  // a longer code starts with this one
   };
   static uint64_t Key(uint64_t value, size_t length) { return value * 16 + length; }
+  const KeypadLayout* layout_ = &EnglishKeypad();
   size_t SlotOf(uint64_t key) const;  // the slot of key, or of the empty slot where it would go
   Slot& Insert(uint64_t key);
   // Fills the table from words, each told by the three functions; sorts

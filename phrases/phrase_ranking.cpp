@@ -214,9 +214,9 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
 }
 
 bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
-                          uint64_t maxCount) {
+                          uint64_t maxCount, const KeypadLayout& layout) {
   DialedNumber dialed;
-  if (!DialNumberPattern(written, dialed, error)) return false;
+  if (!DialNumberPattern(written, dialed, error, layout)) return false;
   error.at = kNoPosition;
   if (dialed.digits.size() > kMaxPhraseDigits) {
     error.why = "more than " + std::to_string(kMaxPhraseDigits) + " places";

@@ -76,7 +76,9 @@ struct NumberPattern {
   // are fixed (a letter as its key's digit), kAnyDigit is any digit and the
   // separators are dropped. False, with error set, for any other character,
   // an empty pattern, more than 15 places or more than maxCount numbers.
-  static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error, uint64_t maxCount);
+  // Letters are on layout's keys.
+  static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error, uint64_t maxCount,
+                    const KeypadLayout& layout = EnglishKeypad());
   uint64_t Count() const;
 };
 

@@ -189,17 +189,16 @@ int32_t PhraseSpeller::Get(size_t listIndex, size_t rank) {
   return static_cast<int32_t>(list.made[rank]);
 }
 
-RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word) {
+RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word, const KeypadLayout& layout) {
   if (typed.empty()) return RequiredWordFault::kEmpty;
   AnsiString upper = AnsiUpperCase(typed);
   if (upper.size() > kMaxPhraseDigits) return RequiredWordFault::kTooLong;
   // Letters only: a digit has a key too, but as a "word" it would only spell
   // the kept digits again, under another name.
   for (const char c : upper) {
-    const unsigned char plain = FoldDiacriticChar(AnsiLowerChar(static_cast<unsigned char>(c)));
-    if (plain < 'a' || plain > 'z') return RequiredWordFault::kNoLetterKey;
+    if (layout.PlainLetter(static_cast<unsigned char>(c)) == 0) return RequiredWordFault::kNoLetterKey;
   }
-  if (SpellableCode(upper).empty()) return RequiredWordFault::kNoLetterKey;
+  if (SpellableCode(upper, layout).empty()) return RequiredWordFault::kNoLetterKey;
   word = std::move(upper);
   return RequiredWordFault::kNone;
 }
@@ -211,7 +210,7 @@ void PhraseSpeller::SetRequiredWords(std::vector<std::string> words) {
   required_ = std::move(words);
   requiredTrie_.assign(1, RequiredNode{});
   for (const std::string& word : required_) {
-    const std::string code = SpellableCode(word);
+    const std::string code = SpellableCode(word, index_.Layout());
     if (code.empty()) continue;
     size_t node = 0;
     for (const char digit : code) {

@@ -78,7 +78,8 @@ enum class RequiredWordFault { kNone, kEmpty, kTooLong, kNoLetterKey };
 // Sets word and returns kNone, or returns why it can be none. The tool and
 // the Find a Number window both read their lists of words through this, and
 // each says the fault in its own way.
-RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word);
+RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word,
+                                   const KeypadLayout& layout = EnglishKeypad());
 
 // True when a is better than b: higher score, or the same score and a text
 // that comes first.

@@ -273,12 +273,38 @@ INSTANTIATE_TEST_SUITE_P(Languages, BuiltLanguageWord,
                                          LanguageWord{"hr", "\u010CA\u0160A", "2272"}),
                          [](const testing::TestParamInfo<LanguageWord>& info) { return std::string(info.param.code); });
 
-// Letters the keypad code does not fold give a word no digits: such a word
-// is listed, and no number finds it.
-TEST(BuiltDictionaries, WordsWithLettersTheKeypadDoesNotFoldHaveNoDigits) {
-  const auto listing = RunTool({"dictionary", "--language", "pl", "--lengths", "4"});
-  ASSERT_EQ(listing.code, 0) << listing.err;
-  EXPECT_NE(listing.out.find("\n\u0141\u00D3D\u0179\t\n"), std::string::npos);  // ŁÓDŹ
+// Each language's phones put its accented letters on their plain letters'
+// keys: words with ł, ě, ö, ü, ć have digits in their language, are found
+// by a search of them and spell them; the same words have none in English.
+TEST(BuiltDictionaries, EveryLanguagesOwnLettersAreOnTheirKeys) {
+  struct Case {
+    const char* code;
+    const char* word;  // UTF-8, in capitals
+    const char* digits;
+  };
+  for (const Case& c : {Case{"pl", "SZKO\u0141A", "795652"}, Case{"pl", "\u0141\u00D3D\u0179", "5639"},
+                        Case{"cs", "KV\u011ATINY", "5838469"}, Case{"hu", "K\u00D6NYV", "56698"},
+                        Case{"de", "B\u00DCCHER", "282437"}, Case{"hr", "POMO\u0106", "76662"}}) {
+    SCOPED_TRACE(c.word);
+    const std::string digits = c.digits;
+    EXPECT_EQ(RunTool({"word", "--language", c.code, c.word}).out, digits + "\n");
+    EXPECT_EQ(RunTool({"word", c.word}).out, "\n");  // English keeps its keypad
+    const auto listing = RunTool({"dictionary", "--language", c.code, "--lengths", std::to_string(digits.size())});
+    EXPECT_NE(listing.out.find("\n" + std::string(c.word) + "\t" + digits + "\n"), std::string::npos);
+    const auto search = RunTool({"--language", c.code, "search", digits});
+    EXPECT_NE(search.out.find(digits + " = " + c.word + " (dictionary)  = " + c.word + "\n"), std::string::npos);
+    const auto phrases = RunTool({"--language", c.code, "phrases", "--limit", "50", digits});
+    EXPECT_NE(phrases.out.find(digits + "\t" + c.word + "\t"), std::string::npos) << phrases.out;
+    EXPECT_EQ(RunTool({"--language", c.code, "dial", "--digits", c.word}).out, digits + "\n");
+  }
+  // No word of any language's dictionary is without digits: every letter of
+  // the code page has its key there.
+  for (const char* code : {"sk", "cs", "pl", "hu", "de", "sl", "hr"}) {
+    SCOPED_TRACE(code);
+    const auto listing = RunTool({"dictionary", "--language", code});
+    ASSERT_EQ(listing.code, 0);
+    EXPECT_EQ(listing.out.find("\t\n"), std::string::npos);
+  }
 }
 
 }  // namespace
