@@ -374,7 +374,7 @@ void TForm1::Button1Click(QObject*) {
     ApplicationMessageBox(tr("Insert word"), kMessageCaption);
     Edit1->setFocus();
   }
-  SetEditText(*Edit2, WordToNumber(EditText(*Edit1)));
+  SetEditText(*Edit2, WordToNumber(EditText(*Edit1), dictionary_.Layout()));
 }
 
 void TForm1::Edit1KeyPress(QObject*, char16_t& Key) {
@@ -408,6 +408,9 @@ void TForm1::FillLetterPickers(const AnsiString& number) {
     // The field only ever holds digits; anything else would stand alone.
     if (digit >= '2' && digit <= '9') {
       for (const char letter : KeypadGroup(digit - '0')) items << QString(QChar(letter));
+      // The dictionary's language's own letters on the key, after the plain
+      // ones, as its phones print them (Polish 5: J K L Ł).
+      for (const char letter : dictionary_.Layout().OwnLetters(digit - '0')) items << ToQString(std::string_view(&letter, 1));
     }
     items << ToQString(std::string_view(&digit, 1));
     picker->addItems(items);
@@ -458,9 +461,17 @@ void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
     Button2Click(Edit4);
   }
   const size_t count = std::min<size_t>(letters.size(), pickers_.size());
+  const KeypadLayout& layout = dictionary_.Layout();
   for (size_t p = 0; p < count; ++p) {
-    const AnsiString plain = AnsiUpperCase(FoldDiacritics(AnsiLowerCase(letters.substr(p, 1))));
-    SetItemIndex(*pickers_[p], IndexOfItem(*pickers_[p], plain));
+    // The letter itself where its picker has it (a language's own letter),
+    // else its plain letter.
+    const AnsiString letter = AnsiUpperCase(letters.substr(p, 1));
+    int index = IndexOfItem(*pickers_[p], letter);
+    if (index < 0) {
+      const unsigned char plain = layout.PlainLetter(static_cast<unsigned char>(letter[0]));
+      index = IndexOfItem(*pickers_[p], plain != 0 ? AnsiUpperCase(std::string(1, static_cast<char>(plain))) : letter);
+    }
+    SetItemIndex(*pickers_[p], index);
   }
   for (QListWidget* picker : pickers_) {
     if (picker->isHidden()) continue;

@@ -11,10 +11,12 @@
 
 namespace vx {
 
-void DictionaryGridModel::Reset(const TStringList* list, const std::vector<uint32_t>* rows) {
+void DictionaryGridModel::Reset(const TStringList* list, const std::vector<uint32_t>* rows,
+                                const KeypadLayout& layout) {
   beginResetModel();
   list_ = list;
   rows_ = rows;
+  layout_ = &layout;
   digits_.clear();
   computed_ = 0;
   endResetModel();
@@ -36,7 +38,7 @@ AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
   if (column == 0) return entry;
   const auto [digits, computing] = digits_.try_emplace(gridRow);
   if (computing) {
-    digits->second = WordToNumber(entry);
+    digits->second = WordToNumber(entry, *layout_);
     ++computed_;
   }
   return digits->second;

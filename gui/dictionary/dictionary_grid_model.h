@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keypad/keypad_layout.h"
 #include "platform/ansi_string.h"
 
 namespace vx {
@@ -26,7 +27,9 @@ class DictionaryGridModel : public QAbstractTableModel {
 
   // Shows the entries of list at the indexes rows (both must outlive the
   // model or the next Reset).
-  void Reset(const TStringList* list, const std::vector<uint32_t>* rows);
+  // The digits are those of layout's keys (the dictionary's language's).
+  void Reset(const TStringList* list, const std::vector<uint32_t>* rows,
+             const KeypadLayout& layout = EnglishKeypad());
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,6 +44,7 @@ class DictionaryGridModel : public QAbstractTableModel {
  private:
   const TStringList* list_ = nullptr;
   const std::vector<uint32_t>* rows_ = nullptr;
+  const KeypadLayout* layout_ = &EnglishKeypad();
   // Only the cells shown, by grid row: a list of a million words costs what
   // a screen of them does.
   mutable std::unordered_map<int, AnsiString> digits_;

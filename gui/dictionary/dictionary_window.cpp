@@ -218,7 +218,7 @@ void TForm2::CheckBox3Click(QObject*) {
   Lengths = lengths;
   FilteredChanges = dictionary_.Entries().Changes();
   StringGrid1->quiet_ = true;
-  Model->Reset(&dictionary_.Entries(), &dictionary_.Filtered());
+  Model->Reset(&dictionary_.Entries(), &dictionary_.Filtered(), dictionary_.Layout());
   if (Model->rowCount() > 0) StringGrid1->setCurrentIndex(Model->index(0, 0));
   StringGrid1->quiet_ = false;
   StringGrid1->viewport()->update();

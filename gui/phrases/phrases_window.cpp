@@ -32,10 +32,10 @@ const char* const kMessageCaption = "Vorlandix";
 // Reads the number field as `dial` reads a written number: letters become
 // their keys' digits, separators are dropped. Fills digits, or says in why
 // what is wrong. An empty field is for the caller to ask about.
-bool FieldNumber(const QString& text, std::string& digits, QString& why) {
+bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& digits, QString& why) {
   DialedNumber number;
   WrittenNumberError error;
-  if (!DialWrittenNumber(FromQString(text), number, error)) {
+  if (!DialWrittenNumber(FromQString(text), number, error, layout)) {
     if (error.at == kNoPosition) {
       why = QCoreApplication::translate("vx::TFormPhrases", "The number has %1.").arg(CoreMessage(error.why));
       return false;
@@ -168,14 +168,14 @@ void TFormPhrases::EditNumberChange(QObject*) {
   std::string digits;
   QString why;
   const QString text = EditNumber->text();
-  SetStatus(text.isEmpty() || FieldNumber(text, digits, why) ? QString() : why);
+  SetStatus(text.isEmpty() || FieldNumber(text, dictionary_.Layout(), digits, why) ? QString() : why);
 }
 
 void TFormPhrases::ButtonSpellClick(QObject*) {
   const QString text = EditNumber->text();
   std::string number;
   QString why;
-  if (text.isEmpty() || !FieldNumber(text, number, why)) {
+  if (text.isEmpty() || !FieldNumber(text, dictionary_.Layout(), number, why)) {
     ApplicationMessageBox(text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
@@ -204,7 +204,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
 void TFormPhrases::DictionaryChanged() {
   std::string number;
   QString why;
-  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), number, why)) {
+  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), dictionary_.Layout(), number, why)) {
     ButtonSpellClick();
     return;
   }

@@ -15,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "dictionary/dictionary_entries.h"
+#include "gui/app/main_window.h"
 #include "gui/app/program_icon.h"
+#include "keypad/keypad_layout.h"
+#include "lexicon/lexicon.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "platform/exceptions.h"
 #include "gui/platform/qt_list_box.h"
@@ -182,6 +186,24 @@ TEST_F(MainWindowTest, EachDigitGetsItsLettersAndItselfWithoutSelection) {
   }
   ClickRow(*mainUi->ListBox1, 0);
   EXPECT_EQ(mainUi->Edit3->text(), "W");
+}
+
+// With a dictionary of another language, its phones' keys: the word's
+// digits count its own letters, a picker lists them after the plain ones,
+// and a chosen word's own letters are picked as themselves.
+TEST_F(MainWindowTest, APolishDictionaryBringsPolishKeys) {
+  mainUi->Edit1->setText(QString::fromUtf8("szko\u0142a"));
+  mainUi->Button1->click();
+  EXPECT_EQ(mainUi->Edit2->text(), "");  // English: ł is on no key
+  dictionary.Adopt(PrepareDictionary(OrderedEntries("Word\r\nSZKO\xA3" "A\r\n"), KeypadOfLanguage("pl")));
+  mainUi->Button1->click();
+  EXPECT_EQ(mainUi->Edit2->text(), "795652");
+  ConvertNumber("5");
+  EXPECT_EQ(Items(*mainUi->ListBox1), (QStringList{"J", "K", "L", QString::fromUtf8("\u0141"), "5"}));
+  windows->Main().ShowLetters("SZKO\xA3" "A", "795652");
+  EXPECT_EQ(mainUi->Edit3->text(), QString::fromUtf8("SZKO\u0141A"));
+  EXPECT_EQ(ItemIndex(*mainUi->ListBox5), 3);
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainWindowTest, PickingLettersComposesTheWordInPlace) {
