@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "compress/lh5_decoder.h"
 #include "compress/lh5_encoder.h"
 #include "compress/stream_packer.h"
 #include "tests/support/lh5_trie_encoder.h"
@@ -157,6 +158,28 @@ void Lh5Expand(benchmark::State& state, Input input) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["packed_bytes"] = static_cast<double>(packed.size());
 }
+
+// The decoder alone on the body each packer writes for the same bytes: how
+// the choice of matches bears on expansion.
+void Lh5DecodeBody(benchmark::State& state, Input input, Packer packer) {
+  const std::string& text = input();
+  const std::string packed =
+      (packer == Packer::Trie ? PackLh5WithTrie(text) : PackLh5(text, packer == Packer::Best)).substr(21);
+  for (auto _ : state) {
+    vx::TBytesStream source({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()});
+    vx::TMemoryStream dest;
+    vx::TPackerState st;
+    st.BeginPass(source, dest, static_cast<int32_t>(packed.size()), INT32_MAX);
+    vx::DecodeLH5(st, static_cast<int32_t>(text.size()));
+    st.FlushOutput();
+    st.EndPass();
+    benchmark::DoNotOptimize(dest.Memory());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK_CAPTURE(Lh5DecodeBody, lazy_binary, BinaryFile, Packer::Lazy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5DecodeBody, trie_binary, BinaryFile, Packer::Trie)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lh5DecodeBody, best_binary, BinaryFile, Packer::Best)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Expand, text, EnglishText)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Expand, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 

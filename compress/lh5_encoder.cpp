@@ -5,10 +5,11 @@
 //
 // The lazy parse takes the longest match the finder reports at a position,
 // unless the match at the next position is worth more; then the byte goes
-// out as a literal and the decision moves on by one. A match of three bytes
-// from far back costs more bits than its three literals, so it is not taken.
-// Long matches are taken without looking further, as the look would seldom
-// change the choice and costs a search.
+// out as a literal and the decision moves on by one. Every match found is
+// taken, even three bytes from far back, which may cost a bit or two more
+// than three literals: fewer items expand faster. Long matches are taken
+// without looking further, as the look would seldom change the choice and
+// costs a search.
 //
 // The best parse works on stretches of kStretch bytes. It asks the finder
 // for every match at every position that is longer than all nearer ones
@@ -38,22 +39,16 @@ namespace {
 
 using namespace lh5;
 
-// The lazy parse's search: at most this many candidates; a match this long
-// ends the search, and is taken without a look at the next position.
+// The lazy parse's search looks at kLazyChain candidates at most and ends
+// at a match of kLazyNice bytes; a match of kLazyLookLimit bytes or more is
+// taken without a look at the next position.
 constexpr int kLazyChain = 128;
 constexpr int kLazyNice = 96;
 constexpr int kLazyLookLimit = 32;
-// Three-byte matches from farther back than this go out as literals.
-constexpr int kFarthestThree = 256;
 
 // The number of extra bits of a distance's position class.
 int ExtraBits(int distance) {
   return std::max(0, static_cast<int>(std::bit_width(static_cast<unsigned>(distance - 1))) - 1);
-}
-
-Lh5Match Worth(Lh5Match m) {
-  if (m.Length == kMinMatch && m.Distance > kFarthestThree) return {0, 0};
-  return m;
 }
 
 // Whether next, one byte on, is worth more than match (and so a literal
@@ -74,13 +69,13 @@ void EncodeLazy(TPackerState& state, Lh5BlockWriter& writer) {
   const auto finder = std::make_unique<Lh5MatchFinder>(state, kLazyChain, kLazyNice);
   if (finder->Lookahead() == 0) return;  // an empty input writes no bits at all
   uint8_t literal = finder->Current();
-  Lh5Match match = Worth(finder->FindAndAdvance());
+  Lh5Match match = finder->FindAndAdvance();
   for (;;) {
     if (match.Length == 0) {
       writer.BufferCode(literal, 0);
     } else if (match.Length < kLazyLookLimit && finder->Lookahead() > 0) {
       const uint8_t nextLiteral = finder->Current();
-      const Lh5Match next = Worth(finder->FindAndAdvance());
+      const Lh5Match next = finder->FindAndAdvance();
       if (Better(next, match)) {
         writer.BufferCode(literal, 0);
         literal = nextLiteral;
@@ -95,7 +90,7 @@ void EncodeLazy(TPackerState& state, Lh5BlockWriter& writer) {
     }
     if (finder->Lookahead() == 0) break;
     literal = finder->Current();
-    match = Worth(finder->FindAndAdvance());
+    match = finder->FindAndAdvance();
   }
   writer.SendBlock();
   writer.Finish();

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 // lh5_match_finder.cpp - hash chains over the LH5 window.
 //
-// Algorithm. Every position of the input is filed under a hash of the three
-// bytes that start there (the shortest match the format has). head_ holds,
-// for each hash, the newest position filed under it; prev_ holds, for each
-// position, the position filed before it under the same hash. Following
-// prev_ from head_ visits the earlier positions with those three bytes
-// (and the odd one whose bytes merely hash alike), newest first, so the
-// first candidate of each length is also the nearest one of that length.
+// Algorithm. Every position of the input is filed under a hash of the four
+// bytes that start there. head4_ holds, for each hash, the newest position
+// filed under it; prev_ holds, for each position, the position filed before
+// it under the same hash. Following prev_ from head4_ visits the earlier
+// positions with those four bytes (and the odd one whose bytes merely hash
+// alike), newest first, so the first candidate of each length is also the
+// nearest one of that length. Four bytes rather than the format's shortest
+// match of three keep the chains short: in text most three-byte strings
+// start many words ("the", "ing"), and a chain of them is walked for
+// nothing when the match goes on. Three-byte matches come from head3_, the
+// newest position of each three-byte hash, taken when it is nearer than
+// anything the chain found; an older three-byte match that head3_ has lost
+// to a newer position is not found.
 //
 // The window is 8 KiB, so prev_ needs one entry per position of the window
 // and is indexed by position mod 8192: an entry is overwritten just as its
@@ -22,7 +28,8 @@
 // costs one load. It ends after chainLimit candidates, at a match of
 // niceLength or more, or at the longest match the input allows (256, or
 // what is left of the input). Only the first two keep it from being the
-// longest match there is, and LastSearchComplete() tells which it was.
+// longest match there is (of four bytes or more), and LastSearchComplete()
+// tells which it was.
 //
 // Positions are counted on for the whole input (it is below 2 GiB, so they
 // fit the chains' 32 bits); the bytes live in a 64 KiB buffer that keeps the

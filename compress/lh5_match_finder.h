@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // lh5_match_finder.h - the LH5 encoder's match finder: hash chains over the
-// last 8 KiB of the input, read from the pass a block at a time.
+// last 8 KiB of the input (four-byte hashes, and the newest position of each
+// three-byte hash), read from the pass a block at a time.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +52,10 @@ class Lh5MatchFinder {
   // window without a search.
   void SkipAndAdvance(int n);
 
-  // Whether the last search looked at every earlier position that begins
-  // with the same three bytes, within the window: then its answer is the
-  // longest match there is, and the nearest of that length.
+  // Whether the last search looked at every earlier position in the window
+  // that begins with the same four bytes: then it found every match of four
+  // bytes or more, and its answer is the longest there is (the nearest of
+  // that length), or a three-byte match, or none when none is longer.
   bool LastSearchComplete() const { return complete_; }
 
   // Bytes kept ahead of the position while the input lasts: the longest
@@ -64,7 +66,7 @@ class Lh5MatchFinder {
   // Positions are counted from kFirstPos, so that 0 in a chain lies more
   // than a window before any position and ends the walk.
   static constexpr int64_t kFirstPos = lh5::kWindowSize + 1;
-  static constexpr int kHash3Bits = 12;
+  static constexpr int kHash3Bits = 15;
   static constexpr int kHash4Bits = 15;
   static constexpr int kBufferSize = 1 << 16;
   // Word-wide comparisons may read up to 7 bytes past the data's end.

@@ -276,14 +276,14 @@ struct PinnedCase {
 
 const PinnedCase kPinnedCases[] = {
     {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 61, 0x72afa0526d9e1ed4ull, 62, 0x25572d90a19239d2ull},
-    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 100247, 0x25f088d8342f2629ull, 100247, 0x25f088d8342f2629ull},
-    {"Words", [] { return Words(300000, 11); }, 65012, 64889, 0x0ddcd96e51f78f31ull, 60754, 0xe7f22da64181a051ull},
+    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 100332, 0x7ef1ea5121133ddbull, 100250, 0x2fdfa11e6a5a4100ull},
+    {"Words", [] { return Words(300000, 11); }, 65012, 64892, 0x90254bd8861f8096ull, 60754, 0xe7f22da64181a051ull},
     {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 166, 0xa49fb438492629aaull, 168, 0x272342596ecfadf6ull},
     {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 725, 0x941d073caeab99d6ull, 725, 0x941d073caeab99d6ull},
-    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82501, 0xaf634392d00ab93aull, 82525, 0x9b4362a1b83f9388ull},
+    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82530, 0x7234ac528248f120ull, 82525, 0x9b4362a1b83f9388ull},
     {"Mixed", [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
-     17221, 17207, 0x6eb6e9f29c716c97ull, 16447, 0x75e1cd0ee16ee80cull},
-    {"WordList", WordListText, 135494, 131774, 0x89c89e831ee76571ull, 114534, 0x1c53cc3ac5173996ull},
+     17221, 17203, 0x21148e629bb99ffeull, 16447, 0x75e1cd0ee16ee80cull},
+    {"WordList", WordListText, 135494, 132530, 0x6862f2e348af86b4ull, 114526, 0x28bc581de4b4af5cull},
 };
 
 TEST(Lh5Encoder, OutputIsPinned) {
