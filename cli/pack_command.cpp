@@ -37,8 +37,12 @@ const CommandDefinition kPackCommand = {
     "IN OUT",
     "Pack a file behind the packed stream header, with LH5 or stored.",
     kFiles,
-    {kForceOption, {"method", 0, "METHOD", "lh5 (the default) or non (stored)"}, kKeyOption},
-    "  vorlandix-cli pack --key 42 notes.txt notes.vx\n",
+    {kForceOption,
+     {"method", 0, "METHOD", "lh5 (the default) or non (stored)"},
+     {"best", 0, nullptr, "LH5: pack a few per cent smaller, several times slower"},
+     kKeyOption},
+    "  vorlandix-cli pack --key 42 notes.txt notes.vx\n"
+    "  vorlandix-cli pack --best words.txt words.vx\n",
     RunPack,
 };
 

@@ -44,6 +44,7 @@ Options OptionsOf(const ParsedArgs& args) {
   Options options;
   if (const std::string* key = args.Value("key")) options.key = ParseKey(*key);
   options.force = args.Has("force");
+  options.best = args.Has("best");
   if (const std::string* method = args.Value("method")) {
     options.method = *method;
     if (options.method != "non" && options.method != "lh5")
@@ -177,6 +178,7 @@ int RunPass(const Options& options, Streams& io, Direction direction) {
     packer.Key = options.key;
     packer.HeaderOnStoredCopy = true;
     packer.StrictChecks = true;
+    packer.BestParse = options.best;
     packer.OnShowProgress = bar.Handler();
     if (pack) {
       packer.CompressStream(output.Stream(), *input,

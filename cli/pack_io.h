@@ -15,6 +15,7 @@ struct Options {
   int32_t key = 0;
   std::string method = "lh5";
   bool force = false;
+  bool best = false;  // pack: the LH5 best parse
   std::string in;
   std::string out;
 };

@@ -21,7 +21,7 @@ _vorlandix_cli() {
     rank) options="--range --pattern --top --jobs --contains --word-list --packed --language --help" ;;
     build-dictionary) options="--force --help" ;;
     languages) options="--help" ;;
-    pack) options="--force --method --key --help" ;;
+    pack) options="--force --method --best --key --help" ;;
     unpack) options="--force --key --help" ;;
     help)
       COMPREPLY=($(compgen -W "$commands" -- "$cur"))

@@ -1,45 +1,37 @@
 // SPDX-License-Identifier: MIT
-// lh5_encoder.cpp - the LH5 match finder and the encoder's main loop.
+// lh5_encoder.cpp - the parse: which bytes go out as literals and which as
+// matches. The matches come from the hash-chain finder
+// (lh5_match_finder.h); the items go to the block writer.
 //
-// Algorithm. The text lives in a 16 KiB + 256 buffer: the newest 8 KiB of
-// positions being encoded (8192..16383), the 8 KiB before them (0..8191)
-// as match sources, and 256 bytes of lookahead. When the position reaches
-// 16384 the upper part moves down by 8192 and the lookahead is refilled; node
-// numbers are not rewritten, so a stored position at or above the current
-// one stands for the text 8192 lower.
+// The lazy parse takes the longest match the finder reports at a position,
+// unless the match at the next position is worth more; then the byte goes
+// out as a literal and the decision moves on by one. Every match found is
+// taken, even three bytes from far back, which may cost a bit or two more
+// than three literals: fewer items expand faster. Long matches are taken
+// without looking further, as the look would seldom change the choice and
+// costs a search.
 //
-// Every position of the last 8 KiB is a leaf of a sliding-dictionary
-// Patricia trie. Roots are the 256 first bytes; an internal node stands for
-// the common prefix (its level) of the strings below it, and its children
-// differ in the next byte. Children are found through one shared hash of
-// (parent, byte) with chains, so a node has no child array.
-//
-// Each internal node carries a position that passed through it, and walking
-// down from the root finds the longest match with the position carried by
-// the node where the walk ends as its source. Insertion keeps those
-// positions current on the way down; deletion of the leaf that leaves the
-// window, and insertion that starts part way down, hand positions upward
-// lazily: a position with the top bit set still has to reach the parent, and
-// the next insertion or deletion that passes carries it on. So the source is
-// usually, but not always, the nearest of the equally long ones, and the
-// output depends on exactly which: a finder that always names the nearest
-// writes other bits. These updates must stay as they are; the layout of the
-// tables, the chains and the comparisons may change freely.
-//
-// After a match of four or more the next insertion starts from the leaf of
-// the position after the previous match's source, climbing only as far as
-// the shortened match allows, instead of from the root.
-//
-// The search has no depth or chain limit: every insertion finds the longest
-// match (up to 256). The main loop applies a one-step lazy rule
-// (a match goes out only when the next position's match is not longer).
+// The best parse works on stretches of kStretch bytes. It asks the finder
+// for every match at every position that is longer than all nearer ones
+// (longer reach at a dearer distance), and finds the cheapest path through
+// the stretch by dynamic programming: price[i] is the fewest bits that
+// encode the stretch's first i bytes, reached by a literal from i - 1 or by
+// a match of any length up to the found ones. Prices come from the codes
+// of the stretch's own items: the first parse prices with the previous
+// stretch's codes (or a plain guess), each further parse with the counts of
+// the parse before, which is what the block writer will build its Huffman
+// codes from.
 #include "compress/lh5_encoder.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "compress/lh5_block_writer.h"
 #include "compress/lh5_format.h"
+#include "compress/lh5_match_finder.h"
 
 namespace vx {
 
@@ -47,308 +39,268 @@ namespace {
 
 using namespace lh5;
 
-constexpr int kFirstPos = kWindowSize + kMaxMatch;              // 8448: where data starts
-constexpr int kTextSize = 2 * kWindowSize + kMaxMatch;          // 16640
-constexpr int kRootBase = kWindowSize;                          // root of byte b is 8192 + b
-constexpr int kNodeEntries = kWindowSize + 256;                 // internal nodes and roots
-constexpr int kLinkEntries = 2 * kWindowSize;                   // internal nodes and leaves
-constexpr int kHashBase = 2 * kWindowSize;                      // hash heads start here
-// Twice as many chains as children can be in the trie: the walks are short.
-constexpr int kHashBits = 15;
-constexpr int kNextEntries = kHashBase + (1 << kHashBits);
-static_assert(kNextEntries <= 65536, "chain links and heads are 16-bit indices");
-constexpr uint16_t kPercolate = 0x8000;                         // position still owed to the parent
+// The lazy parse's search looks at kLazyChain candidates at most and ends
+// at a match of kLazyNice bytes; a match of kLazyLookLimit bytes or more is
+// taken without a look at the next position.
+constexpr int kLazyChain = 128;
+constexpr int kLazyNice = 96;
+constexpr int kLazyLookLimit = 32;
 
-// Child chains are picked by a multiplicative hash of the parent with the
-// byte xored into its low bits. The bytes of one parent thus land in 256
-// different chains, so a chain holds at most one child of a parent and a
-// walk need only compare parents. A parent's heads also lie in one 1 KiB
-// block, where the few bytes that follow a node in text share cache lines.
-static_assert(kHashBits >= 8);
-constexpr uint32_t HashOf(uint32_t parent, uint32_t c) { return ((parent * 0x9E3779B1u) >> (32 - kHashBits)) ^ c; }
+// The number of extra bits of a distance's position class.
+int ExtraBits(int distance) {
+  return std::max(0, static_cast<int>(std::bit_width(static_cast<unsigned>(distance - 1))) - 1);
+}
 
-class MatchFinder {
- public:
-  MatchFinder(TPackerState& state, Lh5BlockWriter& writer, std::vector<Lh5Match>* trace)
-      : state_(state), writer_(writer), trace_(trace) {}
+// Whether next, one byte on, is worth more than match (and so a literal
+// goes out first). A byte of length is worth four bits of distance; the
+// literal that next would cost first is worth four more.
+bool Better(Lh5Match next, Lh5Match match) {
+  if (next.Length == 0) return false;
+  const int gainNext = 4 * next.Length - ExtraBits(next.Distance);
+  const int gainMatch = 4 * match.Length - ExtraBits(match.Distance) + 4;
+  return gainNext > gainMatch;
+}
 
-  void Encode() {
-    InitTrie();
-    currentPos_ = kFirstPos;
-    bytesLeft_ = 0;
-    bool ended = false;
-    for (int i = kFirstPos; i < kTextSize; ++i) {
-      uint8_t byte = ' ';
-      if (!ended) {
-        const uint8_t read = ReadInputByte(state_);
-        ended = state_.EndOfInput;
-        if (!ended) {
-          byte = read;
-          ++bytesLeft_;
-        }
+void BufferMatch(Lh5BlockWriter& writer, Lh5Match m) {
+  writer.BufferCode(static_cast<unsigned>(MatchSymbol(m.Length)), static_cast<unsigned>(m.Distance - 1));
+}
+
+void EncodeLazy(TPackerState& state, Lh5BlockWriter& writer) {
+  const auto finder = std::make_unique<Lh5MatchFinder>(state, kLazyChain, kLazyNice);
+  if (finder->Lookahead() == 0) return;  // an empty input writes no bits at all
+  uint8_t literal = finder->Current();
+  Lh5Match match = finder->FindAndAdvance();
+  for (;;) {
+    if (match.Length == 0) {
+      writer.BufferCode(literal, 0);
+    } else if (match.Length < kLazyLookLimit && finder->Lookahead() > 0) {
+      const uint8_t nextLiteral = finder->Current();
+      const Lh5Match next = finder->FindAndAdvance();
+      if (Better(next, match)) {
+        writer.BufferCode(literal, 0);
+        literal = nextLiteral;
+        match = next;
+        continue;
       }
-      text_[i] = byte;
+      BufferMatch(writer, match);
+      finder->SkipAndAdvance(match.Length - 2);
+    } else {
+      BufferMatch(writer, match);
+      finder->SkipAndAdvance(match.Length - 1);
     }
-    if (bytesLeft_ == 0) return;  // an empty input writes no bits at all
+    if (finder->Lookahead() == 0) break;
+    literal = finder->Current();
+    match = finder->FindAndAdvance();
+  }
+  writer.SendBlock();
+  writer.Finish();
+}
 
-    matchPos_ = 0;
-    matchLen_ = 0;
-    InsertNode();
-    if (trace_ != nullptr) Trace();
-    while (bytesLeft_ > 0) {
-      int lastLen = matchLen_;
-      const int lastPos = matchPos_;
-      AdvanceWindow();
-      if (matchLen_ > bytesLeft_) matchLen_ = bytesLeft_;
-      if (matchLen_ > lastLen || lastLen < kMinMatch) {
-        writer_.BufferCode(text_[currentPos_ - 1], 0);
-      } else {
-        writer_.BufferCode(static_cast<unsigned>(MatchSymbol(lastLen)),
-                           static_cast<unsigned>(currentPos_ - lastPos - 2) & kWindowMask);
-        while (--lastLen > 0) AdvanceWindow();
-        if (matchLen_ > bytesLeft_) matchLen_ = bytesLeft_;
+// --- best parse -----------------------------------------------------------------
+
+constexpr int kStretch = 1 << 15;
+constexpr int kBestChain = 256;
+// A match this long is taken as it is: the positions it covers are filed
+// without a search and the parse does not look inside it.
+constexpr int kBestNice = 128;
+// Parses of each stretch, the last one kept.
+constexpr int kBestPasses = 3;
+// Matches kept for one position: the nearest and the longest few.
+constexpr int kKeptMatches = 16;
+// Prices are in sixteenths of a bit.
+constexpr uint32_t kBit = 16;
+
+struct Prices {
+  uint32_t charPrice[kCharSymbols];
+  uint32_t classPrice[kPositionSymbols];
+
+  uint32_t Distance(int distance) const {
+    const int k = static_cast<int>(std::bit_width(static_cast<unsigned>(distance - 1)));
+    return classPrice[k] + kBit * static_cast<uint32_t>(std::max(0, k - 1));
+  }
+
+  // A plain guess for the first stretch: literals of 8 bits, match lengths
+  // of 7 bits and more for the longer, position classes of 3 bits.
+  void Guess() {
+    for (int c = 0; c < 256; ++c) charPrice[c] = 8 * kBit;
+    for (int len = kMinMatch; len <= kMaxMatch; ++len)
+      charPrice[MatchSymbol(len)] = kBit * static_cast<uint32_t>(len < 10 ? 7 : len < 40 ? 9 : 11);
+    for (auto& p : classPrice) p = 3 * kBit;
+  }
+
+  // Prices from the counts of a parse: -log2 of each symbol's share, between
+  // 1 and 16 bits as the Huffman codes' lengths are; a symbol not counted is
+  // priced as if it had half a count.
+  static void FromCounts(const uint32_t* counts, int n, uint32_t* prices) {
+    uint64_t total = 0;
+    for (int i = 0; i < n; ++i) total += counts[i];
+    if (total == 0) return;
+    const double log2Total = std::log2(static_cast<double>(total));
+    for (int i = 0; i < n; ++i) {
+      const double bits = log2Total - (counts[i] != 0 ? std::log2(static_cast<double>(counts[i])) : -1.0);
+      prices[i] = static_cast<uint32_t>(std::lround(std::clamp(bits, 1.0, 16.0) * kBit));
+    }
+  }
+};
+
+class BestParser {
+ public:
+  BestParser(TPackerState& state, Lh5BlockWriter& writer)
+      : writer_(writer), finder_(std::make_unique<Lh5MatchFinder>(state, kBestChain, kMaxMatch)) {
+    literals_.resize(kStretch);
+    firstMatch_.resize(kStretch + 1);
+    price_.resize(kStretch + 1);
+    step_.resize(kStretch + 1);
+    matches_.reserve(size_t{kStretch} * 4);
+    prices_.Guess();
+  }
+
+  void Run() {
+    if (finder_->Lookahead() == 0) return;  // an empty input writes no bits at all
+    while (finder_->Lookahead() > 0) {
+      const int n = Gather();
+      for (int pass = 0; pass < kBestPasses; ++pass) {
+        Parse(n);
+        if (pass + 1 < kBestPasses) Reprice(n);
       }
+      Emit(n);
     }
     writer_.SendBlock();
     writer_.Finish();
   }
 
  private:
-  // The chain where parent's child under byte c is, if it has one.
-  static int Hash(int parent, int c) {
-    return kHashBase + static_cast<int>(HashOf(static_cast<uint32_t>(parent), static_cast<uint32_t>(c)));
-  }
-
-  void InitTrie() {
-    for (int b = 0; b < 256; ++b) {
-      level_[kRootBase + b] = 1;
-      newest_[kRootBase + b] = 0;
-    }
-    for (int leaf = kWindowSize; leaf < 2 * kWindowSize; ++leaf) links_[leaf].parent = 0;
-    freeNode_ = 1;
-    for (int i = 1; i < kWindowSize - 1; ++i) links_[i].next = static_cast<uint16_t>(i + 1);
-    links_[kWindowSize - 1].next = 0;
-    for (int head = kHashBase; head < kNextEntries; ++head) links_[head].next = 0;
-  }
-
-  int FindChild(int parent, int c) {
-    int child = links_[Hash(parent, c)].next;
-    links_[0].parent = static_cast<uint16_t>(parent);  // stops the walk at the chain's end
-    while (links_[child].parent != parent) child = links_[child].next;
-    return child;
-  }
-
-  void AddChild(int parent, int c, int child) {
-    const int head = Hash(parent, c);
-    const int first = links_[head].next;
-    links_[head].next = static_cast<uint16_t>(child);
-    links_[child].next = static_cast<uint16_t>(first);
-    prev_[first] = static_cast<uint16_t>(child);
-    prev_[child] = static_cast<uint16_t>(head);
-    links_[child].parent = static_cast<uint16_t>(parent);
-    children_[parent]++;
-  }
-
-  // Takes node out of its chain; its neighbours close the gap.
-  void UnlinkFromChain(int node) {
-    const int before = prev_[node];
-    const int after = links_[node].next;
-    links_[before].next = static_cast<uint16_t>(after);
-    prev_[after] = static_cast<uint16_t>(before);
-  }
-
-  // Puts replacement where old stands: in old's chain, under old's parent.
-  void ReplaceInChain(int old, int replacement) {
-    const int before = prev_[old];
-    prev_[replacement] = static_cast<uint16_t>(before);
-    links_[before].next = static_cast<uint16_t>(replacement);
-    const int after = links_[old].next;
-    links_[replacement].next = static_cast<uint16_t>(after);
-    prev_[after] = static_cast<uint16_t>(replacement);
-    links_[replacement].parent = links_[old].parent;
-  }
-
-  // The edge to old is cut at matchLen_: a new node stands for the common
-  // prefix, with old and the current position as its two children.
-  void SplitNode(int old) {
-    const int node = freeNode_;
-    freeNode_ = links_[node].next;
-    children_[node] = 0;
-    ReplaceInChain(old, node);
-    level_[node] = static_cast<uint8_t>(matchLen_);
-    newest_[node] = static_cast<uint16_t>(currentPos_);
-    AddChild(node, text_[matchPos_ + matchLen_], old);
-    AddChild(node, text_[currentPos_ + matchLen_], currentPos_);
-  }
-
-  // Inserts currentPos_ and leaves the longest match in matchLen_ and
-  // matchPos_; among equally long ones, the position its node carries.
-  void InsertNode() {
-    int parent, child;
-    if (matchLen_ >= 4) {
-      // Start from the leaf of the position after the previous match's
-      // source and climb to the edge the shortened match ends on.
-      --matchLen_;
-      child = (matchPos_ + 1) | kWindowSize;
-      while ((parent = links_[child].parent) == 0) child = links_[child].next;  // a retired leaf points at its replacement
-      while (level_[parent] >= matchLen_) {
-        child = parent;
-        parent = links_[parent].parent;
-      }
-      // The ancestors that still owe their position upward get the newest one.
-      int ancestor = parent;
-      while (newest_[ancestor] & kPercolate) {
-        newest_[ancestor] = static_cast<uint16_t>(currentPos_);
-        ancestor = links_[ancestor].parent;
-      }
-      if (ancestor < kWindowSize) newest_[ancestor] = static_cast<uint16_t>(currentPos_ | kPercolate);
-    } else {
-      parent = kRootBase + text_[currentPos_];
-      const int c = text_[currentPos_ + 1];
-      child = FindChild(parent, c);
-      if (child == 0) {
-        AddChild(parent, c, currentPos_);
-        matchLen_ = 1;
-        return;
-      }
-      matchLen_ = 2;
-    }
-    const uint8_t* const here = text_ + currentPos_;
-    for (;;) {
-      int edgeEnd;
-      if (child >= kWindowSize) {
-        edgeEnd = kMaxMatch;
-        matchPos_ = child;
-      } else {
-        edgeEnd = level_[child];
-        matchPos_ = newest_[child] & ~kPercolate;
-      }
-      if (matchPos_ >= currentPos_) matchPos_ -= kWindowSize;
-      const uint8_t* const there = text_ + matchPos_;
-      int len = matchLen_;
-      while (len < edgeEnd && here[len] == there[len]) ++len;
-      matchLen_ = len;
-      if (len < edgeEnd) {
-        SplitNode(child);
-        return;
-      }
-      if (len >= kMaxMatch) break;
-      newest_[child] = static_cast<uint16_t>(currentPos_);
-      parent = child;
-      const int c = here[len];
-      child = FindChild(parent, c);
-      if (child == 0) {
-        AddChild(parent, c, currentPos_);
-        return;
-      }
-      ++matchLen_;
-    }
-    // A full 256-byte match: the new position replaces leaf child in the
-    // trie, and the retired leaf points at it for walks that start there.
-    ReplaceInChain(child, currentPos_);
-    links_[child].parent = 0;
-    links_[child].next = static_cast<uint16_t>(currentPos_);
-  }
-
-  // Removes the leaf currentPos_, whose text has just left the window.
-  void DeleteNode() {
-    if (links_[currentPos_].parent == 0) return;
-    UnlinkFromChain(currentPos_);
-    const int node = links_[currentPos_].parent;
-    links_[currentPos_].parent = 0;
-    if (node >= kWindowSize || --children_[node] > 1) return;
-
-    // node has one child left and goes. Its newest position is handed to the
-    // ancestors that still owe theirs, and to the first that does not as a
-    // debt of its own.
-    int nodeNewest = newest_[node] & ~kPercolate;
-    if (nodeNewest >= currentPos_) nodeNewest -= kWindowSize;
-    int newest = nodeNewest;
-    int ancestor = links_[node].parent;
-    int owed;
-    while ((owed = newest_[ancestor]) & kPercolate) {
-      owed &= ~kPercolate;
-      if (owed >= currentPos_) owed -= kWindowSize;
-      if (owed > newest) newest = owed;
-      newest_[ancestor] = static_cast<uint16_t>(newest | kWindowSize);
-      ancestor = links_[ancestor].parent;
-    }
-    if (ancestor < kWindowSize) {
-      if (owed >= currentPos_) owed -= kWindowSize;
-      if (owed > newest) newest = owed;
-      newest_[ancestor] = static_cast<uint16_t>(newest | kWindowSize | kPercolate);
-    }
-    // The remaining child takes node's place under node's parent.
-    const int child = FindChild(node, text_[nodeNewest + level_[node]]);
-    UnlinkFromChain(child);
-    ReplaceInChain(node, child);
-    links_[node].parent = 0;
-    links_[node].next = static_cast<uint16_t>(freeNode_);
-    freeNode_ = node;
-  }
-
-  void AdvanceWindow() {
-    --bytesLeft_;
-    if (++currentPos_ == 2 * kWindowSize) {
-      std::memmove(text_, text_ + kWindowSize, kWindowSize + kMaxMatch);
-      int n = 0;
-      for (int i = kFirstPos; i < kTextSize; ++i) {
-        text_[i] = ReadInputByte(state_);  // a 0 stands where the end was met
-        if (state_.EndOfInput) break;
-        ++n;
-      }
-      bytesLeft_ += n;
-      currentPos_ = kWindowSize;
-    }
-    DeleteNode();
-    InsertNode();
-    if (trace_ != nullptr) Trace();
-  }
-
-  void Trace() {
-    if (matchLen_ < 2) {
-      trace_->push_back({1, 0});
-    } else {
-      trace_->push_back({static_cast<uint16_t>(matchLen_), static_cast<uint16_t>(currentPos_ - matchPos_)});
-    }
-  }
-
-  TPackerState& state_;
-  Lh5BlockWriter& writer_;
-  std::vector<Lh5Match>* trace_;
-
-  int currentPos_ = 0;
-  int bytesLeft_ = 0;
-  int matchPos_ = 0;
-  int matchLen_ = 0;
-  int freeNode_ = 0;
-
-  uint8_t text_[kTextSize] = {};
-  uint8_t level_[kNodeEntries] = {};
-  uint8_t children_[kNodeEntries] = {};
-  uint16_t newest_[kNodeEntries] = {};  // newest position through the node
-  uint16_t prev_[kLinkEntries] = {};
-  // parent: of internal nodes and leaves, 0 when not in the trie. next:
-  // entries 1..8191 the free list or the next entry in a chain; leaves the
-  // next entry in a chain, or for a retired leaf its replacement; from
-  // kHashBase on the chain heads. Side by side, so that a chain walk reads
-  // one place per step.
-  struct Link {
-    uint16_t parent;
-    uint16_t next;
+  // One way to arrive at a position: the length and distance of the item
+  // that ends there (length 1 for a literal).
+  struct Step {
+    uint16_t length;
+    uint16_t distance;
   };
-  Link links_[kNextEntries] = {};
+
+  // Reads the next stretch and the matches at each of its positions; its length.
+  int Gather() {
+    matches_.clear();
+    Lh5Match found[kMaxMatch];
+    int i = 0;
+    while (i < kStretch && finder_->Lookahead() > 0) {
+      literals_[i] = finder_->Current();
+      firstMatch_[i] = static_cast<uint32_t>(matches_.size());
+      int k = finder_->FindAllAndAdvance(found);
+      // Matches stay inside the stretch.
+      const int room = kStretch - i;
+      while (k > 0 && found[k - 1].Length > room) {
+        if (k == 1 || found[k - 2].Length < room) {
+          found[k - 1].Length = static_cast<uint16_t>(room);
+          break;
+        }
+        --k;
+      }
+      if (k > 0 && found[k - 1].Length < kMinMatch) k = 0;
+      if (k > kKeptMatches) {
+        std::copy(found + k - kKeptMatches / 2, found + k, found + kKeptMatches / 2);
+        k = kKeptMatches;
+      }
+      matches_.insert(matches_.end(), found, found + k);
+      ++i;
+      if (k > 0 && found[k - 1].Length >= kBestNice) {
+        // Positions covered by a long match: literals only, no search.
+        const int skip = found[k - 1].Length - 1;
+        for (int j = 0; j < skip; ++j) {
+          literals_[i] = finder_->Current();
+          firstMatch_[i] = static_cast<uint32_t>(matches_.size());
+          finder_->SkipAndAdvance(1);
+          ++i;
+        }
+      }
+    }
+    firstMatch_[i] = static_cast<uint32_t>(matches_.size());
+    return i;
+  }
+
+  void Parse(int n) {
+    constexpr uint32_t kNever = UINT32_MAX;
+    std::fill(price_.begin(), price_.begin() + n + 1, kNever);
+    price_[0] = 0;
+    for (int i = 0; i < n; ++i) {
+      const uint32_t here = price_[i];
+      const uint32_t literal = here + prices_.charPrice[literals_[i]];
+      if (literal < price_[i + 1]) {
+        price_[i + 1] = literal;
+        step_[i + 1] = {1, 0};
+      }
+      int shorter = kMinMatch - 1;
+      for (uint32_t m = firstMatch_[i]; m < firstMatch_[i + 1]; ++m) {
+        const Lh5Match match = matches_[m];
+        const uint32_t base = here + prices_.Distance(match.Distance);
+        for (int len = shorter + 1; len <= match.Length; ++len) {
+          const uint32_t p = base + prices_.charPrice[MatchSymbol(len)];
+          if (p < price_[i + len]) {
+            price_[i + len] = p;
+            step_[i + len] = {static_cast<uint16_t>(len), match.Distance};
+          }
+        }
+        shorter = match.Length;
+      }
+    }
+    // The path, back from the end: each position's step leads to its start.
+    path_.clear();
+    for (int at = n; at > 0; at -= step_[at].length) path_.push_back(step_[at]);
+    std::reverse(path_.begin(), path_.end());
+  }
+
+  void Reprice(int /*n*/) {
+    uint32_t charCounts[kCharSymbols] = {};
+    uint32_t classCounts[kPositionSymbols] = {};
+    int at = 0;
+    for (const Step& s : path_) {
+      if (s.length == 1) {
+        charCounts[literals_[at]]++;
+      } else {
+        charCounts[MatchSymbol(s.length)]++;
+        classCounts[std::bit_width(static_cast<unsigned>(s.distance - 1))]++;
+      }
+      at += s.length;
+    }
+    Prices::FromCounts(charCounts, kCharSymbols, prices_.charPrice);
+    Prices::FromCounts(classCounts, kPositionSymbols, prices_.classPrice);
+  }
+
+  void Emit(int /*n*/) {
+    int at = 0;
+    for (const Step& s : path_) {
+      if (s.length == 1) {
+        writer_.BufferCode(literals_[at], 0);
+      } else {
+        BufferMatch(writer_, {s.length, s.distance});
+      }
+      at += s.length;
+    }
+    // The next stretch starts from this one's prices.
+    Reprice(0);
+  }
+
+  Lh5BlockWriter& writer_;
+  std::unique_ptr<Lh5MatchFinder> finder_;
+  Prices prices_;
+  std::vector<uint8_t> literals_;
+  std::vector<uint32_t> firstMatch_;  // each position's first entry in matches_
+  std::vector<Lh5Match> matches_;
+  std::vector<uint32_t> price_;
+  std::vector<Step> step_;
+  std::vector<Step> path_;
 };
 
 }  // namespace
 
-void EncodeLH5(TPackerState& state) { EncodeLH5(state, nullptr); }
-
-void EncodeLH5(TPackerState& state, std::vector<Lh5Match>* trace) {
+void EncodeLH5(TPackerState& state, Lh5Parse parse) {
   // Taken once per pass and released on every way out, EUnableToCompress included.
   const auto writer = std::make_unique<Lh5BlockWriter>(state);
-  const auto finder = std::make_unique<MatchFinder>(state, *writer, trace);
-  finder->Encode();
+  if (parse == Lh5Parse::Best) {
+    const auto parser = std::make_unique<BestParser>(state, *writer);
+    parser->Run();
+  } else {
+    EncodeLazy(state, *writer);
+  }
 }
 
 }  // namespace vx

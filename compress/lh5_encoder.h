@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: MIT
-// lh5_encoder.h - writer of the LH5 bit stream: a Patricia-trie match finder
-// with a one-step lazy rule in front of the block writer.
+// lh5_encoder.h - writer of the LH5 bit stream: a parse of the input into
+// literals and matches, found by the hash-chain match finder, in front of
+// the block writer.
 #pragma once
-
-#include <cstdint>
-#include <vector>
 
 #include "compress/packer_state.h"
 
 namespace vx {
 
-// The match the finder found when it inserted one position: Length 1 when
-// not even two bytes match (Distance 0 then), else the length (up to 256,
-// not yet cut to the data's end) and the distance back to its source.
-struct Lh5Match {
-  uint16_t Length;
-  uint16_t Distance;
-  bool operator==(const Lh5Match&) const = default;
+// How the encoder chooses between literals and matches.
+enum class Lh5Parse {
+  // The longest match at each position (within a bounded search), with a
+  // one-step lazy look at the next position: quick.
+  Lazy,
+  // Near-optimal: each stretch of input is parsed for the fewest bits under
+  // the prices of the codes its own items make, several times over. Smaller
+  // output, several times the time.
+  Best,
 };
 
 // Encodes all input of the pass into one LH5 body. An empty input writes
 // nothing. WriteOutputByte's EUnableToCompress ends it at once.
-void EncodeLH5(TPackerState& state);
-// The same, appending to trace the match found at each position, for tests
-// that hold the finder to a reference.
-void EncodeLH5(TPackerState& state, std::vector<Lh5Match>* trace);
+void EncodeLH5(TPackerState& state, Lh5Parse parse = Lh5Parse::Lazy);
 
 }  // namespace vx

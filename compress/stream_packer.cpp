@@ -300,7 +300,7 @@ int32_t TStreamPacker::RunCodec(Direction direction, TStream& Dest, TStream& Sou
       break;
     case CompressionMethod::LH5:
       if (compress)
-        EncodeLH5(state_);
+        EncodeLH5(state_, BestParse ? Lh5Parse::Best : Lh5Parse::Lazy);
       else
         DecodeLH5(state_, uncompressedSize);
       break;

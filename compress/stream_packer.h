@@ -66,6 +66,11 @@ class TStreamPacker {
   // before anything is written.
   bool StrictChecks = false;
 
+  // LH5 packing with the near-optimal parse (Lh5Parse::Best): a few per cent
+  // smaller, several times slower. Off, the quick lazy parse. Either stream
+  // expands the same way.
+  bool BestParse = false;
+
   // Expansion refuses (EPackerSizeLimit) a header whose OriginalSize exceeds
   // this, before anything is written; 0 sets no bound beyond the header's.
   int64_t MaxExpandedSize = 0;

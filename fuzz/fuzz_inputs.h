@@ -80,8 +80,8 @@ inline bool ExpandOnce(const uint8_t* data, size_t size, int32_t key, bool stric
   return true;
 }
 
-// Packs data (the first byte chooses method, key and whether a stored copy
-// takes a header) and expands it again with the strict checks, which every
+// Packs data (the first byte chooses method, key, whether a stored copy
+// takes a header and, bit 3, the best parse) and expands it again with the strict checks, which every
 // stream the packer writes must pass; returns false when the bytes do not
 // come back.
 inline bool RoundTripOnce(const uint8_t* data, size_t size) {
@@ -98,6 +98,7 @@ inline bool RoundTripOnce(const uint8_t* data, size_t size) {
   TStreamPacker packer;
   packer.Key = key;
   packer.HeaderOnStoredCopy = (control & 4) != 0;
+  packer.BestParse = (control & 8) != 0;
   packer.CompressStream(packed, source, method);
   packed.SetPosition(0);
   packer.StrictChecks = true;

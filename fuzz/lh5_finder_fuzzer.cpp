@@ -1,54 +1,33 @@
 // SPDX-License-Identifier: MIT
-// lh5_finder_fuzzer.cpp - the LH5 encoder against the trie encoder it is held
-// to: for any input the same match at every position and the same body,
-// also under a key and when the output budget runs out.
+// lh5_finder_fuzzer.cpp - the LH5 match finder against brute force, and both
+// parses of the encoder through the decoder.
 //
-// The first byte steers: bit 0 a key, bit 1 a small budget, bit 2 stretches
-// the rest to a long input (copies of it, each with one byte changed, up to
-// 4 KiB times the top four bits), so that short inputs reach matches of
-// every length and the buffer's moves.
+// The finder must report only real matches (the bytes stand that far back,
+// within the window and the data, 3 to 256 long), in rising length and
+// distance; where a search says it was complete, exactly the matches of
+// four bytes or more that the window holds (tests/support/lh5_match_reference.h).
+// Without limits every search must be complete. Each parse's body must
+// decode to the input.
+//
+// The first byte steers: bits 0-1 the walk (every match at each position,
+// the longest at each, or the longest with the positions it covers
+// skipped), bit 2 the lazy parse's limits instead of none, bit 3 stretches
+// the rest to a long input (copies of it, each with one byte changed, of
+// 4 KiB and 1 KiB more for each step of the top four bits), so that short
+// inputs reach long matches, the window's edge and the buffer's moves.
 #include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "compress/lh5_decoder.h"
 #include "compress/lh5_encoder.h"
-#include "compress/packer_errors.h"
+#include "compress/lh5_format.h"
 #include "compress/packer_state.h"
 #include "platform/streams.h"
-#include "tests/support/lh5_trie_encoder.h"
+#include "tests/support/lh5_match_reference.h"
 
 namespace {
-
-struct Run {
-  std::string body;
-  std::vector<vx::Lh5Match> matches;
-  bool ranOutOfBudget = false;
-};
-
-template <typename Encode>
-Run RunEncoder(Encode encode, const std::string& data, int32_t key, int32_t budget) {
-  Run run;
-  vx::TMemoryStream source;
-  source.Write(data.data(), static_cast<int64_t>(data.size()));
-  source.SetPosition(0);
-  vx::TMemoryStream dest;
-  vx::TPackerState state;
-  state.BeginPass(source, dest, static_cast<int32_t>(data.size()), budget);
-  if (key != 0) {
-    state.SetKey(key);
-    state.CipherOutput = true;
-  }
-  try {
-    encode(state, &run.matches);
-  } catch (const vx::EUnableToCompress&) {
-    run.ranOutOfBudget = true;
-  }
-  state.FlushOutput();
-  state.EndPass();
-  run.body = dest.AsString();
-  return run;
-}
 
 std::string Stretch(const std::string& piece, size_t target) {
   if (piece.empty()) return piece;
@@ -62,21 +41,43 @@ std::string Stretch(const std::string& piece, size_t target) {
   return s;
 }
 
+// One pass of a codec from input to the returned bytes.
+template <typename Codec>
+std::string RunPass(const std::string& input, Codec codec) {
+  vx::TMemoryStream source;
+  source.Write(input.data(), static_cast<int64_t>(input.size()));
+  source.SetPosition(0);
+  vx::TMemoryStream dest;
+  vx::TPackerState state;
+  state.BeginPass(source, dest, static_cast<int32_t>(input.size()), INT32_MAX);
+  codec(state);
+  state.FlushOutput();
+  state.EndPass();
+  return dest.AsString();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t control = data[0];
   std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if ((control & 4) != 0) input = Stretch(input, 4096u * (1u + (control >> 4)));
-  const int32_t key = (control & 1) != 0 ? 0x5EED1234 : 0;
-  const int32_t budget = (control & 2) != 0 ? static_cast<int32_t>(input.size() / 3) : INT32_MAX;
+  if ((control & 8) != 0) input = Stretch(input, 4096u + 1024u * (control >> 4));
+  if (input.size() > 40000) return 0;
 
-  const Run ours = RunEncoder([](vx::TPackerState& s, std::vector<vx::Lh5Match>* t) { vx::EncodeLH5(s, t); }, input,
-                              key, budget);
-  const Run trie = RunEncoder(vx::test::EncodeLH5WithTrie, input, key, budget);
-  if (ours.matches != trie.matches || ours.body != trie.body || ours.ranOutOfBudget != trie.ranOutOfBudget) {
-    std::abort();
+  const auto walk = static_cast<vx::test::FinderWalk>((control & 3) % 3);
+  const bool limited = (control & 4) != 0;
+  const auto reference = vx::test::MatchStaircases(input, vx::lh5::kMinMatch + 1);
+  const std::string fault =
+      limited ? vx::test::CheckFinder(input, reference, 128, 96, walk, false)
+              : vx::test::CheckFinder(input, reference, INT_MAX, vx::lh5::kMaxMatch, walk, true);
+  if (!fault.empty()) std::abort();
+
+  for (const vx::Lh5Parse parse : {vx::Lh5Parse::Lazy, vx::Lh5Parse::Best}) {
+    const std::string body = RunPass(input, [parse](vx::TPackerState& s) { vx::EncodeLH5(s, parse); });
+    const auto size32 = static_cast<int32_t>(input.size());
+    const std::string output = RunPass(body, [size32](vx::TPackerState& s) { vx::DecodeLH5(s, size32); });
+    if (output != input) std::abort();
   }
   return 0;
 }

@@ -26,7 +26,7 @@ cmake --build build-fuzz -j"$(nproc)" >&2
 targets=(
   "expand_fuzzer tests/data/compress/corpus/expand"
   "pack_roundtrip_fuzzer tests/data/compress/corpus/roundtrip"
-  "lh5_finder_fuzzer tests/data/compress/corpus/roundtrip -max_len=20000"
+  "lh5_finder_fuzzer tests/data/compress/corpus/roundtrip -max_len=12000"
   "dictionary_fuzzer tests/data/dictionary/corpus"
   "written_number_fuzzer tests/data/written-number/corpus"
   "phrases_fuzzer tests/data/phrases/corpus"
@@ -51,7 +51,7 @@ for entry in "${targets[@]}"; do
   mkdir -p "$scratch/$name"
   cp -r "$seeds"/. "$scratch/$name/"
   # shellcheck disable=SC2086
-  if ! "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 $extra \
+  if ! "$program" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 $extra \
       -artifact_prefix="$scratch/$name-" "$scratch/$name" >"$scratch/$name.log" 2>&1; then
     tail -n 40 "$scratch/$name.log" >&2
     for artifact in "$scratch/$name"-*; do

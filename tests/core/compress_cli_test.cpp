@@ -27,7 +27,7 @@ TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
   const std::string data = test::RandomBytes(3000, 1) + std::string(20000, 'w') + std::string("\0\x1A\r\n", 4);
   Write("in", data);
   const std::vector<std::vector<std::string>> optionSets = {
-      {}, {"--method", "non"}, {"--key", "0x7FFF0001"}, {"--method", "lh5", "--key", "-42"}};
+      {}, {"--method", "non"}, {"--key", "0x7FFF0001"}, {"--method", "lh5", "--key", "-42"}, {"--key", "9", "--best"}};
   for (const auto& options : optionSets) {
     std::vector<std::string> pack = {"pack", "-f"};
     pack.insert(pack.end(), options.begin(), options.end());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Replays the fuzz seed corpus (and any regression fixtures) through the
 // same steps as the fuzz targets: expansion without and with a key must end
-// normally or with a packer error, and packing must give every byte back.
+// normally or with a packer error, and packing must give every byte back,
+// with either parse and with or without a key.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +47,7 @@ TEST(CompressCorpus, EveryFileExpandsSafelyAndRoundTrips) {
       EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), 0, strict));
       EXPECT_TRUE(fuzz::ExpandOnce(data, bytes.size(), fuzz::kFuzzKey, strict));
     }
-    for (const uint8_t control : {0, 1, 2, 3}) {
+    for (const uint8_t control : {0, 1, 2, 3, 8, 10}) {
       std::string input = bytes;
       if (!input.empty()) input[0] = static_cast<char>(control);
       EXPECT_TRUE(fuzz::RoundTripOnce(reinterpret_cast<const uint8_t*>(input.data()), input.size()));

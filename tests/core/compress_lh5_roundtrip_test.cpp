@@ -25,10 +25,20 @@ using test::Words;
 using test::Item;
 
 // The encoder's body for data, without the container's budget.
-std::string EncodeBody(const std::string& data) {
+std::string EncodeBody(const std::string& data, Lh5Parse parse = Lh5Parse::Lazy) {
   test::PassFixture pass(data);
-  EncodeLH5(pass.state);
+  EncodeLH5(pass.state, parse);
   return pass.Output();
+}
+
+std::string PackWith(const std::string& data, Lh5Parse parse, int32_t key) {
+  TMemoryStream source = test::StreamOf(data);
+  TMemoryStream dest;
+  TStreamPacker packer;
+  packer.Key = key;
+  packer.BestParse = parse == Lh5Parse::Best;
+  packer.CompressStream(dest, source, CompressionMethod::LH5);
+  return dest.AsString();
 }
 
 std::vector<Item> ItemsOf(const std::string& body, int32_t size, std::string* output = nullptr) {
@@ -39,7 +49,10 @@ std::vector<Item> ItemsOf(const std::string& body, int32_t size, std::string* ou
   return items;
 }
 
-TEST(Lh5Encoder, EmptyInputWritesNoBits) { EXPECT_EQ(EncodeBody(""), ""); }
+TEST(Lh5Encoder, EmptyInputWritesNoBits) {
+  EXPECT_EQ(EncodeBody(""), "");
+  EXPECT_EQ(EncodeBody("", Lh5Parse::Best), "");
+}
 
 TEST(Lh5Encoder, RunOfOneByteIsALiteralAndOneMatchInExactBits) {
   // Character code: 'a' and the symbol of a 24-byte match, one bit each,
@@ -67,26 +80,29 @@ TEST(Lh5Encoder, LazyRuleLetsALongerMatchAtTheNextByteWin) {
 
 TEST(Lh5Encoder, ItemsStayWithinTheFormatsLimits) {
   const std::string data = Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4);
-  const std::vector<Item> items = ItemsOf(EncodeBody(data), static_cast<int32_t>(data.size()));
-  ASSERT_FALSE(items.empty());
-  EXPECT_LT(items.front().symbol, 256u);
-  size_t produced = 0, matches = 0, longest = 0;
-  for (const Item& item : items) {
-    if (item.symbol < 256) {
-      ++produced;
-      continue;
+  for (Lh5Parse parse : {Lh5Parse::Lazy, Lh5Parse::Best}) {
+    SCOPED_TRACE(parse == Lh5Parse::Best ? "best" : "lazy");
+    const std::vector<Item> items = ItemsOf(EncodeBody(data, parse), static_cast<int32_t>(data.size()));
+    ASSERT_FALSE(items.empty());
+    EXPECT_LT(items.front().symbol, 256u);
+    size_t produced = 0, matches = 0, longest = 0;
+    for (const Item& item : items) {
+      if (item.symbol < 256) {
+        ++produced;
+        continue;
+      }
+      const unsigned length = item.symbol - 253;
+      ASSERT_GE(length, 3u);
+      ASSERT_LE(length, 256u);
+      ASSERT_LE(item.position, 8191u);
+      produced += length;
+      ++matches;
+      longest = std::max<size_t>(longest, length);
     }
-    const unsigned length = item.symbol - 253;
-    ASSERT_GE(length, 3u);
-    ASSERT_LE(length, 256u);
-    ASSERT_LE(item.position, 8191u);
-    produced += length;
-    ++matches;
-    longest = std::max<size_t>(longest, length);
+    EXPECT_EQ(produced, data.size());  // no match runs past the end
+    EXPECT_EQ(longest, 256u);
+    EXPECT_GT(matches, 1000u);
   }
-  EXPECT_EQ(produced, data.size());  // no match runs past the end
-  EXPECT_EQ(longest, 256u);
-  EXPECT_GT(matches, 1000u);
 }
 
 TEST(Lh5Encoder, SameInputGivesTheSameBytesAndTheKeyOnlyEnciphersThem) {
@@ -184,14 +200,14 @@ const char* KindName(Kind k) {
   return names[static_cast<int>(k)];
 }
 
-using RoundTripCase = std::tuple<size_t, Kind, int32_t>;
+using RoundTripCase = std::tuple<size_t, Kind, int32_t, Lh5Parse>;
 
 class Lh5RoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(Lh5RoundTrip, GivesBackEveryByte) {
-  const auto [size, kind, key] = GetParam();
+  const auto [size, kind, key, parse] = GetParam();
   const std::string data = Make(kind, size);
-  const std::string packed = test::Pack(data, CompressionMethod::LH5, key);
+  const std::string packed = PackWith(data, parse, key);
   EXPECT_EQ(test::Expand(packed, key), data);
   if (packed.size() >= 21 && packed.compare(0, 8, std::string("ZEXO\x1A" "LH5", 8)) == 0) {
     EXPECT_LT(packed.size(), size);
@@ -204,19 +220,39 @@ INSTANTIATE_TEST_SUITE_P(
                                              100000),
                      testing::Values(Kind::Spaces, Kind::Random, Kind::Words, Kind::ShortPeriod, Kind::Counter,
                                      Kind::FarRepeats),
-                     testing::Values<int32_t>(0, -559038737)),
+                     testing::Values<int32_t>(0, -559038737), testing::Values(Lh5Parse::Lazy, Lh5Parse::Best)),
     [](const testing::TestParamInfo<RoundTripCase>& info) {
       return std::string(KindName(std::get<1>(info.param))) + "_" + std::to_string(std::get<0>(info.param)) +
-             (std::get<2>(info.param) != 0 ? "_Key" : "");
+             (std::get<2>(info.param) != 0 ? "_Key" : "") + (std::get<3>(info.param) == Lh5Parse::Best ? "_Best" : "");
     });
+
+// Every size up to 300 bytes, both parses, with and without a key: the sizes
+// where the container stores instead, where the body first pays, and where
+// the first matches end at the data's end.
+TEST(Lh5RoundTripSmall, EverySizeUpTo300GivesBackEveryByte) {
+  for (Kind kind : {Kind::Words, Kind::Random, Kind::Spaces, Kind::ShortPeriod}) {
+    const std::string all = Make(kind, 300);
+    for (size_t size = 0; size <= 300; ++size) {
+      const std::string data = all.substr(0, size);
+      for (Lh5Parse parse : {Lh5Parse::Lazy, Lh5Parse::Best}) {
+        for (int32_t key : {0, 0x5EED1234}) {
+          ASSERT_EQ(test::Expand(PackWith(data, parse, key), key), data)
+              << KindName(kind) << " " << size << (parse == Lh5Parse::Best ? " best" : " lazy") << " key " << key;
+        }
+      }
+    }
+  }
+}
 
 
 // --- pinned output ---------------------------------------------------------------
 
-// The encoder's bits are part of the format's contract: the same input must
-// give the same body in every version, however the match finder and the
-// block writer are tuned. These fingerprints were taken from the encoder as
-// first written; a change of any bit changes them.
+// The same input gives the same body from one version to the next unless
+// the parse is changed on purpose: these sizes and fingerprints pin both
+// parses' bits, and a change of any bit shows here. Each case also keeps the
+// body size of the encoder as first written (a Patricia trie, the longest
+// match at every position): the lazy parse stays within 0.5 % of it, and
+// the best parse below it.
 uint64_t Fingerprint(const std::string& bytes) {
   uint64_t h = 14695981039346656037ull;  // FNV-1a, 64 bits
   for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -231,20 +267,23 @@ std::string WordListText() {
 struct PinnedCase {
   const char* name;
   std::string (*make)();
-  size_t bodySize;
-  uint64_t fingerprint;
+  size_t trieSize;
+  size_t lazySize;
+  uint64_t lazyFingerprint;
+  size_t bestSize;
+  uint64_t bestFingerprint;
 };
 
 const PinnedCase kPinnedCases[] = {
-    {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 0x72afa0526d9e1ed4ull},
-    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 0xc36e34ff98ffc4a8ull},
-    {"Words", [] { return Words(300000, 11); }, 65012, 0x1c85682db89404e3ull},
-    {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 0xa49fb438492629aaull},
-    {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 0x941d073caeab99d6ull},
-    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 0x882b4d7d7ab7cf09ull},
+    {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 61, 0x72afa0526d9e1ed4ull, 62, 0x25572d90a19239d2ull},
+    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 100332, 0x7ef1ea5121133ddbull, 100250, 0x2fdfa11e6a5a4100ull},
+    {"Words", [] { return Words(300000, 11); }, 65012, 64892, 0x90254bd8861f8096ull, 60754, 0xe7f22da64181a051ull},
+    {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 166, 0xa49fb438492629aaull, 168, 0x272342596ecfadf6ull},
+    {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 725, 0x941d073caeab99d6ull, 725, 0x941d073caeab99d6ull},
+    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82530, 0x7234ac528248f120ull, 82525, 0x9b4362a1b83f9388ull},
     {"Mixed", [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
-     17221, 0x85b6e0042ad1b28full},
-    {"WordList", WordListText, 135494, 0xcdf3d5b554207352ull},
+     17221, 17203, 0x21148e629bb99ffeull, 16447, 0x75e1cd0ee16ee80cull},
+    {"WordList", WordListText, 135494, 132530, 0x6862f2e348af86b4ull, 114526, 0x28bc581de4b4af5cull},
 };
 
 TEST(Lh5Encoder, OutputIsPinned) {
@@ -252,9 +291,14 @@ TEST(Lh5Encoder, OutputIsPinned) {
     SCOPED_TRACE(c.name);
     const std::string data = c.make();
     ASSERT_FALSE(data.empty());
-    const std::string body = EncodeBody(data);
-    EXPECT_EQ(body.size(), c.bodySize);
-    EXPECT_EQ(Fingerprint(body), c.fingerprint);
+    const std::string lazy = EncodeBody(data);
+    const std::string best = EncodeBody(data, Lh5Parse::Best);
+    EXPECT_EQ(lazy.size(), c.lazySize);
+    EXPECT_EQ(Fingerprint(lazy), c.lazyFingerprint) << std::hex << Fingerprint(lazy);
+    EXPECT_EQ(best.size(), c.bestSize);
+    EXPECT_EQ(Fingerprint(best), c.bestFingerprint) << std::hex << Fingerprint(best);
+    EXPECT_LE(lazy.size(), c.trieSize + c.trieSize / 200 + 4);
+    EXPECT_LE(best.size(), c.trieSize + 4);
   }
 }
 

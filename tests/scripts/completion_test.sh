@@ -33,7 +33,7 @@ expect() {
 }
 
 expect "pack " vorlandix-cli pa
-expect "--force --help --key --method " vorlandix-cli pack --
+expect "--best --force --help --key --method " vorlandix-cli pack --
 expect "lh5 non " vorlandix-cli pack --method ""
 expect "notes.txt notes.vx " vorlandix-cli unpack notes
 expect "--packed " vorlandix-cli search --pa

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // lh5_trie_encoder.h - the LH5 encoder as it was first written, with its
-// Patricia trie match finder, kept as the reference that the product's
-// finder must agree with bit for bit. The trie's answers are not simply
-// "longest, then newest": a node's position is brought up to date lazily,
-// so among equally long matches it may name an older source, and the output
-// depends on exactly which.
+// Patricia trie match finder (the longest match at every position, no
+// search limit) and a one-step lazy rule. The product no longer uses it; it
+// stays as the yardstick of output size: the benchmark packs the same bytes
+// with it in the same run, and the tests hold the packer's output to no more
+// than its size.
 #pragma once
 
 #include <cstring>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "compress/lh5_block_writer.h"
-#include "compress/lh5_encoder.h"
+#include "compress/lh5_match_finder.h"
 #include "compress/lh5_format.h"
 #include "compress/packer_state.h"
 
