@@ -22,26 +22,14 @@ inline constexpr int32_t kFuzzKey = 0x5EED1234;
 inline constexpr int64_t kMaxOutput = int64_t{1} << 22;
 
 // A destination that keeps nothing and stops the pass past kMaxOutput bytes.
-class CappedSink : public TStream {
+class CappedSink : public TCountingStream {
  public:
   struct Full {};
-  int64_t Read(void*, int64_t) override { return 0; }
-  int64_t Write(const void*, int64_t count) override {
-    position_ += count;
-    size_ = std::max(size_, position_);
-    if (size_ > kMaxOutput) throw Full{};
+  int64_t Write(const void* buffer, int64_t count) override {
+    TCountingStream::Write(buffer, count);
+    if (Size() > kMaxOutput) throw Full{};
     return count;
   }
-  int64_t Seek(int64_t offset, Origin origin) override {
-    position_ = std::max<int64_t>(0, (origin == Origin::Beginning ? 0 : origin == Origin::Current ? position_ : size_) + offset);
-    return position_;
-  }
-  int64_t Size() const override { return size_; }
-  void SetSize(int64_t newSize) override { size_ = std::max<int64_t>(0, newSize); }
-
- private:
-  int64_t position_ = 0;
-  int64_t size_ = 0;
 };
 
 // Whether a header at the start of data declares more than kMaxOutput bytes,

@@ -233,6 +233,20 @@ void TFileStream::Close() {
   if (result != 0 && errno != EINTR) throw EWriteError::CannotWrite(name_, errno);
 }
 
+int64_t TCountingStream::Write(const void*, int64_t count) {
+  position_ += count;
+  size_ = std::max(size_, position_);
+  return count;
+}
+
+int64_t TCountingStream::Seek(int64_t offset, Origin origin) {
+  const int64_t from = origin == Origin::Beginning ? 0 : origin == Origin::Current ? position_ : size_;
+  position_ = std::max<int64_t>(0, from + offset);
+  return position_;
+}
+
+void TCountingStream::SetSize(int64_t newSize) { size_ = std::max<int64_t>(0, newSize); }
+
 bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& text) {
   text.clear();
   // A FIFO's open waits for its writer, as every reader of one does.

@@ -62,6 +62,21 @@ class TMemoryStream : public TStream {
   int64_t position_ = 0;
 };
 
+// Takes what is written to it and keeps only how much: a destination for a
+// pass whose output is only checked (its byte sum), never read.
+class TCountingStream : public TStream {
+ public:
+  int64_t Read(void*, int64_t) override { return 0; }
+  int64_t Write(const void*, int64_t count) override;
+  int64_t Seek(int64_t offset, Origin origin) override;
+  int64_t Size() const override { return size_; }
+  void SetSize(int64_t newSize) override;
+
+ private:
+  int64_t position_ = 0;
+  int64_t size_ = 0;
+};
+
 // A read-only view over bytes that live elsewhere, such as the dictionary
 // embedded in the program. It never copies them.
 class TBytesStream : public TStream {
