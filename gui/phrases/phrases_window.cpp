@@ -197,6 +197,9 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     }
     ListSpellings->addTopLevelItems(items);
   }
+  // Under X11 a list refilled after a chosen row repainted that row alone
+  // until clicked; the whole list is painted again with the new spellings.
+  ListSpellings->viewport()->update();
   SetStatus({});
   const int count = static_cast<int>(spellings_.size());
   lCount->setText(spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)

@@ -97,6 +97,28 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "2");
 }
 
+TEST_F(PhrasesWindowTest, AChosenRowLeavesNoOldSpellingOnScreenWhenAnotherNumberIsSpelled) {
+  SetDictionary({"CALL ", "BALL ", "ALL ", "TO ", "BE ", "MOWERS "});
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::keyClicks(phrasesUi.EditNumber, "8623");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+  QTest::qWait(200);
+  ClickRow(*phrasesUi.ListSpellings, 2);
+  QTest::qWait(200);
+  ASSERT_FALSE(mainUi->Edit3->text().isEmpty());
+  QTest::mouseClick(phrasesUi.EditNumber, Qt::LeftButton);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(phrasesUi.EditNumber, "2255669377");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+  ASSERT_EQ(Rows().first(), "CALL-MOWERS");
+  QWidget* rows = phrasesUi.ListSpellings->viewport();
+  // The screen first: painting afresh lays out the view, which would hide the fault.
+  const QImage onScreen = ScreenImage(*rows);
+  EXPECT_EQ(onScreen, FreshImage(*rows)) << "the list shows rows of the number spelled before";
+}
+
 TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {
   // Made-up words, which no word count adds to or takes from.
   SetDictionary({"QXZ ", "ZZQX "});
