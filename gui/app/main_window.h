@@ -83,6 +83,11 @@ class TForm1 : public QWidget {
   void Button2Click(QObject* Sender = nullptr);
   void Edit4KeyPress(QObject* Sender, char16_t& Key);
   void Edit4Change(QObject* Sender = nullptr);
+  // What a paste into the number field does, by key, context menu or the
+  // middle button: the pasted text's digits (letters as their keys' digits,
+  // everything else dropped) replace the selection, up to the field's ten
+  // digits; LabelStatus says how many were left out.
+  void PasteNumber(const QString& pasted);
   void ListBox1Click(QObject* Sender);
   void Button3Click(QObject* Sender = nullptr);
   void Button4Click(QObject* Sender = nullptr);
@@ -139,6 +144,7 @@ class TForm1 : public QWidget {
   QListWidget* ListBox9;
   QListWidget* ListBox10;
   QLabel* LabelPopis;
+  QLabel* LabelStatus;  // what became of the last paste into the number field
   // Credits panel.
   QFrame* Panel3;
   QLabel* Label3;
@@ -162,6 +168,8 @@ class TForm1 : public QWidget {
   void AddAccessibility();
 
   void FillLetterPickers(const AnsiString& number);
+  void ShowNumberFieldMenu(const QPoint& where);
+  void SetStatus(const QString& text);
 
   Lexicon& dictionary_;
   std::array<QListWidget*, 10> pickers_{};

@@ -295,6 +295,14 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <source>Insert telephone number</source>
         <translation>Zadejte telefonní číslo</translation>
     </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stav pole čísla</translation>
+    </message>
+    <message>
+        <source>%1 pasted digits left out: the field holds %2.</source>
+        <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm2</name>

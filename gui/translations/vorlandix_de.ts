@@ -296,6 +296,14 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <source>Insert telephone number</source>
         <translation>Bitte eine Telefonnummer eingeben</translation>
     </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Status des Nummernfelds</translation>
+    </message>
+    <message>
+        <source>%1 pasted digits left out: the field holds %2.</source>
+        <translation>Ausgelassene eingefügte Ziffern: %1. Das Feld fasst %2.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm2</name>

@@ -295,6 +295,14 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <source>Insert telephone number</source>
         <translation>Írjon be egy telefonszámot</translation>
     </message>
+    <message>
+        <source>Number field status</source>
+        <translation>A számmező állapota</translation>
+    </message>
+    <message>
+        <source>%1 pasted digits left out: the field holds %2.</source>
+        <translation>Kimaradt beillesztett számjegyek: %1. A mező %2 jegyet fogad.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm2</name>

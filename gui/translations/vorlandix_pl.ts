@@ -295,6 +295,14 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <source>Insert telephone number</source>
         <translation>Wpisz numer telefonu</translation>
     </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stan pola numeru</translation>
+    </message>
+    <message>
+        <source>%1 pasted digits left out: the field holds %2.</source>
+        <translation>Pominięte wklejone cyfry: %1. Pole mieści %2.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm2</name>

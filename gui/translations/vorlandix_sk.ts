@@ -295,6 +295,14 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <source>Insert telephone number</source>
         <translation>Zadajte telefónne číslo</translation>
     </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stav poľa čísla</translation>
+    </message>
+    <message>
+        <source>%1 pasted digits left out: the field holds %2.</source>
+        <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm2</name>
