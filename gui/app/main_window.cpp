@@ -364,7 +364,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
     // X11's paste of the selection.
     if (QApplication::clipboard()->supportsSelection()) {
-      Edit4->setCursorPosition(Edit4->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+      Edit4->setCursorPosition(
+          Edit4->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
       RunReportingExceptions([this] { PasteNumber(QApplication::clipboard()->text(QClipboard::Selection)); });
     }
     return true;
@@ -492,8 +493,9 @@ void TForm1::PasteNumber(const QString& pasted) {
   // insert() keeps the undo history; selection and cursor as a typed text leaves them.
   Edit4->insert(kept);
   const qsizetype leftOut = digits.size() - kept.size();
-  SetStatus(leftOut == 0 ? QString()
-                         : tr("%1 pasted digits left out: the field holds %2.").arg(leftOut).arg(Edit4->maxLength()));
+  SetStatus(leftOut == 0
+                ? QString()
+                : tr("%1 pasted digits left out: the field holds %2.").arg(leftOut).arg(Edit4->maxLength()));
 }
 
 void TForm1::ShowNumberFieldMenu(const QPoint& where) {
@@ -519,7 +521,7 @@ void TForm1::ShowNumberFieldMenu(const QPoint& where) {
 }
 
 void TForm1::SetStatus(const QString& text) {
-  LabelStatus->setText(text);
+  SetStatusText(*LabelStatus, text);
   LabelStatus->setVisible(!text.isEmpty());
 }
 

@@ -98,7 +98,7 @@ TFormFindNumber& TWindows::FindNumber() {
   if (findNumber_ == nullptr) {
     findNumber_ = new TFormFindNumber(lexicon_, main_.get());
     QObject::connect(findNumber_, &TFormFindNumber::numberChosen, main_.get(),
-                     [this](const AnsiString& number) { Phrases().ShowPhrases(number); });
+                     [this](const AnsiString& number) { Phrases().ShowPhrases(number, false); });
   }
   return *findNumber_;
 }

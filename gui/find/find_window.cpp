@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,6 +30,7 @@
 #include <atomic>
 #include <thread>
 
+#include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
@@ -275,7 +278,7 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   for (QLineEdit* edit : {EditFirst, EditLast, EditPattern, EditContains}) {
     connect(edit, &QLineEdit::returnPressed, this, ReportExceptions([this, edit] { ButtonFindClick(edit); }));
   }
-  ConnectUserSelection(*TableNumbers, this, [this] { TableNumbersClick(TableNumbers); });
+  // The arrows walk the table; Enter or a double click chooses a line.
   connect(TableNumbers, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     {
       CodeSelectionScope byCode;
@@ -287,6 +290,33 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   connect(copy, &QShortcut::activated, ButtonCopy, &QPushButton::click);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, ButtonClose, &QPushButton::click);
+  // Enter in Keep finds, as in the other fields; a tab's mnemonic takes the
+  // focus into its page.
+  SpinTop->installEventFilter(this);
+  TabsNumbers->tabBar()->installEventFilter(this);
+}
+
+bool TFormFindNumber::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SpinTop && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SpinTop->interpretText();
+      RunReportingExceptions([this] { ButtonFindClick(SpinTop); });
+      return true;
+    }
+  }
+  if (watched == TabsNumbers->tabBar() && event->type() == QEvent::Shortcut) {
+    // The tab bar turns to the page; then its field takes the focus.
+    const bool handled = static_cast<QObject*>(TabsNumbers->tabBar())->event(event);
+    FocusPage();
+    return handled;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormFindNumber::FocusPage() {
+  QWidget* const fields[] = {EditFirst, EditPattern, MemoList};
+  fields[TabsNumbers->currentIndex()]->setFocus(Qt::ShortcutFocusReason);
 }
 
 TFormFindNumber::~TFormFindNumber() { StopWorker(); }
@@ -295,8 +325,7 @@ void TFormFindNumber::ShowFind() {
   show();
   raise();
   activateWindow();
-  QWidget* const fields[] = {EditFirst, EditPattern, MemoList};
-  fields[TabsNumbers->currentIndex()]->setFocus();
+  FocusPage();
 }
 
 bool TFormFindNumber::Running() const { return run_ != nullptr; }
@@ -360,6 +389,17 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       if (!WrittenDigits(EditText(*EditLast), last, why)) {
         return refuse(tr("Bad last number: %1.").arg(why), EditLast);
       }
+      // The window says what is wrong in its own words; the core's reading
+      // below only backs them up.
+      if (first.size() != last.size()) {
+        return refuse(tr("The first and the last number must have the same number of digits."), EditLast);
+      }
+      if (first > last) return refuse(tr("The first number is greater than the last."), EditFirst);
+      if (const uint64_t count = NumberRange{first, last}.Count(); count > kMaxCount) {
+        return refuse(
+            tr("The range holds %1 numbers; at most %2 can be ranked at once.").arg(count).arg(kMaxCount),
+            EditFirst);
+      }
       std::string rangeWhy;
       if (!NumberRange::Parse(first + "-" + last, run->range, rangeWhy, kMaxCount)) {
         return refuse(tr("Bad range: %1.").arg(CoreMessage(rangeWhy)), EditFirst);
@@ -370,6 +410,22 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       const AnsiString written = EditText(*EditPattern);
       if (written.empty()) return refuse(tr("Insert a pattern, such as 1-888-***-TEST."), EditPattern);
       WrittenNumberError error;
+      DialedNumber dialed;
+      if (!DialNumberPattern(written, dialed, error)) {
+        return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
+      }
+      if (dialed.digits.size() > kMaxPhraseDigits) {
+        return refuse(tr("The pattern has %1 places; at most %2 can be ranked.")
+                          .arg(dialed.digits.size())
+                          .arg(kMaxPhraseDigits),
+                      EditPattern);
+      }
+      if (const uint64_t count = NumberPattern{dialed.digits}.Count(); count > kMaxCount) {
+        return refuse(tr("The pattern stands for %1 numbers; at most %2 can be ranked at once.")
+                          .arg(count)
+                          .arg(kMaxCount),
+                      EditPattern);
+      }
       if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount)) {
         return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
       }
@@ -423,7 +479,7 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   ranked_.clear();
   TableNumbers->clear();
   ProgressFind->setValue(0);
-  lStatus->setText(tr("Finding…"));
+  SetStatus(tr("Finding…"));
   ButtonFind->setEnabled(false);
   ButtonCancel->setEnabled(true);
   Run* work = run_.get();
@@ -443,25 +499,22 @@ void TFormFindNumber::Poll() {
   if (run_->done.load()) Finish();
 }
 
-void TFormFindNumber::Finish() {
+void TFormFindNumber::Finish(bool keepPartial) {
   timer_->stop();
   run_->thread.join();
   const bool cancelled = run_->cancel.load();
-  if (!cancelled) ranked_ = std::move(run_->result);
+  // A cancelled ranking still hands back the best of what it looked at.
+  ranked_ = cancelled && !keepPartial ? std::vector<RankedNumber>() : std::move(run_->result);
   run_.reset();
   ButtonFind->setEnabled(true);
   ButtonCancel->setEnabled(false);
-  if (cancelled) {
-    ProgressFind->setValue(0);
-    lStatus->setText(tr("Cancelled"));
-  } else {
-    ProgressFind->setValue(kProgressSteps);
-    ShowRanked();
-  }
+  // After Cancel the bar stays where the ranking stopped.
+  if (!cancelled) ProgressFind->setValue(kProgressSteps);
+  ShowRanked(cancelled);
   emit rankingFinished();
 }
 
-void TFormFindNumber::ShowRanked() {
+void TFormFindNumber::ShowRanked(bool partial) {
   {
     CodeSelectionScope byCode;
     TableNumbers->clear();
@@ -475,8 +528,15 @@ void TFormFindNumber::ShowRanked() {
     TableNumbers->addTopLevelItems(items);
   }
   const int count = static_cast<int>(ranked_.size());
-  lStatus->setText(count == 1 ? tr("1 number") : tr("%n numbers", nullptr, count));
+  if (partial) {
+    SetStatus(count == 0 ? tr("Cancelled")
+                         : tr("Cancelled: a partial list of the best numbers found so far (%1)").arg(count));
+  } else {
+    SetStatus(count == 1 ? tr("1 number") : tr("%n numbers", nullptr, count));
+  }
 }
+
+void TFormFindNumber::SetStatus(const QString& text) { SetStatusText(*lStatus, text); }
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
   if (run_) run_->cancel.store(true);
@@ -485,7 +545,8 @@ void TFormFindNumber::ButtonCancelClick(QObject*) {
 void TFormFindNumber::StopFinding() {
   if (!run_) return;
   run_->cancel.store(true);
-  Finish();
+  // Spelled with the entries about to go: not kept.
+  Finish(false);
 }
 
 void TFormFindNumber::StopWorker() {
@@ -556,9 +617,14 @@ void TFormFindNumber::ButtonSaveClick(QObject*) {
     ApplicationMessageBox(tr("There are no numbers to save yet."), MessageCaption());
     return;
   }
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save the numbers as CSV"), tr("numbers.csv"),
-                                                    tr("CSV files (*.csv);;All files (*)"));
-  if (!path.isEmpty()) SaveCsv(path);
+  QFileDialog dialog(this, tr("Save the numbers as CSV"), QString(), tr("CSV files (*.csv);;All files (*)"));
+  dialog.setObjectName("SaveDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension ("out2") is saved as out2.csv.
+  dialog.setDefaultSuffix("csv");
+  dialog.selectFile(tr("numbers.csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SaveCsv(dialog.selectedFiles().constFirst());
 }
 
 void TFormFindNumber::TableNumbersClick(QObject*) {
@@ -576,7 +642,7 @@ void TFormFindNumber::closeEvent(QCloseEvent* event) {
     ButtonFind->setEnabled(true);
     ButtonCancel->setEnabled(false);
     ProgressFind->setValue(0);
-    lStatus->setText(tr("Cancelled"));
+    SetStatus(tr("Cancelled"));
   }
   QWidget::closeEvent(event);
 }

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
@@ -153,13 +154,15 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
 
 TFormPhrases::~TFormPhrases() = default;
 
-void TFormPhrases::ShowPhrases(const AnsiString& number) {
+void TFormPhrases::ShowPhrases(const AnsiString& number, bool activate) {
   if (!number.empty()) {
     SetEditText(*EditNumber, number);
     ButtonSpellClick();
   }
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   show();
   raise();
+  if (!activate) return;
   activateWindow();
   EditNumber->setFocus();
 }
@@ -202,8 +205,8 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   ListSpellings->viewport()->update();
   SetStatus({});
   const int count = static_cast<int>(spellings_.size());
-  lCount->setText(spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)
-                                               : tr("%n spellings", nullptr, count));
+  SetStatusText(*lCount, spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)
+                                                      : tr("%n spellings", nullptr, count));
 }
 
 void TFormPhrases::DictionaryChanged() {
@@ -219,7 +222,7 @@ void TFormPhrases::DictionaryChanged() {
     CodeSelectionScope byCode;
     ListSpellings->clear();
   }
-  lCount->clear();
+  SetStatusText(*lCount, {});
 }
 
 void TFormPhrases::ListSpellingsClick(QObject*) {
@@ -243,7 +246,7 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
 void TFormPhrases::ButtonCloseClick(QObject*) { close(); }
 
 void TFormPhrases::SetStatus(const QString& text) {
-  LabelStatus->setText(text);
+  SetStatusText(*LabelStatus, text);
   // Shown only with something to say, so that the list keeps its height.
   LabelStatus->setVisible(!text.isEmpty());
 }

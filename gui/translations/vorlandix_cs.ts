@@ -624,6 +624,30 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Soubory CSV (*.csv);;Všechny soubory (*)</translation>
     </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>První a poslední číslo musí mít stejný počet číslic.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>První číslo je větší než poslední.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Rozsah obsahuje %1 čísel; najednou lze seřadit nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Vzor má %1 míst; seřadit lze nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Vzor odpovídá %1 číslům; najednou lze seřadit nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Zrušeno: neúplný seznam nejlepších dosud nalezených čísel (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>

@@ -623,6 +623,30 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Die erste und die letzte Nummer müssen gleich viele Ziffern haben.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Die erste Nummer ist größer als die letzte.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Der Bereich umfasst %1 Nummern; höchstens %2 lassen sich auf einmal ordnen.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Das Muster hat %1 Stellen; höchstens %2 lassen sich ordnen.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Das Muster steht für %1 Nummern; höchstens %2 lassen sich auf einmal ordnen.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Abgebrochen: unvollständige Liste der besten bisher gefundenen Nummern (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>

@@ -620,6 +620,30 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-fájlok (*.csv);;Minden fájl (*)</translation>
     </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Az első és az utolsó számnak ugyanannyi számjegyből kell állnia.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Az első szám nagyobb az utolsónál.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>A tartomány %1 számot tartalmaz; egyszerre legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>A mintának %1 helye van; legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>A minta %1 számot jelöl; egyszerre legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Megszakítva: az eddig talált legjobb számok részleges listája (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>

@@ -624,6 +624,30 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Pierwszy i ostatni numer muszą mieć tyle samo cyfr.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Pierwszy numer jest większy od ostatniego.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Zakres obejmuje %1 numerów; naraz można uszeregować najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Wzorzec ma %1 miejsc; uszeregować można najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Wzorzec obejmuje %1 numerów; naraz można uszeregować najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Anulowano: niepełna lista najlepszych dotąd znalezionych numerów (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>

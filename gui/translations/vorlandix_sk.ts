@@ -624,6 +624,30 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Súbory CSV (*.csv);;Všetky súbory (*)</translation>
     </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Prvé a posledné číslo musia mať rovnaký počet číslic.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Prvé číslo je väčšie ako posledné.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Rozsah obsahuje %1 čísel; naraz možno zoradiť najviac %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Vzor má %1 miest; zoradiť možno najviac %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Vzor zodpovedá %1 číslam; naraz možno zoradiť najviac %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Zrušené: neúplný zoznam najlepších doteraz nájdených čísel (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>

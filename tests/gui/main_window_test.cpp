@@ -19,8 +19,8 @@
 
 #include "gui/app/program_icon.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "platform/exceptions.h"
 #include "gui/platform/qt_list_box.h"
+#include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 

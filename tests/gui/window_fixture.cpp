@@ -12,8 +12,8 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "platform/string_list.h"
 #include "gui/results/results_window.h"
+#include "platform/string_list.h"
 
 namespace vx {
 
