@@ -40,6 +40,7 @@
 #include "keypad/written_number.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/pattern_letters.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 
@@ -100,6 +101,7 @@ struct TFormFindNumber::Run {
   Kind kind = kRange;
   NumberRange range;
   NumberPattern pattern;
+  LetterPattern letters;  // the pattern cut at its letters, which the spellings keep
   std::vector<std::string> numbers;
   size_t top = kDefaultTop;
   size_t jobs = 1;
@@ -119,7 +121,9 @@ struct TFormFindNumber::Run {
         result = RankRange(*index, range, top, jobs, report, required, &cancel);
         break;
       case kPattern:
-        result = RankPattern(*index, pattern, top, jobs, report, required, &cancel);
+        result = letters.HasLetters()
+                     ? RankPatternKeepingLetters(*index, letters, top, jobs, report, required, &cancel)
+                     : RankPattern(*index, pattern, top, jobs, report, required, &cancel);
         break;
       case kList: {
         TopNumbers collector(top);
@@ -426,7 +430,8 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
                           .arg(kMaxCount),
                       EditPattern);
       }
-      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount)) {
+      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount) ||
+          !CutPatternAtLetters(written, run->letters, error)) {
         return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
       }
       break;

@@ -28,6 +28,7 @@
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/pattern_letters.h"
 #include "phrases/phrase_ranking.h"
 #include "window_fixture.h"
 
@@ -119,15 +120,26 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   Type("EditPattern", "1-800-****-NOW");
   Type("EditContains", "call, ball");
   ASSERT_TRUE(FindAndWait());
-  NumberPattern pattern{"1800****669"};
-  const std::vector<RankedNumber> byPattern = RankPattern(Index(), pattern, 25, 2, nullptr, {"CALL", "BALL"});
+  // The letters the pattern was written with stay in every spelling.
+  LetterPattern pattern;
+  WrittenNumberError error;
+  ASSERT_TRUE(CutPatternAtLetters("1-800-****-NOW", pattern, error));
+  const std::vector<RankedNumber> byPattern =
+      RankPatternKeepingLetters(Index(), pattern, 25, 2, nullptr, {"CALL", "BALL"});
   ASSERT_FALSE(byPattern.empty());
   EXPECT_EQ(Table(), byPattern);
   for (const RankedNumber& ranked : byPattern) {
     EXPECT_TRUE(ranked.spelling.find("CALL") != std::string::npos ||
                 ranked.spelling.find("BALL") != std::string::npos)
         << ranked.spelling;
+    EXPECT_TRUE(ranked.spelling.ends_with("-NOW")) << ranked.spelling;
+    EXPECT_TRUE(ranked.number.starts_with("1800") && ranked.number.ends_with("669")) << ranked.number;
   }
+  Type("EditPattern", "1-888-***-TEST");
+  Type("EditContains", "");
+  ASSERT_TRUE(FindAndWait());
+  ASSERT_EQ(Table().size(), 25u);
+  for (const RankedNumber& ranked : Table()) EXPECT_TRUE(ranked.spelling.ends_with("-TEST")) << ranked.spelling;
 
   // A list with bad lines: they are named by their line numbers, the rest
   // is ranked.
