@@ -548,6 +548,8 @@ void TForm1::ListBox1Click(QObject* Sender) {
 
 AnsiString TForm1::Number() const { return EditText(*Edit4); }
 
+QRect TForm1::NumberPanelRect() const { return Panel2->geometry(); }
+
 void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
   // The pickers must show this number's letters first.
   if (!number.empty() && EditText(*Edit4) != number) {

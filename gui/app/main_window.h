@@ -64,6 +64,9 @@ class TForm1 : public QWidget {
 
   // The number in the number field.
   AnsiString Number() const;
+  // Where the number panel is (the number, the composed word and the
+  // pickers), which the other windows change and so should not cover.
+  QRect NumberPanelRect() const;
   // What choosing a line of the search results or a spelling does: when
   // number is given and differs from the number field, the field takes it
   // and is converted; then each picker selects its letter of letters

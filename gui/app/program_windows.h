@@ -37,6 +37,7 @@ class TForm3;
 class TFormPhrases;
 class TFormFindNumber;
 class TLanguageMenu;
+class TWindowPlacer;
 
 class TWindows {
  public:
@@ -68,6 +69,7 @@ class TWindows {
   TFormPhrases* phrases_ = nullptr;  // a child of main_
   TFormFindNumber* findNumber_ = nullptr;  // a child of main_
   TLanguageMenu* languages_ = nullptr;     // a child of main_
+  TWindowPlacer* placer_ = nullptr;        // a child of main_
 };
 
 }  // namespace vx

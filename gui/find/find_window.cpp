@@ -360,7 +360,7 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
         break;
     }
     if (!why.isEmpty()) {
-      ApplicationMessageBox(why, MessageCaption());
+      WindowMessageBox(this, why, MessageCaption());
       EditContains->setFocus();
       return false;
     }
@@ -375,7 +375,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   auto run = std::make_unique<Run>();
   run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
   const auto refuse = [this](const QString& why, QWidget* field) {
-    ApplicationMessageBox(why, MessageCaption());
+    WindowMessageBox(this, why, MessageCaption());
     if (field != nullptr) field->setFocus();
   };
   switch (run->kind) {
@@ -464,7 +464,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
           bad << tr("and %1 more.").arg(more);
         }
         bad.prepend(tr("These lines are not numbers and are left out:"));
-        ApplicationMessageBox(bad.join('\n'), MessageCaption());
+        WindowMessageBox(this, bad.join('\n'), MessageCaption());
       }
       break;
     }
@@ -565,17 +565,17 @@ void TFormFindNumber::StopWorker() {
 bool TFormFindNumber::OpenList(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QString text = QString::fromUtf8(bytes);
   if (text.trimmed().isEmpty()) {
-    ApplicationMessageBox(tr("%1 holds no number.").arg(path), MessageCaption());
+    WindowMessageBox(this, tr("%1 holds no number.").arg(path), MessageCaption());
     return false;
   }
   MemoList->setPlainText(text);
@@ -611,7 +611,7 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
-    ApplicationMessageBox(tr("Cannot write %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot write %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   return true;
@@ -619,7 +619,7 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
 
 void TFormFindNumber::ButtonSaveClick(QObject*) {
   if (ranked_.empty()) {
-    ApplicationMessageBox(tr("There are no numbers to save yet."), MessageCaption());
+    WindowMessageBox(this, tr("There are no numbers to save yet."), MessageCaption());
     return;
   }
   QFileDialog dialog(this, tr("Save the numbers as CSV"), QString(), tr("CSV files (*.csv);;All files (*)"));

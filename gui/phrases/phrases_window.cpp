@@ -181,7 +181,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   std::string number;
   QString why;
   if (text.isEmpty() || !FieldNumber(text, number, why)) {
-    ApplicationMessageBox(text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
+    WindowMessageBox(this, text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
   }
