@@ -117,7 +117,7 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
                               const std::string& current, const std::function<void(const std::string&)>& chosen) {
   auto* tools = form.findChild<QMenu*>("MenuTools");
-  auto* menu = tools->addMenu(QCoreApplication::translate("MainMenu", "&Language"));
+  auto* menu = tools->addMenu(QCoreApplication::translate("MainMenu", "Dictionary &Language"));
   menu->setObjectName("MenuLanguage");
   auto* group = new QActionGroup(menu);
   group->setExclusive(true);

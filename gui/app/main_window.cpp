@@ -268,7 +268,7 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
     *named[k] = picker;
     pickers_[k] = picker;
   }
-  LabelPopis = CentredLabel(Panel2, "LabelPopis", tr("Try combine letters\nto create nice word"),
+  LabelPopis = CentredLabel(Panel2, "LabelPopis", tr("Try combining letters\nto make a nice word"),
                             QRect(184, 154, 91, 26), fonts.window);
   LabelPopis->hide();
   // Below the hint, in the room the pickers leave on their right.
@@ -287,8 +287,8 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
 void TForm1::BuildCreditsPanel(const Fonts& fonts) {
   Panel3 = Panel(this, "Panel3", 8, 160, 273, 57);
   Label3 = CentredLabel(Panel3, "Label3", tr("© Vorlandix project"), QRect(36, 8, 93, 13), fonts.notice);
-  Label5 = CentredLabel(Panel3, "Label5", tr("Please don't use it\nfor commercial\npurpose."),
-                        QRect(152, 8, 86, 39), fonts.window);
+  Label5 = CentredLabel(Panel3, "Label5", tr("Free software\nunder the MIT\nlicence."), QRect(152, 8, 86, 39),
+                        fonts.window);
   Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), fonts.notice);
   MakeLink(Label8);
   lWeb = CentredLabel(Panel3, "lWeb", kWebAddress, QRect(26, 37, 103, 13), fonts.window);
@@ -298,13 +298,12 @@ void TForm1::BuildCreditsPanel(const Fonts& fonts) {
 
 void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
   Panel4 = Panel(this, "Panel4", 8, 224, 601, 81);
-  Label4 =
-      CentredLabel(Panel4, "Label4",
-                   tr("Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
-                      "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
-                      "try find word representation of your\ntelephone number or prepare telephone number "
-                      "from whatever word."),
-                   QRect(56, 16, 499, 39), fonts.window);
+  Label4 = CentredLabel(
+      Panel4, "Label4",
+      tr("Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be "
+         "replaced\nwith the letters on the same key of the telephone. You can try to find a word "
+         "for your\ntelephone number, or make a telephone number from any word."),
+      QRect(56, 16, 499, 39), fonts.window);
   Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, fonts.window);
   Button5->hide();
 }

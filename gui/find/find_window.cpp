@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +32,7 @@
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_file_dialog.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
@@ -584,8 +584,8 @@ bool TFormFindNumber::OpenList(const QString& path) {
 }
 
 void TFormFindNumber::ButtonOpenClick(QObject*) {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of numbers"), QString(),
-                                                    tr("Text files (*.txt *.csv);;All files (*)"));
+  const QString path =
+      AskOpenFileName(this, tr("Open a list of numbers"), tr("Text files (*.txt *.csv);;All files (*)"));
   if (!path.isEmpty()) OpenList(path);
 }
 
@@ -622,14 +622,10 @@ void TFormFindNumber::ButtonSaveClick(QObject*) {
     WindowMessageBox(this, tr("There are no numbers to save yet."), MessageCaption());
     return;
   }
-  QFileDialog dialog(this, tr("Save the numbers as CSV"), QString(), tr("CSV files (*.csv);;All files (*)"));
-  dialog.setObjectName("SaveDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   // A name typed without an extension ("out2") is saved as out2.csv.
-  dialog.setDefaultSuffix("csv");
-  dialog.selectFile(tr("numbers.csv"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SaveCsv(dialog.selectedFiles().constFirst());
+  const QString path = AskSaveFileName(this, tr("Save the numbers as CSV"), tr("numbers.csv"),
+                                       tr("CSV files (*.csv);;All files (*)"), "csv");
+  if (!path.isEmpty()) SaveCsv(path);
 }
 
 void TFormFindNumber::TableNumbersClick(QObject*) {

@@ -129,8 +129,8 @@ Das Wörterbuch stammt aus den SCOWL-Wortlisten (Debians wamerican; wamerican-hu
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>Wörterbuch&amp;sprache</translation>
     </message>
 </context>
 <context>
@@ -262,31 +262,8 @@ Stattdessen wird das englische Wörterbuch verwendet.</translation>
         <translation>Bitte Telefonnummer eingeben</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Buchstaben zu
-einem schönen Wort
-kombinieren</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© Vorlandix-Projekt</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Bitte nicht
-für kommerzielle
-Zwecke nutzen.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix wandelt Mobilfunknummern in Text um und umgekehrt. Manche Ziffern lassen sich durch
-die Buchstaben derselben Telefontaste ersetzen. Suchen Sie ein Wort für Ihre Telefonnummer
-oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -303,6 +280,29 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>%1 pasted digits left out: the field holds %2.</source>
         <translation>Ausgelassene eingefügte Ziffern: %1. Das Feld fasst %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Buchstaben zu
+einem schönen Wort
+kombinieren</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Freie Software
+unter der
+MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix wandelt Mobilfunknummern in Text um und umgekehrt. Manche Ziffern lassen sich durch
+die Buchstaben derselben Telefontaste ersetzen. Suchen Sie ein Wort für Ihre Telefonnummer
+oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
 </context>
 <context>

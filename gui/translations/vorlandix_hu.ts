@@ -129,8 +129,8 @@ A szótár a SCOWL szólistákból származik (a Debian wamerican csomagja; a wa
         <translation>A &amp;Qt névjegye</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Nyelv</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>A szótár &amp;nyelve</translation>
     </message>
 </context>
 <context>
@@ -262,30 +262,8 @@ Helyette az angol szótárat használja a program.</translation>
         <translation>Írjon be egy telefonszámot</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Rakjon ki a betűkből
-egy szép szót</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© Vorlandix projekt</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Ne használja
-kereskedelmi
-célra.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>A Vorlandix a mobiltelefonszámokat szöveggé alakítja, és fordítva. Egyes számjegyek helyére
-a telefon ugyanazon gombján lévő betűk írhatók. Keressen szót a telefonszámához,
-vagy készítsen telefonszámot bármilyen szóból.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -302,6 +280,28 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>%1 pasted digits left out: the field holds %2.</source>
         <translation>Kimaradt beillesztett számjegyek: %1. A mező %2 jegyet fogad.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Rakjon ki a betűkből
+egy szép szót</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Szabad szoftver,
+MIT
+licenc.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>A Vorlandix a mobiltelefonszámokat szöveggé alakítja, és fordítva. Egyes számjegyek helyére
+a telefon ugyanazon gombján lévő betűk írhatók. Keressen szót a telefonszámához,
+vagy készítsen telefonszámot bármilyen szóból.</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,8 @@ Słownik pochodzi z list słów SCOWL (wamerican z Debiana; wamerican-huge potwi
         <translation>O &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Język</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>&amp;Język słownika</translation>
     </message>
 </context>
 <context>
@@ -262,30 +262,8 @@ Zamiast niego używany jest słownik angielski.</translation>
         <translation>Wpisz numer telefonu</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Łącz litery,
-by ułożyć słowo</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© projekt Vorlandix</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Nie używaj go
-w celach
-komercyjnych.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix zamienia numery telefonów komórkowych na tekst i odwrotnie. Niektóre cyfry można zastąpić
-literami z tego samego klawisza telefonu. Spróbuj znaleźć słowo odpowiadające Twojemu
-numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -302,6 +280,28 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>%1 pasted digits left out: the field holds %2.</source>
         <translation>Pominięte wklejone cyfry: %1. Pole mieści %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Łącz litery,
+by ułożyć słowo</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Wolne
+oprogramowanie,
+licencja MIT.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix zamienia numery telefonów komórkowych na tekst i odwrotnie. Niektóre cyfry można zastąpić
+literami z tego samego klawisza telefonu. Spróbuj znaleźć słowo odpowiadające Twojemu
+numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     </message>
 </context>
 <context>

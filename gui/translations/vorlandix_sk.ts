@@ -129,8 +129,8 @@ Slovník pochádza zo zoznamov slov SCOWL (wamerican z Debianu; wamerican-huge p
         <translation>O &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Jazyk</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>&amp;Jazyk slovníka</translation>
     </message>
 </context>
 <context>
@@ -262,30 +262,8 @@ Použije sa anglický slovník.</translation>
         <translation>Zadajte telefónne číslo</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Skladajte písmená
-do pekného slova</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© projekt Vorlandix</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Nepoužívajte ho
-na komerčné
-účely.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix prevádza telefónne čísla mobilov na text a naopak. Niektoré číslice možno nahradiť
-písmenami, ktoré sú na tom istom tlačidle telefónu. Skúste nájsť slovo, ktoré zodpovedá vášmu
-telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne číslo.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -302,6 +280,28 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>%1 pasted digits left out: the field holds %2.</source>
         <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Skladajte písmená
+do pekného slova</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Slobodný softvér
+pod licenciou
+MIT.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix prevádza telefónne čísla mobilov na text a naopak. Niektoré číslice možno nahradiť
+písmenami, ktoré sú na tom istom tlačidle telefónu. Skúste nájsť slovo, ktoré zodpovedá vášmu
+telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne číslo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // find_window_test.cpp - the Find a Number window, driven through its real
 // widgets: its ranking against the core's, bad input, Cancel, choosing a
 // line and saving.
+#include "gui/find/find_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,11 +23,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
-#include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
 #include "phrases/embedded_word_frequencies.h"
@@ -312,7 +314,10 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   EXPECT_FALSE(find->SaveCsv(dir.filePath("no-such-folder/numbers.csv")));
   EXPECT_TRUE(LastBox().contains("Cannot write"));
 
-  // A name given without an extension is saved with .csv.
+  // A name given without an extension is saved with .csv, and the dialog
+  // leaves no settings file of its own.
+  const QString qtSettings = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("QtProject.conf");
+  QFile::remove(qtSettings);
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -323,6 +328,7 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   QTest::mouseClick(Control<QPushButton>("ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(QFile::exists(dir.filePath("out2.csv")));
   EXPECT_FALSE(QFile::exists(dir.filePath("out2")));
+  EXPECT_FALSE(QFile::exists(qtSettings));
 }
 
 TEST_F(FindWindowTest, EnterInKeepFindsAndATabsMnemonicTakesTheFocusIntoItsPage) {

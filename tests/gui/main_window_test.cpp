@@ -231,6 +231,15 @@ TEST_F(MainWindowTest, TheNumberFieldTakesTheEditShortcutsAndItsMenusPaste) {
   EXPECT_EQ(mainUi->Edit4->text(), "2255669377");
 }
 
+TEST_F(MainWindowTest, TheTextsReadAsWrittenAndAgreeWithTheLicence) {
+  const QString description = mainWindow->findChild<QLabel*>("Label4")->text();
+  EXPECT_FALSE(description.contains("  ")) << description.toStdString();
+  EXPECT_FALSE(description.contains("whitch"));
+  EXPECT_TRUE(description.contains("You can try to find a word for your"));
+  EXPECT_EQ(mainUi->LabelPopis->text(), "Try combining letters\nto make a nice word");
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label5")->text(), "Free software\nunder the MIT\nlicence.");
+}
+
 TEST_F(MainWindowTest, EnterInTheNumberFieldConverts) {
   QTest::keyClicks(mainUi->Edit4, "27");
   QTest::keyClick(mainUi->Edit4, Qt::Key_Enter);
