@@ -222,9 +222,10 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   BuildCreditsPanel(fonts);
   BuildDescriptionPanel(fonts);
   // The menu bar above the panels (main_menu.h).
-  AddMainMenu(*this, {Panel1, Panel2, Panel3, Panel4},
-              {[this] { emit phrasesRequested(); }, [this] { emit findNumberRequested(); },
-               [this] { Button3Click(Button3); }});
+  AddMainMenu(
+      *this, {Panel1, Panel2, Panel3, Panel4},
+      {[this] { emit phrasesRequested(); }, [this] { emit findNumberRequested(); },
+       [this] { Button3Click(Button3); }, [this] { return DictionaryInUse ? DictionaryInUse() : nullptr; }});
   LinkTabOrder();
   ConnectHandlers();
   AddAccessibility();

@@ -29,6 +29,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,7 @@ namespace vx {
 
 class DictionaryPreload;
 class Lexicon;
+struct LanguageDictionary;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -58,6 +60,8 @@ class TForm1 : public QWidget {
   // Where the first showing takes the dictionary from when the preload holds
   // PackedDictionary (app/dictionary_preload.h); it must outlive the window.
   DictionaryPreload* Preload = nullptr;
+  // The dictionary in use, for the About box; set by the windows' owner.
+  std::function<const LanguageDictionary*()> DictionaryInUse;
 
   // Picker of column 1 to 10.
   QListWidget* Picker(int column) const { return pickers_[column - 1]; }

@@ -87,6 +87,7 @@ TWindows::TWindows(Lexicon& dictionary)
                    [&main](const AnsiString& word) { main.ConvertWord(word); });
 
   languages_ = new TLanguageMenu(dictionary, main);
+  main.DictionaryInUse = [this] { return &languages_->Current(); };
   languages_->MaySwitch = [this] {
     if (findNumber_ == nullptr || !findNumber_->Running()) return true;
     ApplicationMessageBox(QCoreApplication::translate("TWindows",

@@ -132,6 +132,10 @@ Slovník pochází ze seznamů slov SCOWL (wamerican z Debianu; wamerican-huge p
         <source>Dictionary &amp;Language</source>
         <translation>&amp;Jazyk slovníku</translation>
     </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Používaný slovník, %1, je sestaven z balíku Debianu %2 a platí pro něj licence tohoto balíku, kterou uvádí jeho soubor copyright (/usr/share/doc/%3/copyright).</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>

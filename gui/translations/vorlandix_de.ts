@@ -132,6 +132,10 @@ Das Wörterbuch stammt aus den SCOWL-Wortlisten (Debians wamerican; wamerican-hu
         <source>Dictionary &amp;Language</source>
         <translation>Wörterbuch&amp;sprache</translation>
     </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Das verwendete Wörterbuch, %1, ist aus dem Debian-Paket %2 gemacht und steht unter dessen Lizenz, die die copyright-Datei des Pakets nennt (/usr/share/doc/%3/copyright).</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>

@@ -132,6 +132,10 @@ A szótár a SCOWL szólistákból származik (a Debian wamerican csomagja; a wa
         <source>Dictionary &amp;Language</source>
         <translation>A szótár &amp;nyelve</translation>
     </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>A használt szótár (%1) a Debian %2 csomagjából készült, és annak licence alá esik, amelyet a csomag copyright fájlja ad meg (/usr/share/doc/%3/copyright).</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>

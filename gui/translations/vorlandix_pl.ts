@@ -132,6 +132,10 @@ Słownik pochodzi z list słów SCOWL (wamerican z Debiana; wamerican-huge potwi
         <source>Dictionary &amp;Language</source>
         <translation>&amp;Język słownika</translation>
     </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Używany słownik, %1, powstał z pakietu Debiana %2 i podlega jego licencji, którą podaje plik copyright pakietu (/usr/share/doc/%3/copyright).</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>

@@ -132,6 +132,10 @@ Slovník pochádza zo zoznamov slov SCOWL (wamerican z Debianu; wamerican-huge p
         <source>Dictionary &amp;Language</source>
         <translation>&amp;Jazyk slovníka</translation>
     </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Používaný slovník, %1, je zostavený z balíka Debianu %2 a platí preň licencia tohto balíka, ktorú uvádza jeho súbor copyright (/usr/share/doc/%3/copyright).</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageMenu</name>

@@ -72,6 +72,18 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_TRUE(box->detailedText().contains("SUBTLEX-US"));
   EXPECT_TRUE(box->detailedText().contains("ISC License"));
   box->close();
+
+  // Another dictionary in use is named with its source and its licence.
+  ASSERT_TRUE(mainWindow->DictionaryInUse);
+  EXPECT_EQ(mainWindow->DictionaryInUse()->code, "en");
+  EXPECT_FALSE(AboutText(mainWindow->DictionaryInUse()).contains("in use"));
+  const LanguageDictionary slovak{"sk",       "Sloven\xE8ina", "sk.dict", "aspell-sk 2.04+ds.3",
+                                  "expanded", 780842};
+  EXPECT_TRUE(AboutText(&slovak).endsWith(QString::fromUtf8(
+      "The dictionary in use, Slovenčina, is made from the Debian package aspell-sk 2.04+ds.3 and "
+      "comes under its licence, which the package's copyright file gives "
+      "(/usr/share/doc/aspell-sk/copyright).")))
+      << AboutText(&slovak).toStdString();
 }
 
 TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePickers) {
