@@ -495,7 +495,7 @@ void TForm1::PasteNumber(const QString& pasted) {
   const qsizetype leftOut = digits.size() - kept.size();
   SetStatus(leftOut == 0
                 ? QString()
-                : tr("%1 pasted digits left out: the field holds %2.").arg(leftOut).arg(Edit4->maxLength()));
+                : tr("Pasted digits left out: %1; the field holds %2.").arg(leftOut).arg(Edit4->maxLength()));
 }
 
 void TForm1::ShowNumberFieldMenu(const QPoint& where) {

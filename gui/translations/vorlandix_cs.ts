@@ -282,7 +282,7 @@ Použije se anglický slovník.</translation>
         <translation>Stav pole čísla</translation>
     </message>
     <message>
-        <source>%1 pasted digits left out: the field holds %2.</source>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
         <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
     </message>
     <message>

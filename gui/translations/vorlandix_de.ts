@@ -282,7 +282,7 @@ Stattdessen wird das englische Wörterbuch verwendet.</translation>
         <translation>Status des Nummernfelds</translation>
     </message>
     <message>
-        <source>%1 pasted digits left out: the field holds %2.</source>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
         <translation>Ausgelassene eingefügte Ziffern: %1. Das Feld fasst %2.</translation>
     </message>
     <message>

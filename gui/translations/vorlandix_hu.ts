@@ -282,7 +282,7 @@ Helyette az angol szótárat használja a program.</translation>
         <translation>A számmező állapota</translation>
     </message>
     <message>
-        <source>%1 pasted digits left out: the field holds %2.</source>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
         <translation>Kimaradt beillesztett számjegyek: %1. A mező %2 jegyet fogad.</translation>
     </message>
     <message>

@@ -282,7 +282,7 @@ Zamiast niego używany jest słownik angielski.</translation>
         <translation>Stan pola numeru</translation>
     </message>
     <message>
-        <source>%1 pasted digits left out: the field holds %2.</source>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
         <translation>Pominięte wklejone cyfry: %1. Pole mieści %2.</translation>
     </message>
     <message>

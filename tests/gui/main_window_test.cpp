@@ -165,10 +165,10 @@ TEST_F(MainWindowTest, APasteKeepsTheDigitsAndLettersOfTheTextUpToTenAndSaysWhat
     const char* said;
   } cases[] = {
       {"", "2255 669 377", "2255669377", ""},
-      {"", "1-800-FLOWERS", "1800356937", "1 pasted digits left out: the field holds 10."},
-      {"", "+1 (800) GOT-JUNK", "1800468586", "1 pasted digits left out: the field holds 10."},
+      {"", "1-800-FLOWERS", "1800356937", "Pasted digits left out: 1; the field holds 10."},
+      {"", "+1 (800) GOT-JUNK", "1800468586", "Pasted digits left out: 1; the field holds 10."},
       {"12", "abc!", "12222", ""},
-      {"12345678", "9 0 1 2", "1234567890", "2 pasted digits left out: the field holds 10."},
+      {"12345678", "9 0 1 2", "1234567890", "Pasted digits left out: 2; the field holds 10."},
       {"", "(-)", "", ""},
   };
   for (const auto& c : cases) {
