@@ -532,6 +532,8 @@ void TFormFindNumber::ShowRanked(bool partial) {
     }
     TableNumbers->addTopLevelItems(items);
   }
+  // Painted again whole, as the Phrases list is after it is refilled.
+  TableNumbers->viewport()->update();
   const int count = static_cast<int>(ranked_.size());
   if (partial) {
     SetStatus(count == 0 ? tr("Cancelled")
