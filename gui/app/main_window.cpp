@@ -485,12 +485,12 @@ void TForm1::Edit4KeyPress(QObject*, char16_t& Key) {
 void TForm1::PasteNumber(const QString& pasted) {
   if (Edit4->isReadOnly()) return;
   const QString current = Edit4->text();
-  const int start = Edit4->hasSelectedText() ? Edit4->selectionStart() : Edit4->cursorPosition();
   const int removed = Edit4->hasSelectedText() ? static_cast<int>(Edit4->selectedText().size()) : 0;
   const QString digits = QString::fromLatin1(PastedDigits(pasted));
   const int room = std::max(0, Edit4->maxLength() - (static_cast<int>(current.size()) - removed));
   const QString kept = digits.left(room);
-  // insert() keeps the undo history; selection and cursor as a typed text leaves them.
+  // insert() replaces the selection (or goes in at the cursor) and keeps the
+  // undo history, as typing does.
   Edit4->insert(kept);
   const qsizetype leftOut = digits.size() - kept.size();
   SetStatus(leftOut == 0
