@@ -29,10 +29,10 @@ QString Notice(const QString& path) {
   return QString::fromUtf8(file.readAll());
 }
 
-void ShowAbout(QWidget* parent) {
+void ShowAbout(QWidget* parent, const LanguageDictionary* inUse) {
   auto* box =
       new QMessageBox(QMessageBox::Information, QCoreApplication::translate("MainMenu", "About Vorlandix"),
-                      AboutText(), QMessageBox::Ok, parent);
+                      AboutText(inUse), QMessageBox::Ok, parent);
   box->setObjectName("AboutBox");
   box->setAccessibleName(QCoreApplication::translate("MainMenu", "About Vorlandix"));
   box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" + Notice(":/notices/word-frequencies.notice"));
@@ -42,18 +42,30 @@ void ShowAbout(QWidget* parent) {
 
 }  // namespace
 
-QString AboutText() {
-  return QCoreApplication::translate(
-             "MainMenu",
-             "Vorlandix %1\n"
-             "Telephone numbers to words and words to telephone numbers.\n\n"
-             "Licence: MIT\n"
-             "Copyright (c) 2026 Vorlandix project\n\n"
-             "The dictionary comes from SCOWL word lists (Debian's wamerican; "
-             "wamerican-huge confirms the phrase words), Copyright 2000-2011 by Kevin "
-             "Atkinson and others. How common a word is comes from the SUBTLEX-US "
-             "word counts (ISC licence). Their notices are under Show Details.")
-      .arg(VORLANDIX_VERSION);
+QString AboutText(const LanguageDictionary* inUse) {
+  QString text =
+      QCoreApplication::translate("MainMenu",
+                                  "Vorlandix %1\n"
+                                  "Telephone numbers to words and words to telephone numbers.\n\n"
+                                  "Licence: MIT\n"
+                                  "Copyright (c) 2026 Vorlandix project\n\n"
+                                  "The dictionary comes from SCOWL word lists (Debian's wamerican; "
+                                  "wamerican-huge confirms the phrase words), Copyright 2000-2011 by Kevin "
+                                  "Atkinson and others. How common a word is comes from the SUBTLEX-US "
+                                  "word counts (ISC licence). Their notices are under Show Details.")
+          .arg(VORLANDIX_VERSION);
+  if (inUse != nullptr && inUse->code != BuiltInLanguage().code && !inUse->source.empty()) {
+    // The source is the Debian package and its version ("aspell-sk 2.04+ds.3").
+    const QString source = QString::fromStdString(inUse->source);
+    const QString package = source.section(' ', 0, 0);
+    text +=
+        "\n\n" + QCoreApplication::translate("MainMenu",
+                                             "The dictionary in use, %1, is made from the Debian package %2 "
+                                             "and comes under its licence, which the package's copyright "
+                                             "file gives (/usr/share/doc/%3/copyright).")
+                     .arg(ToQString(inUse->ownName), source, package);
+  }
+  return text;
 }
 
 void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const MainMenuHandlers& handlers) {
@@ -92,8 +104,9 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 
   QMenu* help = bar->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
   help->setObjectName("MenuHelp");
-  QAction* about = help->addAction(QCoreApplication::translate("MainMenu", "&About Vorlandix"), &form,
-                                   [&form] { ShowAbout(&form); });
+  QAction* about = help->addAction(
+      QCoreApplication::translate("MainMenu", "&About Vorlandix"), &form,
+      [&form, inUse = handlers.dictionaryInUse] { ShowAbout(&form, inUse ? inUse() : nullptr); });
   about->setObjectName("ActionAbout");
   QAction* aboutQt =
       help->addAction(QCoreApplication::translate("MainMenu", "About &Qt"), qApp, &QApplication::aboutQt);
@@ -117,7 +130,7 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
                               const std::string& current, const std::function<void(const std::string&)>& chosen) {
   auto* tools = form.findChild<QMenu*>("MenuTools");
-  auto* menu = tools->addMenu(QCoreApplication::translate("MainMenu", "&Language"));
+  auto* menu = tools->addMenu(QCoreApplication::translate("MainMenu", "Dictionary &Language"));
   menu->setObjectName("MenuLanguage");
   auto* group = new QActionGroup(menu);
   group->setExclusive(true);

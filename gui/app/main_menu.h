@@ -31,6 +31,8 @@ struct MainMenuHandlers {
   std::function<void()> phrases;
   std::function<void()> findNumber;
   std::function<void()> dictionary;
+  // The dictionary in use, which the About box names (none: the built-in one).
+  std::function<const LanguageDictionary*()> dictionaryInUse;
 };
 
 // Adds the menu bar to the main window; call once the panels exist and the
@@ -44,7 +46,8 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
                               const std::string& current, const std::function<void(const std::string&)>& chosen);
 
-// The text of the About box.
-QString AboutText();
+// The text of the About box; a dictionary in use other than the built-in
+// English one is named with its source and where its licence is.
+QString AboutText(const LanguageDictionary* inUse = nullptr);
 
 }  // namespace vx

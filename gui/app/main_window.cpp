@@ -2,6 +2,8 @@
 // main_window.cpp - the main window and its handlers.
 #include "gui/app/main_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
@@ -9,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -138,6 +142,21 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& key) {
   return key.text().at(0).unicode();
 }
 
+// The digits a pasted text dials: digits as they are, letters as their
+// keys' digits (accents folded, as the Phrases field reads them), anything
+// else dropped.
+std::string PastedDigits(const QString& pasted, const KeypadLayout& layout) {
+  std::string digits;
+  for (const QChar c : pasted) {
+    if (c.isDigit() && c.unicode() < 0x80) {
+      digits.push_back(static_cast<char>(c.unicode()));
+      continue;
+    }
+    if (c.isLetter()) digits += WordToNumber(FromQString(QString(c)), layout);
+  }
+  return digits;
+}
+
 }  // namespace
 
 // What a screen reader says for each control, and what the keyboard and the
@@ -162,6 +181,7 @@ void TForm1::AddAccessibility() {
   form.Edit3->setAccessibleName(tr("Composed word"));
   form.Edit3->setAccessibleDescription(tr("The letters picked under the number; Ctrl+C copies it"));
   form.Button4->setAccessibleName(tr("Search"));
+  form.LabelStatus->setAccessibleName(tr("Number field status"));
   for (int k = 1; k <= 10; ++k) {
     form.Picker(k)->setAccessibleName(tr("Letter picker %1").arg(k));
     form.Picker(k)->setAccessibleDescription(tr("Letter for digit %1 of the number").arg(k));
@@ -202,9 +222,10 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   BuildCreditsPanel(fonts);
   BuildDescriptionPanel(fonts);
   // The menu bar above the panels (main_menu.h).
-  AddMainMenu(*this, {Panel1, Panel2, Panel3, Panel4},
-              {[this] { emit phrasesRequested(); }, [this] { emit findNumberRequested(); },
-               [this] { Button3Click(Button3); }});
+  AddMainMenu(
+      *this, {Panel1, Panel2, Panel3, Panel4},
+      {[this] { emit phrasesRequested(); }, [this] { emit findNumberRequested(); },
+       [this] { Button3Click(Button3); }, [this] { return DictionaryInUse ? DictionaryInUse() : nullptr; }});
   LinkTabOrder();
   ConnectHandlers();
   AddAccessibility();
@@ -248,16 +269,27 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
     *named[k] = picker;
     pickers_[k] = picker;
   }
-  LabelPopis = CentredLabel(Panel2, "LabelPopis", tr("Try combine letters\nto create nice word"),
+  LabelPopis = CentredLabel(Panel2, "LabelPopis", tr("Try combining letters\nto make a nice word"),
                             QRect(184, 154, 91, 26), fonts.window);
   LabelPopis->hide();
+  // Below the hint, in the room the pickers leave on their right.
+  LabelStatus = new QLabel(Panel2);
+  LabelStatus->setObjectName("LabelStatus");
+  LabelStatus->setFont(fonts.window);
+  LabelStatus->setWordWrap(true);
+  LabelStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LabelStatus->setGeometry(180, 181, 136, 26);
+  LabelStatus->hide();
+  Edit4->setContextMenuPolicy(Qt::CustomContextMenu);
+  // A drop would bypass the paste's reading of letters and its ten digits.
+  Edit4->setAcceptDrops(false);
 }
 
 void TForm1::BuildCreditsPanel(const Fonts& fonts) {
   Panel3 = Panel(this, "Panel3", 8, 160, 273, 57);
   Label3 = CentredLabel(Panel3, "Label3", tr("© Vorlandix project"), QRect(36, 8, 93, 13), fonts.notice);
-  Label5 = CentredLabel(Panel3, "Label5", tr("Please don't use it\nfor commercial\npurpose."),
-                        QRect(152, 8, 86, 39), fonts.window);
+  Label5 = CentredLabel(Panel3, "Label5", tr("Free software\nunder the MIT\nlicence."), QRect(152, 8, 86, 39),
+                        fonts.window);
   Label8 = CentredLabel(Panel3, "Label8", kMailAddress, QRect(56, 22, 73, 13), fonts.notice);
   MakeLink(Label8);
   lWeb = CentredLabel(Panel3, "lWeb", kWebAddress, QRect(26, 37, 103, 13), fonts.window);
@@ -267,13 +299,12 @@ void TForm1::BuildCreditsPanel(const Fonts& fonts) {
 
 void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
   Panel4 = Panel(this, "Panel4", 8, 224, 601, 81);
-  Label4 =
-      CentredLabel(Panel4, "Label4",
-                   tr("Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can "
-                      "be replaced \nwith letters, whitch are on corresponding button on telephone. You can "
-                      "try find word representation of your\ntelephone number or prepare telephone number "
-                      "from whatever word."),
-                   QRect(56, 16, 499, 39), fonts.window);
+  Label4 = CentredLabel(
+      Panel4, "Label4",
+      tr("Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be "
+         "replaced\nwith the letters on the same key of the telephone. You can try to find a word "
+         "for your\ntelephone number, or make a telephone number from any word."),
+      QRect(56, 16, 499, 39), fonts.window);
   Button5 = Button(Panel4, "Button5", "Button5", 504, 16, 75, 25, fonts.window);
   Button5->hide();
 }
@@ -283,7 +314,8 @@ void TForm1::LinkTabOrder() {
   QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
                       ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
   for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-  Button1->setFocus();
+  // Typing at start goes into the first field.
+  Edit1->setFocus();
 }
 
 // The key filters and link clicks come through eventFilter; the buttons, the
@@ -300,6 +332,8 @@ void TForm1::ConnectHandlers() {
   connect(Button4, &QPushButton::clicked, this, ReportExceptions([this] { Button4Click(Button4); }));
   connect(Button5, &QPushButton::clicked, this, ReportExceptions([this] { Button5Click(Button5); }));
   connect(Edit4, &QLineEdit::textChanged, this, ReportExceptions([this] { Edit4Change(Edit4); }));
+  connect(Edit4, &QLineEdit::customContextMenuRequested, this,
+          [this](const QPoint& where) { RunReportingExceptions([&] { ShowNumberFieldMenu(where); }); });
   for (QListWidget* picker : pickers_) {
     ConnectUserSelection(*picker, this, [this, picker] { ListBox1Click(picker); });
   }
@@ -321,6 +355,21 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == Edit4 &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    RunReportingExceptions([this] { PasteNumber(QApplication::clipboard()->text()); });
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched == Edit4 &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+    // X11's paste of the selection.
+    if (QApplication::clipboard()->supportsSelection()) {
+      Edit4->setCursorPosition(
+          Edit4->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+      RunReportingExceptions([this] { PasteNumber(QApplication::clipboard()->text(QClipboard::Selection)); });
+    }
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit4)) {
     const std::optional<char16_t> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (!typed) return false;
@@ -428,7 +477,55 @@ void TForm1::Edit4KeyPress(QObject*, char16_t& Key) {
     Button2Click(Edit4);
   }
   const bool digit = Key >= u'0' && Key <= u'9';
-  if (!digit && Key != kBackspace) Key = 0;
+  // Control characters are the editing shortcuts (Ctrl+A, Ctrl+C, Ctrl+X,
+  // Ctrl+Z) and Delete; the field handles them itself. A paste never gets
+  // here (eventFilter hands it to PasteNumber).
+  const bool editing = Key < 0x20 || Key == 0x7F;
+  if (!digit && !editing) Key = 0;
+  if (Key != 0) SetStatus({});
+}
+
+void TForm1::PasteNumber(const QString& pasted) {
+  if (Edit4->isReadOnly()) return;
+  const QString current = Edit4->text();
+  const int removed = Edit4->hasSelectedText() ? static_cast<int>(Edit4->selectedText().size()) : 0;
+  const QString digits = QString::fromLatin1(PastedDigits(pasted, dictionary_.Layout()));
+  const int room = std::max(0, Edit4->maxLength() - (static_cast<int>(current.size()) - removed));
+  const QString kept = digits.left(room);
+  // insert() replaces the selection (or goes in at the cursor) and keeps the
+  // undo history, as typing does.
+  Edit4->insert(kept);
+  const qsizetype leftOut = digits.size() - kept.size();
+  SetStatus(leftOut == 0
+                ? QString()
+                : tr("Pasted digits left out: %1; the field holds %2.").arg(leftOut).arg(Edit4->maxLength()));
+}
+
+void TForm1::ShowNumberFieldMenu(const QPoint& where) {
+  // The field's own menu, its Paste going the way Ctrl+V goes.
+  std::unique_ptr<QMenu> menu(Edit4->createStandardContextMenu());
+  menu->setParent(Edit4, menu->windowFlags());
+  // The menu's Paste is known by its shortcut, or by its text where the
+  // menu shows no shortcuts.
+  const char* const qtPaste = "&Paste";  // Qt's own text, translated by Qt
+  const QString pasteKeys = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions()) {
+    if (!action->text().endsWith(pasteKeys) && action->text() != QLineEdit::tr(qtPaste)) continue;
+    auto* paste = new QAction(action->text(), menu.get());
+    paste->setObjectName("edit-paste");
+    paste->setEnabled(action->isEnabled());
+    connect(paste, &QAction::triggered, this,
+            ReportExceptions([this] { PasteNumber(QApplication::clipboard()->text()); }));
+    menu->insertAction(action, paste);
+    menu->removeAction(action);
+    break;
+  }
+  menu->exec(Edit4->mapToGlobal(where));
+}
+
+void TForm1::SetStatus(const QString& text) {
+  SetStatusText(*LabelStatus, text);
+  LabelStatus->setVisible(!text.isEmpty());
 }
 
 void TForm1::Edit4Change(QObject*) {
@@ -453,6 +550,8 @@ void TForm1::ListBox1Click(QObject* Sender) {
 }
 
 AnsiString TForm1::Number() const { return EditText(*Edit4); }
+
+QRect TForm1::NumberPanelRect() const { return Panel2->geometry(); }
 
 void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
   // The pickers must show this number's letters first.

@@ -29,6 +29,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,7 @@ namespace vx {
 
 class DictionaryPreload;
 class Lexicon;
+struct LanguageDictionary;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -58,12 +60,17 @@ class TForm1 : public QWidget {
   // Where the first showing takes the dictionary from when the preload holds
   // PackedDictionary (app/dictionary_preload.h); it must outlive the window.
   DictionaryPreload* Preload = nullptr;
+  // The dictionary in use, for the About box; set by the windows' owner.
+  std::function<const LanguageDictionary*()> DictionaryInUse;
 
   // Picker of column 1 to 10.
   QListWidget* Picker(int column) const { return pickers_[column - 1]; }
 
   // The number in the number field.
   AnsiString Number() const;
+  // Where the number panel is (the number, the composed word and the
+  // pickers), which the other windows change and so should not cover.
+  QRect NumberPanelRect() const;
   // What choosing a line of the search results or a spelling does: when
   // number is given and differs from the number field, the field takes it
   // and is converted; then each picker selects its letter of letters
@@ -83,6 +90,11 @@ class TForm1 : public QWidget {
   void Button2Click(QObject* Sender = nullptr);
   void Edit4KeyPress(QObject* Sender, char16_t& Key);
   void Edit4Change(QObject* Sender = nullptr);
+  // What a paste into the number field does, by key, context menu or the
+  // middle button: the pasted text's digits (letters as their keys' digits,
+  // everything else dropped) replace the selection, up to the field's ten
+  // digits; LabelStatus says how many were left out.
+  void PasteNumber(const QString& pasted);
   void ListBox1Click(QObject* Sender);
   void Button3Click(QObject* Sender = nullptr);
   void Button4Click(QObject* Sender = nullptr);
@@ -139,6 +151,7 @@ class TForm1 : public QWidget {
   QListWidget* ListBox9;
   QListWidget* ListBox10;
   QLabel* LabelPopis;
+  QLabel* LabelStatus;  // what became of the last paste into the number field
   // Credits panel.
   QFrame* Panel3;
   QLabel* Label3;
@@ -162,6 +175,8 @@ class TForm1 : public QWidget {
   void AddAccessibility();
 
   void FillLetterPickers(const AnsiString& number);
+  void ShowNumberFieldMenu(const QPoint& where);
+  void SetStatus(const QString& text);
 
   Lexicon& dictionary_;
   std::array<QListWidget*, 10> pickers_{};

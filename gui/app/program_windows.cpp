@@ -3,6 +3,8 @@
 #include "gui/app/program_windows.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <map>
 #include <utility>
 
 #include "gui/app/dictionary_preload.h"
@@ -13,6 +15,7 @@
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_window_place.h"
 #include "gui/results/results_window.h"
 
 namespace vx {
@@ -27,6 +30,35 @@ void BringToFront(QWidget& window) {
 
 }  // namespace
 
+// Places each window it watches beside the main window at its first showing
+// and keeps it with the main window; later showings find it where the user
+// left it.
+class TWindowPlacer : public QObject {
+ public:
+  explicit TWindowPlacer(TForm1& main) : QObject(&main), main_(main) {}
+  void Watch(QWidget& window, PlaceSide side) {
+    sides_[&window] = side;
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    const auto found = sides_.find(watched);
+    if (found == sides_.end()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    KeepWith(*window, main_);
+    PlaceBeside(*window, main_, main_.NumberPanelRect(), found->second);
+    sides_.erase(found);
+    window->removeEventFilter(this);
+    return false;
+  }
+
+ private:
+  TForm1& main_;
+  std::map<QObject*, PlaceSide> sides_;
+};
+
 TWindows::TWindows(Lexicon& dictionary)
     : lexicon_(dictionary),
       main_(std::make_unique<TForm1>(dictionary)),
@@ -37,6 +69,11 @@ TWindows::TWindows(Lexicon& dictionary)
   results_->setAttribute(Qt::WA_QuitOnClose, false);
 
   TForm1& main = *main_;
+  // The results and the Phrases window change the pickers and open on the
+  // right; the dictionary and Find a Number on the left.
+  placer_ = new TWindowPlacer(main);
+  placer_->Watch(*results_, PlaceSide::kRight);
+  placer_->Watch(*dictionary_, PlaceSide::kLeft);
   QObject::connect(&main, &TForm1::dictionaryRequested, dictionary_.get(),
                    [this] { BringToFront(*dictionary_); });
   QObject::connect(&main, &TForm1::searchRequested, results_.get(),
@@ -50,6 +87,7 @@ TWindows::TWindows(Lexicon& dictionary)
                    [&main](const AnsiString& word) { main.ConvertWord(word); });
 
   languages_ = new TLanguageMenu(dictionary, main);
+  main.DictionaryInUse = [this] { return &languages_->Current(); };
   languages_->MaySwitch = [this] {
     if (findNumber_ == nullptr || !findNumber_->Running()) return true;
     ApplicationMessageBox(QCoreApplication::translate("TWindows",
@@ -87,6 +125,7 @@ TWindows::~TWindows() {
 TFormPhrases& TWindows::Phrases() {
   if (phrases_ == nullptr) {
     phrases_ = new TFormPhrases(lexicon_, main_.get());
+    placer_->Watch(*phrases_, PlaceSide::kRight);
     QObject::connect(
         phrases_, &TFormPhrases::spellingChosen, main_.get(),
         [this](const AnsiString& number, const AnsiString& letters) { main_->ShowLetters(letters, number); });
@@ -97,8 +136,9 @@ TFormPhrases& TWindows::Phrases() {
 TFormFindNumber& TWindows::FindNumber() {
   if (findNumber_ == nullptr) {
     findNumber_ = new TFormFindNumber(lexicon_, main_.get());
+    placer_->Watch(*findNumber_, PlaceSide::kLeft);
     QObject::connect(findNumber_, &TFormFindNumber::numberChosen, main_.get(),
-                     [this](const AnsiString& number) { Phrases().ShowPhrases(number); });
+                     [this](const AnsiString& number) { Phrases().ShowPhrases(number, false); });
   }
   return *findNumber_;
 }

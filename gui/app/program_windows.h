@@ -6,7 +6,9 @@
 // the same way: the main window, the dictionary window and the results
 // window over one dictionary, hidden; they go in the reverse order. The
 // Phrases and Find a Number windows are made at their first use, as a child of the main window,
-// and goes with it.
+// and goes with it. Each of the other windows opens beside the main window
+// at its first showing (TWindowPlacer), stays above it, and keeps the place
+// the user gives it.
 //
 // The windows know nothing of each other; the owner connects them:
 //
@@ -37,6 +39,7 @@ class TForm3;
 class TFormPhrases;
 class TFormFindNumber;
 class TLanguageMenu;
+class TWindowPlacer;
 
 class TWindows {
  public:
@@ -68,6 +71,7 @@ class TWindows {
   TFormPhrases* phrases_ = nullptr;  // a child of main_
   TFormFindNumber* findNumber_ = nullptr;  // a child of main_
   TLanguageMenu* languages_ = nullptr;     // a child of main_
+  TWindowPlacer* placer_ = nullptr;        // a child of main_
 };
 
 }  // namespace vx

@@ -148,10 +148,6 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   installEventFilter(this);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
   AddAccessibility();
 }
 

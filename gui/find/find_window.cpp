@@ -7,10 +7,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,8 +29,10 @@
 #include <atomic>
 #include <thread>
 
+#include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
+#include "gui/platform/qt_file_dialog.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
@@ -37,6 +40,7 @@
 #include "keypad/written_number.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/pattern_letters.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 
@@ -62,10 +66,10 @@ QString Fault(const AnsiString& written, const WrittenNumberError& error) {
 
 // The digits of a written number (letters as their keys' digits); false
 // with why set when it is not a number of 1 to 15 digits.
-bool WrittenDigits(const AnsiString& written, std::string& digits, QString& why) {
+bool WrittenDigits(const AnsiString& written, const KeypadLayout& layout, std::string& digits, QString& why) {
   DialedNumber dialed;
   WrittenNumberError error;
-  if (!DialWrittenNumber(written, dialed, error)) {
+  if (!DialWrittenNumber(written, dialed, error, layout)) {
     why = Fault(written, error);
     return false;
   }
@@ -97,6 +101,7 @@ struct TFormFindNumber::Run {
   Kind kind = kRange;
   NumberRange range;
   NumberPattern pattern;
+  LetterPattern letters;  // the pattern cut at its letters, which the spellings keep
   std::vector<std::string> numbers;
   size_t top = kDefaultTop;
   size_t jobs = 1;
@@ -116,7 +121,9 @@ struct TFormFindNumber::Run {
         result = RankRange(*index, range, top, jobs, report, required, &cancel);
         break;
       case kPattern:
-        result = RankPattern(*index, pattern, top, jobs, report, required, &cancel);
+        result = letters.HasLetters()
+                     ? RankPatternKeepingLetters(*index, letters, top, jobs, report, required, &cancel)
+                     : RankPattern(*index, pattern, top, jobs, report, required, &cancel);
         break;
       case kList: {
         TopNumbers collector(top);
@@ -275,7 +282,7 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   for (QLineEdit* edit : {EditFirst, EditLast, EditPattern, EditContains}) {
     connect(edit, &QLineEdit::returnPressed, this, ReportExceptions([this, edit] { ButtonFindClick(edit); }));
   }
-  ConnectUserSelection(*TableNumbers, this, [this] { TableNumbersClick(TableNumbers); });
+  // The arrows walk the table; Enter or a double click chooses a line.
   connect(TableNumbers, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     {
       CodeSelectionScope byCode;
@@ -287,6 +294,33 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   connect(copy, &QShortcut::activated, ButtonCopy, &QPushButton::click);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, ButtonClose, &QPushButton::click);
+  // Enter in Keep finds, as in the other fields; a tab's mnemonic takes the
+  // focus into its page.
+  SpinTop->installEventFilter(this);
+  TabsNumbers->tabBar()->installEventFilter(this);
+}
+
+bool TFormFindNumber::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SpinTop && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SpinTop->interpretText();
+      RunReportingExceptions([this] { ButtonFindClick(SpinTop); });
+      return true;
+    }
+  }
+  if (watched == TabsNumbers->tabBar() && event->type() == QEvent::Shortcut) {
+    // The tab bar turns to the page; then its field takes the focus.
+    const bool handled = static_cast<QObject*>(TabsNumbers->tabBar())->event(event);
+    FocusPage();
+    return handled;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormFindNumber::FocusPage() {
+  QWidget* const fields[] = {EditFirst, EditPattern, MemoList};
+  fields[TabsNumbers->currentIndex()]->setFocus(Qt::ShortcutFocusReason);
 }
 
 TFormFindNumber::~TFormFindNumber() { StopWorker(); }
@@ -295,8 +329,7 @@ void TFormFindNumber::ShowFind() {
   show();
   raise();
   activateWindow();
-  QWidget* const fields[] = {EditFirst, EditPattern, MemoList};
-  fields[TabsNumbers->currentIndex()]->setFocus();
+  FocusPage();
 }
 
 bool TFormFindNumber::Running() const { return run_ != nullptr; }
@@ -313,7 +346,7 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
     typed.erase(typed.find_last_not_of(' ') + 1);
     QString why;
     std::string word;
-    switch (ReadRequiredWord(typed, word)) {
+    switch (ReadRequiredWord(typed, word, dictionary_.Layout())) {
       case RequiredWordFault::kNone:
         break;
       case RequiredWordFault::kEmpty:
@@ -327,7 +360,7 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
         break;
     }
     if (!why.isEmpty()) {
-      ApplicationMessageBox(why, MessageCaption());
+      WindowMessageBox(this, why, MessageCaption());
       EditContains->setFocus();
       return false;
     }
@@ -342,7 +375,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   auto run = std::make_unique<Run>();
   run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
   const auto refuse = [this](const QString& why, QWidget* field) {
-    ApplicationMessageBox(why, MessageCaption());
+    WindowMessageBox(this, why, MessageCaption());
     if (field != nullptr) field->setFocus();
   };
   switch (run->kind) {
@@ -354,11 +387,22 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
         return refuse(tr("Insert the first and the last number of the range."),
                       EditText(*EditFirst).empty() ? EditFirst : EditLast);
       }
-      if (!WrittenDigits(EditText(*EditFirst), first, why)) {
+      if (!WrittenDigits(EditText(*EditFirst), dictionary_.Layout(), first, why)) {
         return refuse(tr("Bad first number: %1.").arg(why), EditFirst);
       }
-      if (!WrittenDigits(EditText(*EditLast), last, why)) {
+      if (!WrittenDigits(EditText(*EditLast), dictionary_.Layout(), last, why)) {
         return refuse(tr("Bad last number: %1.").arg(why), EditLast);
+      }
+      // The window says what is wrong in its own words; the core's reading
+      // below only backs them up.
+      if (first.size() != last.size()) {
+        return refuse(tr("The first and the last number must have the same number of digits."), EditLast);
+      }
+      if (first > last) return refuse(tr("The first number is greater than the last."), EditFirst);
+      if (const uint64_t count = NumberRange{first, last}.Count(); count > kMaxCount) {
+        return refuse(
+            tr("The range holds %1 numbers; at most %2 can be ranked at once.").arg(count).arg(kMaxCount),
+            EditFirst);
       }
       std::string rangeWhy;
       if (!NumberRange::Parse(first + "-" + last, run->range, rangeWhy, kMaxCount)) {
@@ -370,7 +414,24 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       const AnsiString written = EditText(*EditPattern);
       if (written.empty()) return refuse(tr("Insert a pattern, such as 1-888-***-TEST."), EditPattern);
       WrittenNumberError error;
-      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount)) {
+      DialedNumber dialed;
+      if (!DialNumberPattern(written, dialed, error, dictionary_.Layout())) {
+        return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
+      }
+      if (dialed.digits.size() > kMaxPhraseDigits) {
+        return refuse(tr("The pattern has %1 places; at most %2 can be ranked.")
+                          .arg(dialed.digits.size())
+                          .arg(kMaxPhraseDigits),
+                      EditPattern);
+      }
+      if (const uint64_t count = NumberPattern{dialed.digits}.Count(); count > kMaxCount) {
+        return refuse(tr("The pattern stands for %1 numbers; at most %2 can be ranked at once.")
+                          .arg(count)
+                          .arg(kMaxCount),
+                      EditPattern);
+      }
+      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount, dictionary_.Layout()) ||
+          !CutPatternAtLetters(written, run->letters, error, dictionary_.Layout())) {
         return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
       }
       break;
@@ -384,7 +445,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
         if (line.endsWith('\r')) line.chop(1);
         if (line.trimmed().isEmpty()) continue;
         QString why;
-        if (WrittenDigits(FromQString(line), digits, why)) {
+        if (WrittenDigits(FromQString(line), dictionary_.Layout(), digits, why)) {
           run->numbers.push_back(digits);
         } else {
           bad << tr("Line %1: '%2': %3.").arg(i + 1).arg(line, why);
@@ -403,7 +464,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
           bad << tr("and %1 more.").arg(more);
         }
         bad.prepend(tr("These lines are not numbers and are left out:"));
-        ApplicationMessageBox(bad.join('\n'), MessageCaption());
+        WindowMessageBox(this, bad.join('\n'), MessageCaption());
       }
       break;
     }
@@ -423,7 +484,7 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   ranked_.clear();
   TableNumbers->clear();
   ProgressFind->setValue(0);
-  lStatus->setText(tr("Finding…"));
+  SetStatus(tr("Finding…"));
   ButtonFind->setEnabled(false);
   ButtonCancel->setEnabled(true);
   Run* work = run_.get();
@@ -443,25 +504,22 @@ void TFormFindNumber::Poll() {
   if (run_->done.load()) Finish();
 }
 
-void TFormFindNumber::Finish() {
+void TFormFindNumber::Finish(bool keepPartial) {
   timer_->stop();
   run_->thread.join();
   const bool cancelled = run_->cancel.load();
-  if (!cancelled) ranked_ = std::move(run_->result);
+  // A cancelled ranking still hands back the best of what it looked at.
+  ranked_ = cancelled && !keepPartial ? std::vector<RankedNumber>() : std::move(run_->result);
   run_.reset();
   ButtonFind->setEnabled(true);
   ButtonCancel->setEnabled(false);
-  if (cancelled) {
-    ProgressFind->setValue(0);
-    lStatus->setText(tr("Cancelled"));
-  } else {
-    ProgressFind->setValue(kProgressSteps);
-    ShowRanked();
-  }
+  // After Cancel the bar stays where the ranking stopped.
+  if (!cancelled) ProgressFind->setValue(kProgressSteps);
+  ShowRanked(cancelled);
   emit rankingFinished();
 }
 
-void TFormFindNumber::ShowRanked() {
+void TFormFindNumber::ShowRanked(bool partial) {
   {
     CodeSelectionScope byCode;
     TableNumbers->clear();
@@ -474,9 +532,18 @@ void TFormFindNumber::ShowRanked() {
     }
     TableNumbers->addTopLevelItems(items);
   }
+  // Painted again whole, as the Phrases list is after it is refilled.
+  TableNumbers->viewport()->update();
   const int count = static_cast<int>(ranked_.size());
-  lStatus->setText(count == 1 ? tr("1 number") : tr("%n numbers", nullptr, count));
+  if (partial) {
+    SetStatus(count == 0 ? tr("Cancelled")
+                         : tr("Cancelled: a partial list of the best numbers found so far (%1)").arg(count));
+  } else {
+    SetStatus(count == 1 ? tr("1 number") : tr("%n numbers", nullptr, count));
+  }
 }
+
+void TFormFindNumber::SetStatus(const QString& text) { SetStatusText(*lStatus, text); }
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
   if (run_) run_->cancel.store(true);
@@ -485,7 +552,8 @@ void TFormFindNumber::ButtonCancelClick(QObject*) {
 void TFormFindNumber::StopFinding() {
   if (!run_) return;
   run_->cancel.store(true);
-  Finish();
+  // Spelled with the entries about to go: not kept.
+  Finish(false);
 }
 
 void TFormFindNumber::StopWorker() {
@@ -499,17 +567,17 @@ void TFormFindNumber::StopWorker() {
 bool TFormFindNumber::OpenList(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    ApplicationMessageBox(tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   const QString text = QString::fromUtf8(bytes);
   if (text.trimmed().isEmpty()) {
-    ApplicationMessageBox(tr("%1 holds no number.").arg(path), MessageCaption());
+    WindowMessageBox(this, tr("%1 holds no number.").arg(path), MessageCaption());
     return false;
   }
   MemoList->setPlainText(text);
@@ -518,8 +586,8 @@ bool TFormFindNumber::OpenList(const QString& path) {
 }
 
 void TFormFindNumber::ButtonOpenClick(QObject*) {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of numbers"), QString(),
-                                                    tr("Text files (*.txt *.csv);;All files (*)"));
+  const QString path =
+      AskOpenFileName(this, tr("Open a list of numbers"), tr("Text files (*.txt *.csv);;All files (*)"));
   if (!path.isEmpty()) OpenList(path);
 }
 
@@ -545,7 +613,7 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
-    ApplicationMessageBox(tr("Cannot write %1: %2.").arg(path, file.errorString()), MessageCaption());
+    WindowMessageBox(this, tr("Cannot write %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
   return true;
@@ -553,11 +621,12 @@ bool TFormFindNumber::SaveCsv(const QString& path) {
 
 void TFormFindNumber::ButtonSaveClick(QObject*) {
   if (ranked_.empty()) {
-    ApplicationMessageBox(tr("There are no numbers to save yet."), MessageCaption());
+    WindowMessageBox(this, tr("There are no numbers to save yet."), MessageCaption());
     return;
   }
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save the numbers as CSV"), tr("numbers.csv"),
-                                                    tr("CSV files (*.csv);;All files (*)"));
+  // A name typed without an extension ("out2") is saved as out2.csv.
+  const QString path = AskSaveFileName(this, tr("Save the numbers as CSV"), tr("numbers.csv"),
+                                       tr("CSV files (*.csv);;All files (*)"), "csv");
   if (!path.isEmpty()) SaveCsv(path);
 }
 
@@ -576,7 +645,7 @@ void TFormFindNumber::closeEvent(QCloseEvent* event) {
     ButtonFind->setEnabled(true);
     ButtonCancel->setEnabled(false);
     ProgressFind->setValue(0);
-    lStatus->setText(tr("Cancelled"));
+    SetStatus(tr("Cancelled"));
   }
   QWidget::closeEvent(event);
 }

@@ -87,6 +87,7 @@ class TFormFindNumber : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Run;
@@ -94,9 +95,15 @@ class TFormFindNumber : public QWidget {
   bool ReadRequiredWords(std::vector<std::string>& words);
   void Start(std::unique_ptr<Run> run);
   void Poll();
-  void Finish();
+  // Ends the run; after Cancel the numbers found so far stay unless not keepPartial.
+  void Finish(bool keepPartial = true);
   void StopWorker();
-  void ShowRanked();
+  // Puts the focus in the field of the shown page.
+  void FocusPage();
+  // Fills the table from ranked_; partial after Cancel.
+  void ShowRanked(bool partial);
+  // lStatus's text, also for screen readers.
+  void SetStatus(const QString& text);
 
   // The controls; other code finds them by these object names.
   QTabWidget* TabsNumbers;

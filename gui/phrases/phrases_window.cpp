@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
@@ -151,13 +152,15 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
 
 TFormPhrases::~TFormPhrases() = default;
 
-void TFormPhrases::ShowPhrases(const AnsiString& number) {
+void TFormPhrases::ShowPhrases(const AnsiString& number, bool activate) {
   if (!number.empty()) {
     SetEditText(*EditNumber, number);
     ButtonSpellClick();
   }
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   show();
   raise();
+  if (!activate) return;
   activateWindow();
   EditNumber->setFocus();
 }
@@ -176,7 +179,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   std::string number;
   QString why;
   if (text.isEmpty() || !FieldNumber(text, dictionary_.Layout(), number, why)) {
-    ApplicationMessageBox(text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
+    WindowMessageBox(this, text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
   }
@@ -195,10 +198,13 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     }
     ListSpellings->addTopLevelItems(items);
   }
+  // Under X11 a list refilled after a chosen row repainted that row alone
+  // until clicked; the whole list is painted again with the new spellings.
+  ListSpellings->viewport()->update();
   SetStatus({});
   const int count = static_cast<int>(spellings_.size());
-  lCount->setText(spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)
-                                               : tr("%n spellings", nullptr, count));
+  SetStatusText(*lCount, spellings_.size() == kListed ? tr("The %n best spellings", nullptr, count)
+                                                      : tr("%n spellings", nullptr, count));
 }
 
 void TFormPhrases::DictionaryChanged() {
@@ -214,7 +220,7 @@ void TFormPhrases::DictionaryChanged() {
     CodeSelectionScope byCode;
     ListSpellings->clear();
   }
-  lCount->clear();
+  SetStatusText(*lCount, {});
 }
 
 void TFormPhrases::ListSpellingsClick(QObject*) {
@@ -238,7 +244,7 @@ void TFormPhrases::ListSpellingsClick(QObject*) {
 void TFormPhrases::ButtonCloseClick(QObject*) { close(); }
 
 void TFormPhrases::SetStatus(const QString& text) {
-  LabelStatus->setText(text);
+  SetStatusText(*LabelStatus, text);
   // Shown only with something to say, so that the list keeps its height.
   LabelStatus->setVisible(!text.isEmpty());
 }

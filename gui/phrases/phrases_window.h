@@ -36,8 +36,10 @@ class TFormPhrases : public QWidget {
   ~TFormPhrases() override;
 
   // What Tools > Phrases does: takes the main window's number (when it is
-  // not empty), spells it and brings the window to the front.
-  void ShowPhrases(const AnsiString& number);
+  // not empty), spells it and brings the window to the front. Without
+  // activate the window is shown and raised but the focus stays where it
+  // is (a number chosen in Find a Number, whose table keeps the keyboard).
+  void ShowPhrases(const AnsiString& number, bool activate = true);
 
   // The dictionary now holds other entries: an open window spells its
   // number again with them; a closed one forgets the old spellings.

@@ -115,6 +115,11 @@ void CopyToClipboard(const QString& text) {
   if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
+void SetStatusText(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.setAccessibleDescription(text);
+}
+
 void AddCopyMenu(QWidget& area, std::function<QString()> text) {
   area.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&area, &QWidget::customContextMenuRequested, &area, [&area, text](const QPoint& where) {

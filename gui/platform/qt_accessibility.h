@@ -18,6 +18,11 @@ namespace vx {
 // with the link role, the given name and a press action that opens it.
 void MakeKeyboardLink(QLabel& label, const QString& accessibleName, std::function<void()> open);
 
+// Writes a status line: the label shows text, and assistive tools read it
+// as the label's description (the label keeps its name, such as "Search
+// status"), told of each change by Qt's description-changed event.
+void SetStatusText(QLabel& label, const QString& text);
+
 // Puts the text on the clipboard (and the selection, where there is one).
 void CopyToClipboard(const QString& text);
 

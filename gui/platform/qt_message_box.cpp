@@ -2,6 +2,7 @@
 // qt_message_box.cpp - the application's modal boxes.
 #include "gui/platform/qt_message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace vx {
@@ -14,14 +15,15 @@ MessageBoxRecorder::MessageBoxRecorder() : previous_(activeRecorder) { activeRec
 
 MessageBoxRecorder::~MessageBoxRecorder() { activeRecorder = previous_; }
 
-void ShowBox(const QString& text, const QString& caption, BoxIcon icon) {
+void ShowBox(const QString& text, const QString& caption, BoxIcon icon, QWidget* owner) {
+  if (owner == nullptr) owner = QApplication::activeWindow();
   if (activeRecorder) {
-    activeRecorder->boxes_.push_back({text, caption, icon});
+    activeRecorder->boxes_.push_back({text, caption, icon, owner});
     return;
   }
-  // No parent: the box belongs to the application, not to one window.
+  // Over its window, so that it shows where the user is looking.
   QMessageBox box(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

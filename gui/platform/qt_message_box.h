@@ -5,7 +5,9 @@
 // MessageBoxRecorder and see the boxes without a person to press OK.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 namespace vx {
@@ -16,14 +18,21 @@ struct ShownBox {
   QString text;
   QString caption;
   BoxIcon icon = BoxIcon::None;
+  QPointer<QWidget> owner;  // the window the box shows over
 };
 
-// A modal box owned by the application with an OK button alone.
-void ShowBox(const QString& text, const QString& caption, BoxIcon icon);
+// A modal box with an OK button alone, over owner (the active window when
+// none is given).
+void ShowBox(const QString& text, const QString& caption, BoxIcon icon, QWidget* owner = nullptr);
 
 // The application's message box: no icon.
 inline void ApplicationMessageBox(const QString& text, const QString& caption) {
   ShowBox(text, caption, BoxIcon::None);
+}
+
+// The same over the window that raises it.
+inline void WindowMessageBox(QWidget* owner, const QString& text, const QString& caption) {
+  ShowBox(text, caption, BoxIcon::None, owner);
 }
 
 // While one is alive, boxes are recorded here instead of being shown.
@@ -39,7 +48,7 @@ class MessageBoxRecorder {
   void Clear() { boxes_.clear(); }
 
  private:
-  friend void ShowBox(const QString&, const QString&, BoxIcon);
+  friend void ShowBox(const QString&, const QString&, BoxIcon, QWidget*);
   std::vector<ShownBox> boxes_;
   MessageBoxRecorder* previous_;
 };

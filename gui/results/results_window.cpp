@@ -147,12 +147,6 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 void TForm3::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  if (!centred_) {
-    centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
-  }
   RunReportingExceptions([this] { FormShow(); });
 }
 

@@ -70,7 +70,6 @@ class TForm3 : public QWidget {
 
   Lexicon& dictionary_;
   TResultLines* lines_;
-  bool centred_ = false;
 };
 
 }  // namespace vx

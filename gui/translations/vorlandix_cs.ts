@@ -129,8 +129,12 @@ Slovník pochází ze seznamů slov SCOWL (wamerican z Debianu; wamerican-huge p
         <translation>O &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Jazyk</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>&amp;Jazyk slovníku</translation>
+    </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Používaný slovník, %1, je sestaven z balíku Debianu %2 a platí pro něj licence tohoto balíku, kterou uvádí jeho soubor copyright (/usr/share/doc/%3/copyright).</translation>
     </message>
 </context>
 <context>
@@ -266,30 +270,8 @@ Použije se anglický slovník.</translation>
         <translation>Zadejte telefonní číslo</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Skládejte písmena
-do hezkého slova</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© projekt Vorlandix</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Nepoužívejte jej
-pro komerční
-účely.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix převádí telefonní čísla mobilů na text a naopak. Některé číslice lze nahradit
-písmeny, která jsou na stejném tlačítku telefonu. Zkuste najít slovo, které odpovídá vašemu
-telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -298,6 +280,36 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>Insert telephone number</source>
         <translation>Zadejte telefonní číslo</translation>
+    </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stav pole čísla</translation>
+    </message>
+    <message>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
+        <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Skládejte písmena
+do hezkého slova</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Svobodný
+software,
+licence MIT.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix převádí telefonní čísla mobilů na text a naopak. Některé číslice lze nahradit
+písmeny, která jsou na stejném tlačítku telefonu. Zkuste najít slovo, které odpovídá vašemu
+telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +631,30 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Soubory CSV (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>První a poslední číslo musí mít stejný počet číslic.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>První číslo je větší než poslední.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Rozsah obsahuje %1 čísel; najednou lze seřadit nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Vzor má %1 míst; seřadit lze nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Vzor odpovídá %1 číslům; najednou lze seřadit nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Zrušeno: neúplný seznam nejlepších dosud nalezených čísel (%1)</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,12 @@ Das Wörterbuch stammt aus den SCOWL-Wortlisten (Debians wamerican; wamerican-hu
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>Wörterbuch&amp;sprache</translation>
+    </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Das verwendete Wörterbuch, %1, ist aus dem Debian-Paket %2 gemacht und steht unter dessen Lizenz, die die copyright-Datei des Pakets nennt (/usr/share/doc/%3/copyright).</translation>
     </message>
 </context>
 <context>
@@ -266,31 +270,8 @@ Stattdessen wird das englische Wörterbuch verwendet.</translation>
         <translation>Bitte Telefonnummer eingeben</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Buchstaben zu
-einem schönen Wort
-kombinieren</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© Vorlandix-Projekt</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Bitte nicht
-für kommerzielle
-Zwecke nutzen.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix wandelt Mobilfunknummern in Text um und umgekehrt. Manche Ziffern lassen sich durch
-die Buchstaben derselben Telefontaste ersetzen. Suchen Sie ein Wort für Ihre Telefonnummer
-oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -299,6 +280,37 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>Insert telephone number</source>
         <translation>Bitte eine Telefonnummer eingeben</translation>
+    </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Status des Nummernfelds</translation>
+    </message>
+    <message>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
+        <translation>Ausgelassene eingefügte Ziffern: %1. Das Feld fasst %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Buchstaben zu
+einem schönen Wort
+kombinieren</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Freie Software
+unter der
+MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix wandelt Mobilfunknummern in Text um und umgekehrt. Manche Ziffern lassen sich durch
+die Buchstaben derselben Telefontaste ersetzen. Suchen Sie ein Wort für Ihre Telefonnummer
+oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +630,30 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Die erste und die letzte Nummer müssen gleich viele Ziffern haben.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Die erste Nummer ist größer als die letzte.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Der Bereich umfasst %1 Nummern; höchstens %2 lassen sich auf einmal ordnen.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Das Muster hat %1 Stellen; höchstens %2 lassen sich ordnen.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Das Muster steht für %1 Nummern; höchstens %2 lassen sich auf einmal ordnen.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Abgebrochen: unvollständige Liste der besten bisher gefundenen Nummern (%1)</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,12 @@ A szótár a SCOWL szólistákból származik (a Debian wamerican csomagja; a wa
         <translation>A &amp;Qt névjegye</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Nyelv</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>A szótár &amp;nyelve</translation>
+    </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>A használt szótár (%1) a Debian %2 csomagjából készült, és annak licence alá esik, amelyet a csomag copyright fájlja ad meg (/usr/share/doc/%3/copyright).</translation>
     </message>
 </context>
 <context>
@@ -266,30 +270,8 @@ Helyette az angol szótárat használja a program.</translation>
         <translation>Írjon be egy telefonszámot</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Rakjon ki a betűkből
-egy szép szót</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© Vorlandix projekt</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Ne használja
-kereskedelmi
-célra.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>A Vorlandix a mobiltelefonszámokat szöveggé alakítja, és fordítva. Egyes számjegyek helyére
-a telefon ugyanazon gombján lévő betűk írhatók. Keressen szót a telefonszámához,
-vagy készítsen telefonszámot bármilyen szóból.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -298,6 +280,36 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>Insert telephone number</source>
         <translation>Írjon be egy telefonszámot</translation>
+    </message>
+    <message>
+        <source>Number field status</source>
+        <translation>A számmező állapota</translation>
+    </message>
+    <message>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
+        <translation>Kimaradt beillesztett számjegyek: %1. A mező %2 jegyet fogad.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Rakjon ki a betűkből
+egy szép szót</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Szabad szoftver,
+MIT
+licenc.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>A Vorlandix a mobiltelefonszámokat szöveggé alakítja, és fordítva. Egyes számjegyek helyére
+a telefon ugyanazon gombján lévő betűk írhatók. Keressen szót a telefonszámához,
+vagy készítsen telefonszámot bármilyen szóból.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +627,30 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-fájlok (*.csv);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Az első és az utolsó számnak ugyanannyi számjegyből kell állnia.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Az első szám nagyobb az utolsónál.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>A tartomány %1 számot tartalmaz; egyszerre legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>A mintának %1 helye van; legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>A minta %1 számot jelöl; egyszerre legfeljebb %2 rangsorolható.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Megszakítva: az eddig talált legjobb számok részleges listája (%1)</translation>
     </message>
 </context>
 <context>

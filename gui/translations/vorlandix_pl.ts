@@ -129,8 +129,12 @@ Słownik pochodzi z list słów SCOWL (wamerican z Debiana; wamerican-huge potwi
         <translation>O &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Język</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>&amp;Język słownika</translation>
+    </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Używany słownik, %1, powstał z pakietu Debiana %2 i podlega jego licencji, którą podaje plik copyright pakietu (/usr/share/doc/%3/copyright).</translation>
     </message>
 </context>
 <context>
@@ -266,30 +270,8 @@ Zamiast niego używany jest słownik angielski.</translation>
         <translation>Wpisz numer telefonu</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Łącz litery,
-by ułożyć słowo</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© projekt Vorlandix</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Nie używaj go
-w celach
-komercyjnych.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix zamienia numery telefonów komórkowych na tekst i odwrotnie. Niektóre cyfry można zastąpić
-literami z tego samego klawisza telefonu. Spróbuj znaleźć słowo odpowiadające Twojemu
-numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -298,6 +280,36 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>Insert telephone number</source>
         <translation>Wpisz numer telefonu</translation>
+    </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stan pola numeru</translation>
+    </message>
+    <message>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
+        <translation>Pominięte wklejone cyfry: %1. Pole mieści %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Łącz litery,
+by ułożyć słowo</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Wolne
+oprogramowanie,
+licencja MIT.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix zamienia numery telefonów komórkowych na tekst i odwrotnie. Niektóre cyfry można zastąpić
+literami z tego samego klawisza telefonu. Spróbuj znaleźć słowo odpowiadające Twojemu
+numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +631,30 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Pierwszy i ostatni numer muszą mieć tyle samo cyfr.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Pierwszy numer jest większy od ostatniego.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Zakres obejmuje %1 numerów; naraz można uszeregować najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Wzorzec ma %1 miejsc; uszeregować można najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Wzorzec obejmuje %1 numerów; naraz można uszeregować najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Anulowano: niepełna lista najlepszych dotąd znalezionych numerów (%1)</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,12 @@ Slovník pochádza zo zoznamov slov SCOWL (wamerican z Debianu; wamerican-huge p
         <translation>O &amp;Qt</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Jazyk</translation>
+        <source>Dictionary &amp;Language</source>
+        <translation>&amp;Jazyk slovníka</translation>
+    </message>
+    <message>
+        <source>The dictionary in use, %1, is made from the Debian package %2 and comes under its licence, which the package&apos;s copyright file gives (/usr/share/doc/%3/copyright).</source>
+        <translation>Používaný slovník, %1, je zostavený z balíka Debianu %2 a platí preň licencia tohto balíka, ktorú uvádza jeho súbor copyright (/usr/share/doc/%3/copyright).</translation>
     </message>
 </context>
 <context>
@@ -266,30 +270,8 @@ Použije sa anglický slovník.</translation>
         <translation>Zadajte telefónne číslo</translation>
     </message>
     <message>
-        <source>Try combine letters
-to create nice word</source>
-        <translation>Skladajte písmená
-do pekného slova</translation>
-    </message>
-    <message>
         <source>© Vorlandix project</source>
         <translation>© projekt Vorlandix</translation>
-    </message>
-    <message>
-        <source>Please don&apos;t use it
-for commercial
-purpose.</source>
-        <translation>Nepoužívajte ho
-na komerčné
-účely.</translation>
-    </message>
-    <message>
-        <source>Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced 
-with letters, whitch are on corresponding button on telephone. You can try find word representation of your
-telephone number or prepare telephone number from whatever word.</source>
-        <translation>Vorlandix prevádza telefónne čísla mobilov na text a naopak. Niektoré číslice možno nahradiť
-písmenami, ktoré sú na tom istom tlačidle telefónu. Skúste nájsť slovo, ktoré zodpovedá vášmu
-telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne číslo.</translation>
     </message>
     <message>
         <source>Insert word</source>
@@ -298,6 +280,36 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>Insert telephone number</source>
         <translation>Zadajte telefónne číslo</translation>
+    </message>
+    <message>
+        <source>Number field status</source>
+        <translation>Stav poľa čísla</translation>
+    </message>
+    <message>
+        <source>Pasted digits left out: %1; the field holds %2.</source>
+        <translation>Vynechané vložené číslice: %1. Pole pojme %2.</translation>
+    </message>
+    <message>
+        <source>Try combining letters
+to make a nice word</source>
+        <translation>Skladajte písmená
+do pekného slova</translation>
+    </message>
+    <message>
+        <source>Free software
+under the MIT
+licence.</source>
+        <translation>Slobodný softvér
+pod licenciou
+MIT.</translation>
+    </message>
+    <message>
+        <source>Vorlandix converts mobile telephone numbers to text and vice versa. Some digits can be replaced
+with the letters on the same key of the telephone. You can try to find a word for your
+telephone number, or make a telephone number from any word.</source>
+        <translation>Vorlandix prevádza telefónne čísla mobilov na text a naopak. Niektoré číslice možno nahradiť
+písmenami, ktoré sú na tom istom tlačidle telefónu. Skúste nájsť slovo, ktoré zodpovedá vášmu
+telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne číslo.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +631,30 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Súbory CSV (*.csv);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>The first and the last number must have the same number of digits.</source>
+        <translation>Prvé a posledné číslo musia mať rovnaký počet číslic.</translation>
+    </message>
+    <message>
+        <source>The first number is greater than the last.</source>
+        <translation>Prvé číslo je väčšie ako posledné.</translation>
+    </message>
+    <message>
+        <source>The range holds %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Rozsah obsahuje %1 čísel; naraz možno zoradiť najviac %2.</translation>
+    </message>
+    <message>
+        <source>The pattern has %1 places; at most %2 can be ranked.</source>
+        <translation>Vzor má %1 miest; zoradiť možno najviac %2.</translation>
+    </message>
+    <message>
+        <source>The pattern stands for %1 numbers; at most %2 can be ranked at once.</source>
+        <translation>Vzor zodpovedá %1 číslam; naraz možno zoradiť najviac %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
+        <translation>Zrušené: neúplný zoznam najlepších doteraz nájdených čísel (%1)</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 # Reads the three windows of a running vorlandix through AT-SPI, as a screen
 # reader does: every control must have a non-empty name, distinct within its
 # window; the links must be links that can be pressed; the results list must
-# carry the count as its description; and the dictionary grid must be found
-# and its first rows read without walking its cells.
+# carry the count as its description; the dictionary grid must be found
+# and its first rows read without walking its cells; and the status lines of
+# the Phrases and Find a Number windows must hand out what they say.
 # Usage (inside an AT-SPI session, see run-check.sh): check_windows.py
 import sys
 import time
@@ -170,6 +171,73 @@ results_controls = check_names("results window", results,
 result_list = named(results_controls, pyatspi.ROLE_LIST, "Search results")
 if not result_list.description.endswith(" records") or result_list.description == "0 records":
     fail(f"the results list's description is {result_list.description!r}")
+
+
+
+def labels(node):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_LABEL:
+            found.append(child)
+        if not child.getState().contains(pyatspi.STATE_MANAGES_DESCENDANTS):
+            found.extend(labels(child))
+    return found
+
+
+def status_text(win, name):
+    """What the status line named name says, as its description."""
+    for label in labels(win):
+        if label.name == name:
+            return label.description
+    return None
+
+
+def wait_for_status(win, name, ok, what):
+    deadline = time.monotonic() + 30
+    said = None
+    while time.monotonic() < deadline:
+        said = status_text(win, name)
+        if said is not None and ok(said):
+            print(f"  status {name!r}: {said!r}")
+            return
+        time.sleep(0.2)
+    fail(f"{what}: the status line {name!r} reads {said!r}")
+
+
+def menu_item(name):
+    bar = named(main_controls, pyatspi.ROLE_MENU_BAR, "Main menu")
+    # Each menu of the bar holds its popup, and the popup the items.
+    for menu in bar:
+        for popup in menu:
+            for item in popup if popup is not None else []:
+                if item is not None and item.name == name:
+                    return item
+    print(f"FAIL: no menu item {name!r}")
+    sys.exit(1)
+
+
+# The Phrases window: the count of spellings, and what is wrong with a number.
+press(menu_item("Phrases\u2026"))
+phrases = wait_for(lambda: window(app, "Phrases"), "Phrases window")
+phrases_controls = check_names("Phrases window", phrases, [(pyatspi.ROLE_PUSH_BUTTON, "Spell the number")])
+spell_number = named(phrases_controls, pyatspi.ROLE_TEXT, "Number to spell")
+spell_number.queryEditableText().setTextContents("2255")
+press(named(phrases_controls, pyatspi.ROLE_PUSH_BUTTON, "Spell the number"))
+wait_for_status(phrases, "Count of spellings", lambda said: said.endswith("spellings"), "Phrases")
+spell_number.queryEditableText().setTextContents("1234567890123456")
+wait_for_status(phrases, "Status", lambda said: "16 digits" in said, "Phrases")
+press(named(phrases_controls, pyatspi.ROLE_PUSH_BUTTON, "Close the Phrases window"))
+
+# Find a Number: the search status while and after it ranks.
+press(menu_item("Find a Number\u2026"))
+find = wait_for(lambda: window(app, "Find a Number"), "Find a Number window")
+find_controls = check_names("Find a Number window", find, [(pyatspi.ROLE_PUSH_BUTTON, "Find the best numbers")])
+named(find_controls, pyatspi.ROLE_TEXT, "First number of the range").queryEditableText().setTextContents("2255000")
+named(find_controls, pyatspi.ROLE_TEXT, "Last number of the range").queryEditableText().setTextContents("2255999")
+press(named(find_controls, pyatspi.ROLE_PUSH_BUTTON, "Find the best numbers"))
+wait_for_status(find, "Search status", lambda said: said == "100 numbers", "Find a Number")
 
 print("accessibility check:", "FAILED" if failures else "ok")
 sys.exit(1 if failures else 0)

@@ -2,6 +2,8 @@
 // find_window_test.cpp - the Find a Number window, driven through its real
 // widgets: its ranking against the core's, bad input, Cancel, choosing a
 // line and saving.
+#include "gui/find/find_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -9,7 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,12 +24,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
-#include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/pattern_letters.h"
 #include "phrases/phrase_ranking.h"
 #include "window_fixture.h"
 
@@ -117,15 +122,26 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   Type("EditPattern", "1-800-****-NOW");
   Type("EditContains", "call, ball");
   ASSERT_TRUE(FindAndWait());
-  NumberPattern pattern{"1800****669"};
-  const std::vector<RankedNumber> byPattern = RankPattern(Index(), pattern, 25, 2, nullptr, {"CALL", "BALL"});
+  // The letters the pattern was written with stay in every spelling.
+  LetterPattern pattern;
+  WrittenNumberError error;
+  ASSERT_TRUE(CutPatternAtLetters("1-800-****-NOW", pattern, error));
+  const std::vector<RankedNumber> byPattern =
+      RankPatternKeepingLetters(Index(), pattern, 25, 2, nullptr, {"CALL", "BALL"});
   ASSERT_FALSE(byPattern.empty());
   EXPECT_EQ(Table(), byPattern);
   for (const RankedNumber& ranked : byPattern) {
     EXPECT_TRUE(ranked.spelling.find("CALL") != std::string::npos ||
                 ranked.spelling.find("BALL") != std::string::npos)
         << ranked.spelling;
+    EXPECT_TRUE(ranked.spelling.ends_with("-NOW")) << ranked.spelling;
+    EXPECT_TRUE(ranked.number.starts_with("1800") && ranked.number.ends_with("669")) << ranked.number;
   }
+  Type("EditPattern", "1-888-***-TEST");
+  Type("EditContains", "");
+  ASSERT_TRUE(FindAndWait());
+  ASSERT_EQ(Table().size(), 25u);
+  for (const RankedNumber& ranked : Table()) EXPECT_TRUE(ranked.spelling.ends_with("-TEST")) << ranked.spelling;
 
   // A list with bad lines: they are named by their line numbers, the rest
   // is ranked.
@@ -162,13 +178,17 @@ TEST_F(FindWindowTest, BadInputIsSaidInABoxAndNothingRuns) {
     const char* said;
   };
   const Case cases[] = {
-      {TFormFindNumber::kRange, "2299", "2200", "", "FIRST is greater than LAST"},
-      {TFormFindNumber::kRange, "220", "2299", "", "the same number of digits"},
+      {TFormFindNumber::kRange, "2299", "2200", "", "The first number is greater than the last."},
+      {TFormFindNumber::kRange, "1000000000", "9999999999", "",
+       "The range holds 9000000000 numbers; at most 1000000000 can be ranked at once."},
+      {TFormFindNumber::kRange, "220", "2299", "", "The first and the last number must have the same number of digits."},
       {TFormFindNumber::kRange, "1234567890123456", "1234567890123457", "", "more than 15 digits"},
       {TFormFindNumber::kRange, "22%0", "2299", "", "'%'"},
       {TFormFindNumber::kRange, "", "2299", "", "Insert the first and the last number"},
       {TFormFindNumber::kPattern, "1-800-**?-TEST", "", "", "'?'"},
-      {TFormFindNumber::kPattern, "**********", "", "", "more than 1000000000 numbers"},
+      {TFormFindNumber::kPattern, "**********", "", "",
+       "The pattern stands for 10000000000 numbers; at most 1000000000 can be ranked at once."},
+      {TFormFindNumber::kPattern, "1234567890123456", "", "", "The pattern has 16 places; at most 15 can be ranked."},
       {TFormFindNumber::kList, "\n  \n", "", "", "no number to rank"},
       {TFormFindNumber::kList, "1#2\n", "", "", "Line 1: '1#2'"},
       {TFormFindNumber::kRange, "2200", "2299", "call,,ball", "empty"},
@@ -234,8 +254,12 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
   QTest::mouseClick(Control<QPushButton>("ButtonCancel"), Qt::LeftButton);
   ASSERT_TRUE(finished.wait(2000));
   EXPECT_FALSE(find->Running());
-  EXPECT_EQ(Control<QLabel>("lStatus")->text(), "Cancelled");
-  EXPECT_EQ(Control<QTreeWidget>("TableNumbers")->topLevelItemCount(), 0);
+  // The best numbers found before Cancel stay, marked as a partial list.
+  ASSERT_FALSE(find->Ranked().empty());
+  EXPECT_EQ(Table(), find->Ranked());
+  EXPECT_EQ(Control<QLabel>("lStatus")->text(),
+            QString("Cancelled: a partial list of the best numbers found so far (%1)").arg(find->Ranked().size()));
+  EXPECT_EQ(Control<QLabel>("lStatus")->accessibleDescription(), Control<QLabel>("lStatus")->text());
   EXPECT_TRUE(Control<QPushButton>("ButtonFind")->isEnabled());
 
   // Esc closes the window, also while it ranks, and stops the ranking.
@@ -256,11 +280,21 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
 
   std::vector<AnsiString> chosen;
   QObject::connect(find, &TFormFindNumber::numberChosen, [&chosen](const AnsiString& number) { chosen.push_back(number); });
-  ClickRow(*Control<QTreeWidget>("TableNumbers"), 1);
+  // The arrows walk the table without choosing; Enter chooses, and the
+  // Phrases window shows the number while the table keeps the focus.
+  auto* table = Control<QTreeWidget>("TableNumbers");
+  ClickRow(*table, 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(table->currentIndex().row(), 1);
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(mainWindow->findChild<TFormPhrases*>("FormPhrases"), nullptr);
+  QTest::keyClick(table, Qt::Key_Return);
   EXPECT_EQ(chosen, std::vector<AnsiString>{ranked[1].number});
   auto* phrases = mainWindow->findChild<TFormPhrases*>("FormPhrases");
   ASSERT_NE(phrases, nullptr);
   EXPECT_TRUE(phrases->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(QApplication::activeWindow(), find);
   EXPECT_EQ(FindControl<QLineEdit>(*phrases, "EditNumber")->text().toStdString(), ranked[1].number);
   ASSERT_FALSE(phrases->Spellings().empty());
   EXPECT_EQ(phrases->Spellings().front().text, ranked[1].spelling);
@@ -279,6 +313,50 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   boxes.Clear();
   EXPECT_FALSE(find->SaveCsv(dir.filePath("no-such-folder/numbers.csv")));
   EXPECT_TRUE(LastBox().contains("Cannot write"));
+
+  // A name given without an extension is saved with .csv, and the dialog
+  // leaves no settings file of its own.
+  const QString qtSettings = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("QtProject.conf");
+  QFile::remove(qtSettings);
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), find);
+    dialog->selectFile(dir.filePath("out2"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::mouseClick(Control<QPushButton>("ButtonSave"), Qt::LeftButton);
+  EXPECT_TRUE(QFile::exists(dir.filePath("out2.csv")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("out2")));
+  EXPECT_FALSE(QFile::exists(qtSettings));
+}
+
+TEST_F(FindWindowTest, EnterInKeepFindsAndATabsMnemonicTakesTheFocusIntoItsPage) {
+  SetTop(3);
+  Type("EditFirst", "2255000");
+  Type("EditLast", "2255999");
+  auto* keep = Control<QSpinBox>("SpinTop");
+  keep->setFocus();
+  QSignalSpy finished(find, &TFormFindNumber::rankingFinished);
+  QTest::keyClick(keep, Qt::Key_Return);
+  ASSERT_TRUE(find->Running());
+  ASSERT_TRUE(finished.wait(60000));
+  EXPECT_EQ(find->Ranked().size(), 3u);
+
+  const struct {
+    Qt::Key key;
+    int page;
+    const char* field;
+  } mnemonics[] = {{Qt::Key_P, TFormFindNumber::kPattern, "EditPattern"},
+                   {Qt::Key_I, TFormFindNumber::kList, "MemoList"},
+                   {Qt::Key_R, TFormFindNumber::kRange, "EditFirst"}};
+  for (const auto& m : mnemonics) {
+    SCOPED_TRACE(m.field);
+    QTest::keyClick(QApplication::focusWidget(), m.key, Qt::AltModifier);
+    EXPECT_EQ(Control<QTabWidget>("TabsNumbers")->currentIndex(), m.page);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), m.field);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST_F(LanguageMenuTest, ListsTheInstalledDictionariesByTheirOwnNamesEnglishChec
   emit mainWindow->findChild<QMenu*>("MenuTools")->aboutToShow();
   auto* menu = mainWindow->findChild<QMenu*>("MenuLanguage");
   ASSERT_NE(menu, nullptr);
+  // It chooses the dictionary, not the language of the windows.
+  EXPECT_EQ(menu->title(), "Dictionary &Language");
   QStringList names;
   QStringList checked;
   for (QAction* action : windows->Languages().Entries().actions()) {

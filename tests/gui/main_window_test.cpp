@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
 #include "gui/app/main_window.h"
@@ -21,8 +23,8 @@
 #include "keypad/keypad_layout.h"
 #include "lexicon/lexicon.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "platform/exceptions.h"
 #include "gui/platform/qt_list_box.h"
+#include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
 
@@ -88,7 +90,8 @@ TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
 
 TEST_F(MainWindowTest, TabWalksThePanelsInDesignOrderAndSkipsHiddenPickers) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-  EXPECT_EQ(QApplication::focusWidget(), mainUi->Button1);
+  // Typing at start goes into the word field.
+  EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit1);
   ConvertNumber("12");
   mainUi->Button1->setFocus();
   std::vector<QString> order;
@@ -147,21 +150,98 @@ TEST_F(MainWindowTest, NumberFieldKeepsOnlyDigitsWhetherTypedOrPasted) {
   QTest::sendKeyEvent(QTest::KeyAction::Click, mainUi->Edit4, Qt::Key_unknown, QString::fromUtf8("٣"), {});
   EXPECT_EQ(mainUi->Edit4->text(), "25");
 
-  // The clipboard shortcut is a control character and is dropped; pasting
-  // through the context menu goes through the change filter instead.
-  QGuiApplication::clipboard()->setText("12-34");
-  QTest::keyClick(mainUi->Edit4, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(mainUi->Edit4->text(), "25");
-  for (const auto& [pasted, kept] : {std::pair{"12-34", "1234"}, {"a1b2", "12"}}) {
-    mainUi->Edit4->clear();
-    QGuiApplication::clipboard()->setText(pasted);
-    mainUi->Edit4->paste();
-    EXPECT_EQ(mainUi->Edit4->text(), kept) << pasted;
-  }
+  // A text set by code keeps its digits alone.
+  mainUi->Edit4->setText("a1b2");
+  EXPECT_EQ(mainUi->Edit4->text(), "12");
   // Writing back an equal text raises no further change.
   QSignalSpy changes(mainUi->Edit4, &QLineEdit::textChanged);
   mainWindow->Edit4Change(mainUi->Edit4);
   EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(MainWindowTest, APasteKeepsTheDigitsAndLettersOfTheTextUpToTenAndSaysWhatIsLeftOut) {
+  const auto* status = mainWindow->findChild<QLabel*>("LabelStatus");
+  ASSERT_NE(status, nullptr);
+  const struct {
+    const char* before;
+    const char* pasted;
+    const char* after;
+    const char* said;
+  } cases[] = {
+      {"", "2255 669 377", "2255669377", ""},
+      {"", "1-800-FLOWERS", "1800356937", "Pasted digits left out: 1; the field holds 10."},
+      {"", "+1 (800) GOT-JUNK", "1800468586", "Pasted digits left out: 1; the field holds 10."},
+      {"12", "abc!", "12222", ""},
+      {"12345678", "9 0 1 2", "1234567890", "Pasted digits left out: 2; the field holds 10."},
+      {"", "(-)", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    mainUi->Edit4->setText(c.before);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(mainUi->Edit4, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(mainUi->Edit4->text(), c.after);
+    EXPECT_EQ(status->text(), c.said);
+    EXPECT_EQ(status->isVisibleTo(mainWindow), *c.said != 0);
+  }
+  // A typed digit clears the word; typed letters are still refused.
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Backspace);
+  QTest::keyClicks(mainUi->Edit4, "x");
+  EXPECT_EQ(mainUi->Edit4->text(), "");
+  EXPECT_TRUE(status->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheNumberFieldTakesTheEditShortcutsAndItsMenusPaste) {
+  QTest::keyClicks(mainUi->Edit4, "123456");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Home);
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Delete);
+  EXPECT_EQ(mainUi->Edit4->text(), "23456");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->selectedText(), "23456");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "23456");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "23456");
+  // Ctrl+V over a selection replaces it.
+  QTest::keyClick(mainUi->Edit4, Qt::Key_A, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText("1-800-GOT-JUNK");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "1800468586");
+  // Shift+Insert pastes too.
+  mainUi->Edit4->clear();
+  QGuiApplication::clipboard()->setText("22 55");
+  QTest::keyClick(mainUi->Edit4, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(mainUi->Edit4->text(), "2255");
+
+  // The context menu's Paste, with its shortcut shown, pastes the same way.
+  mainUi->Edit4->clear();
+  QGuiApplication::clipboard()->setText("2255 669 377");
+  QString pasteText;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() != "edit-paste") continue;
+      pasteText = action->text();
+      action->trigger();
+    }
+    menu->close();
+  });
+  emit mainUi->Edit4->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_TRUE(pasteText.startsWith("&Paste")) << pasteText.toStdString();
+  EXPECT_TRUE(pasteText.contains("Ctrl+V")) << pasteText.toStdString();
+  EXPECT_EQ(mainUi->Edit4->text(), "2255669377");
+}
+
+TEST_F(MainWindowTest, TheTextsReadAsWrittenAndAgreeWithTheLicence) {
+  const QString description = mainWindow->findChild<QLabel*>("Label4")->text();
+  EXPECT_FALSE(description.contains("  ")) << description.toStdString();
+  EXPECT_FALSE(description.contains("whitch"));
+  EXPECT_TRUE(description.contains("You can try to find a word for your"));
+  EXPECT_EQ(mainUi->LabelPopis->text(), "Try combining letters\nto make a nice word");
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label5")->text(), "Free software\nunder the MIT\nlicence.");
 }
 
 TEST_F(MainWindowTest, EnterInTheNumberFieldConverts) {

@@ -72,6 +72,18 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_TRUE(box->detailedText().contains("SUBTLEX-US"));
   EXPECT_TRUE(box->detailedText().contains("ISC License"));
   box->close();
+
+  // Another dictionary in use is named with its source and its licence.
+  ASSERT_TRUE(mainWindow->DictionaryInUse);
+  EXPECT_EQ(mainWindow->DictionaryInUse()->code, "en");
+  EXPECT_FALSE(AboutText(mainWindow->DictionaryInUse()).contains("in use"));
+  const LanguageDictionary slovak{"sk",       "Sloven\xE8ina", "sk.dict", "aspell-sk 2.04+ds.3",
+                                  "expanded", 780842};
+  EXPECT_TRUE(AboutText(&slovak).endsWith(QString::fromUtf8(
+      "The dictionary in use, Slovenčina, is made from the Debian package aspell-sk 2.04+ds.3 and "
+      "comes under its licence, which the package's copyright file gives "
+      "(/usr/share/doc/aspell-sk/copyright).")))
+      << AboutText(&slovak).toStdString();
 }
 
 TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePickers) {
@@ -95,6 +107,28 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   ClickRow(*phrasesUi.ListSpellings, 2);
   EXPECT_EQ(mainUi->Edit3->text(), "2ALL");
   EXPECT_EQ(mainWindow->Picker(1)->currentItem()->text(), "2");
+}
+
+TEST_F(PhrasesWindowTest, AChosenRowLeavesNoOldSpellingOnScreenWhenAnotherNumberIsSpelled) {
+  SetDictionary({"CALL ", "BALL ", "ALL ", "TO ", "BE ", "MOWERS "});
+  PressCtrlP();
+  TFormPhrases& phrases = *Phrases();
+  const testing::PhrasesControls phrasesUi(phrases);
+  QTest::keyClicks(phrasesUi.EditNumber, "8623");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+  QTest::qWait(200);
+  ClickRow(*phrasesUi.ListSpellings, 2);
+  QTest::qWait(200);
+  ASSERT_FALSE(mainUi->Edit3->text().isEmpty());
+  QTest::mouseClick(phrasesUi.EditNumber, Qt::LeftButton);
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(phrasesUi.EditNumber, "2255669377");
+  QTest::keyClick(phrasesUi.EditNumber, Qt::Key_Return);
+  ASSERT_EQ(Rows().first(), "CALL-MOWERS");
+  QWidget* rows = phrasesUi.ListSpellings->viewport();
+  // The screen first: painting afresh lays out the view, which would hide the fault.
+  const QImage onScreen = ScreenImage(*rows);
+  EXPECT_EQ(onScreen, FreshImage(*rows)) << "the list shows rows of the number spelled before";
 }
 
 TEST_F(PhrasesWindowTest, ADictionaryChangeOfTheSameSizeReachesTheSpellings) {

@@ -94,7 +94,7 @@ TEST_F(TranslatedWindows, CAndEnglishLocalesKeepTheEnglishTexts) {
     EXPECT_EQ(language, "");
     EXPECT_EQ(windows->Main().windowTitle(), "Vorlandix ver. " VORLANDIX_VERSION);
     EXPECT_EQ(Text("Button4"), "Search");
-    EXPECT_EQ(Text("LabelPopis"), "Try combine letters\nto create nice word");
+    EXPECT_EQ(Text("LabelPopis"), "Try combining letters\nto make a nice word");
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Tools", "&Help"}));
     windows->Results().ShowResults();
     EXPECT_EQ(FindControl<QLabel>(windows->Results(), "lPocet")->text(), "0 records");

@@ -7,12 +7,13 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "dictionary/dictionary_entries.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "platform/string_list.h"
 #include "gui/results/results_window.h"
+#include "platform/string_list.h"
 
 namespace vx {
 
@@ -75,6 +76,20 @@ std::vector<int> WindowsTest::VisiblePickers() const {
     if (!mainWindow->Picker(k)->isHidden()) shown.push_back(k);
   }
   return shown;
+}
+
+QImage WindowsTest::ScreenImage(QWidget& widget) {
+  QTest::qWait(200);  // the queued update requests paint
+  QWidget* window = widget.window();
+  const QPoint at = widget.mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WindowsTest::FreshImage(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QList>
 #include <QListWidget>
 #include <QObject>
@@ -52,6 +53,10 @@ class WindowsTest : public ::testing::Test {
   // The item texts of a picker.
   static QStringList Items(const QListWidget& picker);
   std::vector<int> VisiblePickers() const;
+  // What the screen shows of widget once the pending paints are done, and
+  // what painting it afresh gives: a view that missed a repaint differs.
+  static QImage ScreenImage(QWidget& widget);
+  static QImage FreshImage(QWidget& widget);
 
   MessageBoxRecorder boxes;
   UrlRecorder urls;
