@@ -264,6 +264,11 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
     picker->setSelectionMode(QAbstractItemView::SingleSelection);
     picker->setUniformItemSizes(true);
     picker->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A language's own letters may make a key's list longer than the five
+    // rows shown; a scroll bar would take the whole narrow column and hide
+    // every letter, so the rows past the fifth are reached by the arrows and
+    // the wheel, and a picked one is scrolled into view.
+    picker->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picker->setTextElideMode(Qt::ElideNone);
     picker->hide();
     *named[k] = picker;
