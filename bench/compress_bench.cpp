@@ -31,37 +31,48 @@ namespace {
 const std::string& EnglishText() {
   static const std::string text = [] {
     static const char* const words[] = {
-        "the", "of", "and", "to", "a", "in", "is", "it", "you", "that", "he", "was", "for", "on", "are", "with",
-        "as", "I", "his", "they", "be", "at", "one", "have", "this", "from", "or", "had", "by", "hot", "word",
-        "but", "what", "some", "we", "can", "out", "other", "were", "all", "there", "when", "up", "use", "your",
-        "how", "said", "an", "each", "she", "which", "do", "their", "time", "if", "will", "way", "about", "many",
-        "then", "them", "write", "would", "like", "so", "these", "her", "long", "make", "thing", "see", "him",
-        "two", "has", "look", "more", "day", "could", "go", "come", "did", "number", "sound", "no", "most",
-        "people", "my", "over", "know", "water", "than", "call", "first", "who", "may", "down", "side", "been",
-        "now", "find", "any", "new", "work", "part", "take", "get", "place", "made", "live", "where", "after",
-        "back", "little", "only", "round", "man", "year", "came", "show", "every", "good", "me", "give", "our",
-        "under", "name", "very", "through", "just", "form", "sentence", "great", "think", "say", "help", "low",
-        "line", "differ", "turn", "cause", "much", "mean", "before", "move", "right", "boy", "old", "too",
-        "same", "tell", "does", "set", "three", "want", "air", "well", "also", "play", "small", "end", "put",
-        "home", "read", "hand", "port", "large", "spell", "add", "even", "land", "here", "must", "big", "high",
-        "such", "follow", "act", "why", "ask", "men", "change", "went", "light", "kind", "off", "need", "house",
-        "picture", "try", "us", "again", "animal", "point", "mother", "world", "near", "build", "self", "earth",
-        "father", "head", "stand", "own", "page", "should", "country", "found", "answer", "school", "grow",
-        "study", "still", "learn", "plant", "cover", "food", "sun", "four", "between", "state", "keep", "eye",
-        "never", "last", "let", "thought", "city", "tree", "cross", "farm", "hard", "start", "might", "story",
-        "saw", "far", "sea", "draw", "left", "late", "run", "while", "press", "close", "night", "real", "life",
-        "few", "north", "telephone", "keypad", "dictionary", "letters", "digits", "window", "search"};
+        "the",     "of",      "and",     "to",    "a",        "in",    "is",        "it",      "you",
+        "that",    "he",      "was",     "for",   "on",       "are",   "with",      "as",      "I",
+        "his",     "they",    "be",      "at",    "one",      "have",  "this",      "from",    "or",
+        "had",     "by",      "hot",     "word",  "but",      "what",  "some",      "we",      "can",
+        "out",     "other",   "were",    "all",   "there",    "when",  "up",        "use",     "your",
+        "how",     "said",    "an",      "each",  "she",      "which", "do",        "their",   "time",
+        "if",      "will",    "way",     "about", "many",     "then",  "them",      "write",   "would",
+        "like",    "so",      "these",   "her",   "long",     "make",  "thing",     "see",     "him",
+        "two",     "has",     "look",    "more",  "day",      "could", "go",        "come",    "did",
+        "number",  "sound",   "no",      "most",  "people",   "my",    "over",      "know",    "water",
+        "than",    "call",    "first",   "who",   "may",      "down",  "side",      "been",    "now",
+        "find",    "any",     "new",     "work",  "part",     "take",  "get",       "place",   "made",
+        "live",    "where",   "after",   "back",  "little",   "only",  "round",     "man",     "year",
+        "came",    "show",    "every",   "good",  "me",       "give",  "our",       "under",   "name",
+        "very",    "through", "just",    "form",  "sentence", "great", "think",     "say",     "help",
+        "low",     "line",    "differ",  "turn",  "cause",    "much",  "mean",      "before",  "move",
+        "right",   "boy",     "old",     "too",   "same",     "tell",  "does",      "set",     "three",
+        "want",    "air",     "well",    "also",  "play",     "small", "end",       "put",     "home",
+        "read",    "hand",    "port",    "large", "spell",    "add",   "even",      "land",    "here",
+        "must",    "big",     "high",    "such",  "follow",   "act",   "why",       "ask",     "men",
+        "change",  "went",    "light",   "kind",  "off",      "need",  "house",     "picture", "try",
+        "us",      "again",   "animal",  "point", "mother",   "world", "near",      "build",   "self",
+        "earth",   "father",  "head",    "stand", "own",      "page",  "should",    "country", "found",
+        "answer",  "school",  "grow",    "study", "still",    "learn", "plant",     "cover",   "food",
+        "sun",     "four",    "between", "state", "keep",     "eye",   "never",     "last",    "let",
+        "thought", "city",    "tree",    "cross", "farm",     "hard",  "start",     "might",   "story",
+        "saw",     "far",     "sea",     "draw",  "left",     "late",  "run",       "while",   "press",
+        "close",   "night",   "real",    "life",  "few",      "north", "telephone", "keypad",  "dictionary",
+        "letters", "digits",  "window",  "search"};
     constexpr size_t kWords = std::size(words);
     std::vector<double> cumulative(kWords);
     double total = 0;
-    for (size_t i = 0; i < kWords; ++i) cumulative[i] = total += 1.0 / std::pow(static_cast<double>(i + 1), 1.05);
+    for (size_t i = 0; i < kWords; ++i)
+      cumulative[i] = total += 1.0 / std::pow(static_cast<double>(i + 1), 1.05);
     std::mt19937 rng(20240611);
     std::uniform_real_distribution<double> pick(0, total);
     std::string s;
     size_t lineLength = 0;
     bool sentenceStart = true;
     while (s.size() < (1u << 20)) {
-      const size_t index = std::lower_bound(cumulative.begin(), cumulative.end(), pick(rng)) - cumulative.begin();
+      const size_t index =
+          std::lower_bound(cumulative.begin(), cumulative.end(), pick(rng)) - cumulative.begin();
       std::string word = words[std::min(index, kWords - 1)];
       if (sentenceStart) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
       sentenceStart = false;
@@ -129,7 +140,8 @@ void Lh5Pack(benchmark::State& state, Input input, Packer packer) {
   const std::string& text = input();
   size_t packedSize = 0;
   for (auto _ : state) {
-    const std::string packed = packer == Packer::Trie ? PackLh5WithTrie(text) : PackLh5(text, packer == Packer::Best);
+    const std::string packed =
+        packer == Packer::Trie ? PackLh5WithTrie(text) : PackLh5(text, packer == Packer::Best);
     packedSize = packed.size();
     benchmark::DoNotOptimize(packed.data());
   }
@@ -187,7 +199,8 @@ BENCHMARK_CAPTURE(Lh5Expand, binary, BinaryFile)->Unit(benchmark::kMillisecond);
 std::string Deflate6(const std::string& text) {
   uLongf size = compressBound(text.size());
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 6);
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+            text.size(), 6);
   out.resize(size);
   return out;
 }

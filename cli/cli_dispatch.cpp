@@ -16,8 +16,9 @@ namespace vx::cli {
 namespace {
 
 const CommandDefinition* const kCommands[] = {
-    &kWordCommand,    &kDialCommand,           &kSearchCommand, &kDictionaryCommand, &kPhrasesCommand,
-    &kRankCommand,    &kBuildDictionaryCommand, &kPackCommand,   &kUnpackCommand,   &kLanguagesCommand,
+    &kWordCommand,    &kDialCommand,      &kSearchCommand,          &kDictionaryCommand,
+    &kPhrasesCommand, &kRankCommand,      &kBuildDictionaryCommand, &kPackCommand,
+    &kUnpackCommand,  &kLanguagesCommand,
 };
 
 void PrintUsage(std::ostream& out) {
@@ -183,7 +184,8 @@ int ForEachInputLine(Streams& io, const char* command,
     try {
       take(line);
     } catch (const UsageError& e) {
-      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << Escaped(e.Message()) << "\n";
+      io.err << "vorlandix-cli " << command << ": line " << lineNumber << ": " << Escaped(e.Message())
+             << "\n";
       anyBad = true;
     }
   }
@@ -229,8 +231,8 @@ int RunCli(const Args& argv, Streams& io) {
   if (first == "help") return argv.size() > 1 ? RunCli({argv[1], "--help"}, io) : RunCli({"--help"}, io);
   for (const CommandDefinition* command : kCommands)
     if (first == command->name) return RunCommand(*command, Args(argv.begin() + 1, argv.end()), io);
-  io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ") << Escaped(Quoted(first))
-         << "\nTry 'vorlandix-cli --help'.\n";
+  io.err << "vorlandix-cli: unknown " << (first.rfind('-', 0) == 0 ? "option " : "command ")
+         << Escaped(Quoted(first)) << "\nTry 'vorlandix-cli --help'.\n";
   return 2;
 }
 

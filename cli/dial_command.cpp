@@ -118,8 +118,9 @@ int Run(const ParsedArgs& args, Streams& io) {
       allValid &= PrintDialed(args.Operands()[i], numbers[i], options, io);
     return allValid ? 0 : 1;
   }
-  const int bad = ForEachInputLine(
-      io, "dial", [&](const std::string& line) { allValid &= PrintDialed(line, Dialed(line, *options.layout), options, io); });
+  const int bad = ForEachInputLine(io, "dial", [&](const std::string& line) {
+    allValid &= PrintDialed(line, Dialed(line, *options.layout), options, io);
+  });
   return bad == 0 && allValid ? 0 : 1;
 }
 

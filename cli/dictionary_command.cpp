@@ -51,8 +51,8 @@ int Run(const ParsedArgs& args, Streams& io) {
   FilterEntries(dictionaryEntries, lengths, filtered);
   for (int i = 1; i < filtered.Count(); ++i) {
     const AnsiString& entry = filtered[i];
-    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t' << WordToNumber(entry, layout)
-           << '\n';
+    io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
+           << WordToNumber(entry, layout) << '\n';
     if (i % 1024 == 0) CheckOutput(io);
   }
   return 0;

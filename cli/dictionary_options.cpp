@@ -23,14 +23,16 @@ const OptionDefinition kPackedOption = {"packed", 0, "FILE",
                                         "use the packed dictionary FILE, as build-dictionary writes"};
 
 const OptionDefinition kLanguageOption = {
-    "language", 0, "CODE", "use the dictionary of language CODE (en, sk, cs, pl, hu, de, sl, hr; see 'languages')"};
+    "language", 0, "CODE",
+    "use the dictionary of language CODE (en, sk, cs, pl, hu, de, sl, hr; see 'languages')"};
 
 const OptionDefinition kKeypadLanguageOption = {
     "language", 0, "CODE",
     "use the keys of language CODE's phones, which put its accented letters on their plain letters' keys"};
 
 const KeypadLayout& LayoutOf(const DictionarySource& source) {
-  return source.kind == DictionarySource::Kind::Language ? KeypadOfLanguage(source.fileName) : EnglishKeypad();
+  return source.kind == DictionarySource::Kind::Language ? KeypadOfLanguage(source.fileName)
+                                                         : EnglishKeypad();
 }
 
 const KeypadLayout& KeypadLayoutOf(const ParsedArgs& args) {

@@ -17,7 +17,7 @@
 namespace vx {
 class KeypadLayout;
 class TStringList;
-}
+}  // namespace vx
 
 namespace vx::cli {
 

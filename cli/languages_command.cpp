@@ -39,7 +39,8 @@ int Run(const ParsedArgs& args, Streams& io) {
     // The catalogue's figures and the folder's name come from outside the
     // program: they reach the terminal escaped, as every message does.
     io.out << dictionary.code << '\t' << Cp1250ToUtf8(dictionary.ownName) << '\t'
-           << (dictionary.entries >= 0 && problem.empty() ? std::to_string(dictionary.entries) : std::string("?"))
+           << (dictionary.entries >= 0 && problem.empty() ? std::to_string(dictionary.entries)
+                                                          : std::string("?"))
            << '\t' << (dictionary.source.empty() ? std::string("?") : Escaped(dictionary.source));
     if (!dictionary.form.empty()) io.out << " (" << Escaped(dictionary.form) << ")";
     io.out << '\t' << (dictionary.fileName.empty() ? std::string("built in") : Escaped(dictionary.fileName));
@@ -51,7 +52,8 @@ int Run(const ParsedArgs& args, Streams& io) {
   }
   if (problems.empty()) return 0;
   io.out.flush();
-  for (const std::string& problem : problems) io.err << "vorlandix-cli languages: " << Escaped(problem) << "\n";
+  for (const std::string& problem : problems)
+    io.err << "vorlandix-cli languages: " << Escaped(problem) << "\n";
   return 1;
 }
 

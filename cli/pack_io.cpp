@@ -145,7 +145,8 @@ class ProgressBar {
     if (drawn_ && percent == last_) return;
     constexpr int kWidth = 30;
     const int filled = percent * kWidth / 100;
-    io_.err << '\r' << label_ << " [" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] ";
+    io_.err << '\r' << label_ << " [" << std::string(filled, '#') << std::string(kWidth - filled, '.')
+            << "] ";
     if (percent < 100) io_.err << ' ';
     if (percent < 10) io_.err << ' ';
     io_.err << percent << '%' << std::flush;
