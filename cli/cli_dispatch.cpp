@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // cli_dispatch.cpp - vorlandix-cli's top level: the tool's own options,
 // choosing the command, and turning errors into messages and exit codes.
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <string>
@@ -114,13 +115,9 @@ std::string Escaped(std::string_view text) {
     // Control characters, C1's among them (U+009B starts a terminal's
     // commands too), and every byte that is no UTF-8.
     if (length == 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
-      if (length == 0) {
-        escape(static_cast<unsigned char>(text[i]));
-        ++i;
-      } else {
-        for (size_t k = 0; k < length; ++k) escape(static_cast<unsigned char>(text[i + k]));
-        i += length;
-      }
+      const size_t bytes = std::max<size_t>(length, 1);
+      for (size_t k = 0; k < bytes; ++k) escape(static_cast<unsigned char>(text[i + k]));
+      i += bytes;
       continue;
     }
     out.append(text.substr(i, length));
@@ -156,7 +153,6 @@ bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
     if (line.size() == kMostInputLine) {
       tooLong = true;
       line.clear();
-      line.shrink_to_fit();
       continue;
     }
     line += static_cast<char>(c);

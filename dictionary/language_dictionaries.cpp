@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <algorithm>
 #include <sstream>
 
 #include "compress/packer_format.h"
@@ -27,7 +27,9 @@ namespace {
 constexpr Language kLanguages[] = {
     {"en", "English"},
     {"sk", "Sloven\xE8ina"},
-    {"cs", "\xC8" "e\x9Atina"},
+    {"cs",
+     "\xC8"
+     "e\x9Atina"},
     {"pl", "Polski"},
     {"hu", "Magyar"},
     {"de", "Deutsch"},
@@ -113,7 +115,8 @@ std::vector<std::pair<std::string, CatalogueRow>> ReadCatalogue(const std::strin
   Descriptor file;
   struct stat info {};
   int errorNumber = 0;
-  if (!OpenRegularFile(folder + "/" + kCatalogueFile, file, info, errorNumber) || info.st_size > kMostCatalogueBytes)
+  if (!OpenRegularFile(folder + "/" + kCatalogueFile, file, info, errorNumber) ||
+      info.st_size > kMostCatalogueBytes)
     return rows;
   // One byte more than it says it holds tells a file that grew meanwhile.
   std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
@@ -161,8 +164,8 @@ std::string HeaderProblem(const THeaderBytes& header, int64_t fileSize) {
   // A stored body is the text itself; a packed one is never larger than the
   // text with a header (it would have been stored). How small it may be
   // says little: a block of one repeated match codes it with no bits at all.
-  const bool fits = stored ? body == fields.OriginalSize
-                           : body > 0 && body <= int64_t{fields.OriginalSize} + kHeaderSize;
+  const bool fits =
+      stored ? body == fields.OriginalSize : body > 0 && body <= int64_t{fields.OriginalSize} + kHeaderSize;
   if (!fits)
     return "it holds " + std::to_string(body) + " bytes after its header for " +
            std::to_string(fields.OriginalSize) + " bytes of text";
@@ -178,30 +181,47 @@ std::vector<unsigned char> ReadPackedFile(const std::string& fileName, bool whol
   int errorNumber = 0;
   if (!OpenRegularFile(fileName, file, info, errorNumber)) {
     if (errorNumber == 0) throw DictionaryFileError("the dictionary " + fileName + " is not a file");
-    throw DictionaryFileError("cannot open the dictionary file " + fileName + ": " + SystemErrorText(errorNumber));
+    throw DictionaryFileError("cannot open the dictionary file " + fileName + ": " +
+                              SystemErrorText(errorNumber));
   }
   if (info.st_size == 0) throw DictionaryFileError("the dictionary file " + fileName + " is empty");
   if (info.st_size > kMostPackedBytes)
     throw DictionaryFileError("the dictionary file " + fileName + " is too large to be a dictionary");
   fileSize = info.st_size;
-  std::vector<unsigned char> packed(wholeFile ? static_cast<size_t>(info.st_size)
-                                              : std::min<size_t>(kHeaderSize, static_cast<size_t>(info.st_size)));
+  std::vector<unsigned char> packed(wholeFile
+                                        ? static_cast<size_t>(info.st_size)
+                                        : std::min<size_t>(kHeaderSize, static_cast<size_t>(info.st_size)));
   size_t done = 0;
   if (!ReadAll(file.fd, packed.data(), packed.size(), done, errorNumber))
-    throw DictionaryFileError("cannot read the dictionary file " + fileName + ": " + SystemErrorText(errorNumber));
+    throw DictionaryFileError("cannot read the dictionary file " + fileName + ": " +
+                              SystemErrorText(errorNumber));
   packed.resize(done);
   return packed;
+}
+
+DictionaryFileError Damaged(const std::string& fileName, const std::string& why) {
+  return DictionaryFileError("the dictionary file " + fileName + " is damaged: " + why);
 }
 
 // Raises DictionaryFileError when the header of packed, a file of fileSize
 // bytes, cannot begin a dictionary.
 void CheckHeader(const std::string& fileName, std::span<const unsigned char> packed, int64_t fileSize) {
   if (packed.size() < static_cast<size_t>(kHeaderSize))
-    throw DictionaryFileError("the dictionary file " + fileName + " is damaged: too short for a packed dictionary");
+    throw Damaged(fileName, "too short for a packed dictionary");
   THeaderBytes header{};
   std::copy_n(packed.begin(), kHeaderSize, header.begin());
   if (const std::string problem = HeaderProblem(header, fileSize); !problem.empty())
-    throw DictionaryFileError("the dictionary file " + fileName + " is damaged: " + problem);
+    throw Damaged(fileName, problem);
+}
+
+// The whole packed file, its header checked against its size. The builder
+// always writes the header; anything else would be taken for plain text by
+// the unpacking.
+std::vector<unsigned char> ReadDictionaryFile(const std::string& fileName) {
+  int64_t fileSize = 0;
+  std::vector<unsigned char> packed = ReadPackedFile(fileName, true, fileSize);
+  CheckHeader(fileName, packed, fileSize);
+  return packed;
 }
 
 }  // namespace
@@ -237,7 +257,8 @@ std::string DictionaryFileName(const std::string& folder, std::string_view code)
 
 std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder) {
   std::vector<LanguageDictionary> installed;
-  installed.push_back({std::string(kEnglish), AnsiString(kLanguages[0].ownName), "", "wamerican", "word list", -1, ""});
+  installed.push_back(
+      {std::string(kEnglish), AnsiString(kLanguages[0].ownName), "", "wamerican", "word list", -1, ""});
   std::vector<std::pair<std::string, CatalogueRow>> catalogue;
   bool catalogueRead = false;
   for (const Language& language : kLanguages) {
@@ -255,9 +276,9 @@ std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder)
         break;
       }
     }
-    LanguageDictionary& dictionary =
-        installed.emplace_back(LanguageDictionary{std::string(language.code), AnsiString(language.ownName), fileName,
-                                                  std::move(row.source), std::move(row.form), row.entries, ""});
+    LanguageDictionary& dictionary = installed.emplace_back(
+        LanguageDictionary{std::string(language.code), AnsiString(language.ownName), fileName,
+                           std::move(row.source), std::move(row.form), row.entries, ""});
     try {
       int64_t fileSize = 0;
       const std::vector<unsigned char> header = ReadPackedFile(fileName, false, fileSize);
@@ -273,29 +294,29 @@ UnknownLanguageError::UnknownLanguageError(const std::string& code)
     : std::runtime_error([&] {
         // A code is two letters: a long one is shown cut, never whole.
         constexpr size_t kMostShown = 20;
-        std::string shown = code.substr(0, kMostShown);
-        while (!shown.empty() && shown.size() < code.size() && (static_cast<unsigned char>(code[shown.size()]) & 0xC0) == 0x80)
-          shown.pop_back();
-        if (shown.size() < code.size()) shown += "...' (" + std::to_string(code.size()) + " bytes";
-        std::string message = "unknown language '" + shown + (shown.size() < code.size() ? ")" : "'") + ": the languages are";
+        std::string shown = "'" + code + "'";
+        if (code.size() > kMostShown) {
+          size_t cut = kMostShown;
+          while (cut > 0 && (static_cast<unsigned char>(code[cut]) & 0xC0) == 0x80)
+            --cut;  // not inside a character
+          shown = "'" + code.substr(0, cut) + "...' (" + std::to_string(code.size()) + " bytes)";
+        }
+        std::string message = "unknown language " + shown + ": the languages are";
         for (const Language& language : kLanguages) message += " " + std::string(language.code);
         return message;
       }()) {}
 
 OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary) {
   if (dictionary.fileName.empty()) return OrderedEntries(UnpackedText(EmbeddedDictionary()).AsStringView());
-  int64_t fileSize = 0;
-  const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName, true, fileSize);
-  // The builder always writes the packed header; anything else would be
-  // taken for plain text by the unpacking.
-  CheckHeader(dictionary.fileName, packed, fileSize);
+  const std::vector<unsigned char> packed = ReadDictionaryFile(dictionary.fileName);
   OrderedEntries entries;
   try {
     entries = OrderedEntries(UnpackedText(packed).AsStringView());
   } catch (const std::exception& e) {
-    throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
+    throw Damaged(dictionary.fileName, e.what());
   }
-  if (entries.Count() == 0) throw DictionaryFileError("the dictionary file " + dictionary.fileName + " holds no words");
+  if (entries.Count() == 0)
+    throw DictionaryFileError("the dictionary file " + dictionary.fileName + " holds no words");
   return entries;
 }
 
@@ -303,16 +324,11 @@ std::string VerifyLanguageDictionary(const LanguageDictionary& dictionary) {
   if (!dictionary.problem.empty()) return dictionary.problem;
   if (dictionary.fileName.empty()) return "";
   try {
-    int64_t fileSize = 0;
-    const std::vector<unsigned char> packed = ReadPackedFile(dictionary.fileName, true, fileSize);
-    CheckHeader(dictionary.fileName, packed, fileSize);
-    try {
-      CheckPackedText(packed);
-    } catch (const std::exception& e) {
-      throw DictionaryFileError("the dictionary file " + dictionary.fileName + " is damaged: " + e.what());
-    }
+    CheckPackedText(ReadDictionaryFile(dictionary.fileName));
   } catch (const DictionaryFileError& e) {
     return e.what();
+  } catch (const std::exception& e) {
+    return Damaged(dictionary.fileName, e.what()).what();
   }
   return "";
 }
@@ -333,7 +349,8 @@ void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& d
   SetEntries(dictionaryEntries, LoadLanguageEntries(dictionary).List());
 }
 
-void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries, const std::string& folder) {
+void LoadLanguageDictionary(std::string_view code, TStringList& dictionaryEntries,
+                            const std::string& folder) {
   SetEntries(dictionaryEntries, LoadLanguageEntries(code, folder).List());
 }
 

@@ -78,8 +78,8 @@ void PhraseSpeller::Start(size_t listIndex) {
         // A spelling that still needs a required word cannot end here.
         if (end == n && restFlag != 0) return;
         const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, restLayer, restFlag));
-        options.push_back({code.text, code.length, code.weights, code.count, WordScore(code.length, 0, end == n), rest,
-                           false});
+        options.push_back({code.text, code.length, code.weights, code.count,
+                           WordScore(code.length, 0, end == n), rest, false});
       };
       if (flag == 0) {
         for (const PhraseIndex::Code& code : codesAt_[position]) add(code, 0);
@@ -90,15 +90,16 @@ void PhraseSpeller::Start(size_t listIndex) {
     }
   } else {
     if (!codesAt_[position].empty()) {
-      options.push_back({nullptr, 0, nullptr, 1, 0, static_cast<int32_t>(WordFirst(position, layer, flag)), true});
+      options.push_back(
+          {nullptr, 0, nullptr, 1, 0, static_cast<int32_t>(WordFirst(position, layer, flag)), true});
     }
     for (size_t end = position + 1; end <= n; ++end) {
       // Kept digits are followed by a word or by the end of the number.
       if (end < n && codesAt_[end].empty()) continue;
       if (end == n && flag != 0) continue;
       const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer, flag));
-      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), nullptr, 1, kGroupScore,
-                         rest, false});
+      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), nullptr, 1,
+                         kGroupScore, rest, false});
     }
   }
   List& list = lists_[listIndex];
@@ -193,12 +194,12 @@ RequiredWordFault ReadRequiredWord(std::string_view typed, std::string& word, co
   if (typed.empty()) return RequiredWordFault::kEmpty;
   AnsiString upper = AnsiUpperCase(typed);
   if (upper.size() > kMaxPhraseDigits) return RequiredWordFault::kTooLong;
-  // Letters only: a digit has a key too, but as a "word" it would only spell
-  // the kept digits again, under another name.
+  // Letters with a key only (so the word spells: one letter key a letter):
+  // a digit has a key too, but as a "word" it would only spell the kept
+  // digits again, under another name.
   for (const char c : upper) {
     if (layout.PlainLetter(static_cast<unsigned char>(c)) == 0) return RequiredWordFault::kNoLetterKey;
   }
-  if (SpellableCode(upper, layout).empty()) return RequiredWordFault::kNoLetterKey;
   word = std::move(upper);
   return RequiredWordFault::kNone;
 }
@@ -279,14 +280,16 @@ void PhraseSpeller::SplitCodes() {
       for (size_t part = 0; part < 2; ++part) {
         if (counts[part] == 0) continue;
         const std::string& text = splitText_.emplace_back(required[part] + words[part]);
-        splits.push_back({PhraseIndex::Code{text.data() + 2 * counts[part], text.data(), counts[part], code.length},
-                          part == 0});
+        splits.push_back(
+            {PhraseIndex::Code{text.data() + 2 * counts[part], text.data(), counts[part], code.length},
+             part == 0});
       }
     }
   }
 }
 
-void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords, std::vector<Spelling>& out) {
+void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords,
+                          std::vector<Spelling>& out) {
   out.clear();
   if (digits.empty() || limit == 0) return;
   if (!required_.empty() && !HasRequiredCode(digits)) return;
@@ -386,7 +389,8 @@ int PhraseSpeller::BestScore(std::string_view digits) {
         if (weight < 0) weight = code.Weight(w);
       }
       if (required >= 0) {
-        wordHaving = std::max(wordHaving, WordScore(code.length, required, atEnd) + (atEnd ? 0 : bestRest(end)));
+        wordHaving =
+            std::max(wordHaving, WordScore(code.length, required, atEnd) + (atEnd ? 0 : bestRest(end)));
       }
       if (other >= 0 && !atEnd) {
         wordHaving = std::max(wordHaving, Plus(WordScore(code.length, other, false), bestRestHaving(end)));

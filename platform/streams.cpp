@@ -44,7 +44,8 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
 namespace {
 
 // Read and Seek of the streams that keep their bytes in memory.
-int64_t ReadFromBytes(const unsigned char* bytes, int64_t size, int64_t& position, void* buffer, int64_t count) {
+int64_t ReadFromBytes(const unsigned char* bytes, int64_t size, int64_t& position, void* buffer,
+                      int64_t count) {
   if (count <= 0 || position >= size) return 0;
   const int64_t n = std::min(count, size - position);
   std::memcpy(buffer, bytes + position, static_cast<size_t>(n));
@@ -53,7 +54,9 @@ int64_t ReadFromBytes(const unsigned char* bytes, int64_t size, int64_t& positio
 }
 
 int64_t SeekInBytes(int64_t size, int64_t& position, int64_t offset, TStream::Origin origin) {
-  const int64_t base = origin == TStream::Origin::Beginning ? 0 : origin == TStream::Origin::Current ? position : size;
+  const int64_t base = origin == TStream::Origin::Beginning ? 0
+                       : origin == TStream::Origin::Current ? position
+                                                            : size;
   position = std::max<int64_t>(0, base + offset);
   return position;
 }
@@ -74,7 +77,9 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   return count;
 }
 
-int64_t TMemoryStream::Seek(int64_t offset, Origin origin) { return SeekInBytes(Size(), position_, offset, origin); }
+int64_t TMemoryStream::Seek(int64_t offset, Origin origin) {
+  return SeekInBytes(Size(), position_, offset, origin);
+}
 
 void TMemoryStream::SetSize(int64_t newSize) {
   if (newSize < 0) newSize = 0;
@@ -101,7 +106,9 @@ int64_t TBytesStream::Read(void* buffer, int64_t count) {
 
 int64_t TBytesStream::Write(const void*, int64_t) { throw EWriteError::ShortWrite(); }
 
-int64_t TBytesStream::Seek(int64_t offset, Origin origin) { return SeekInBytes(Size(), position_, offset, origin); }
+int64_t TBytesStream::Seek(int64_t offset, Origin origin) {
+  return SeekInBytes(Size(), position_, offset, origin);
+}
 
 void TBytesStream::SetSize(int64_t) { throw EStreamError("Can't write to a read-only stream"); }
 
@@ -136,8 +143,9 @@ TFileStream::TFileStream(const std::string& fileName, Mode mode) : name_(fileNam
   }
   if (S_ISDIR(st.st_mode) || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) {
     Close();
-    throw EFOpenError::CannotOpen(fileName, S_ISDIR(st.st_mode) ? SystemErrorText(EISDIR)
-                                                                : std::string("Not a regular file or a pipe"));
+    throw EFOpenError::CannotOpen(fileName, S_ISDIR(st.st_mode)
+                                                ? SystemErrorText(EISDIR)
+                                                : std::string("Not a regular file or a pipe"));
   }
   if (!S_ISREG(st.st_mode) || st.st_size == 0) SpoolToTemporary();
 }
@@ -259,22 +267,21 @@ bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& t
   if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
     throw EFOpenError::CannotOpen(fileName, std::string("Not a regular file or a pipe"));
   if (S_ISREG(st.st_mode) && st.st_size > mostBytes) return false;
-  // A regular file is read at its size (one that says 0, as under /proc, in
-  // chunks); one more byte than allowed tells a pipe that is too long.
-  const int64_t chunk = int64_t{1} << 16;
-  // Room for all that may come, taken once: growing by doubling would hold
-  // the old copy and a new one twice its size at the end.
-  if (!S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(mostBytes) + 1);
+  // Room for all that may come, taken once (a file at its size, anything
+  // else at the bound): growing by doubling would hold the old copy and a
+  // new one twice its size at the end. One byte more than allowed tells an
+  // input that is too long.
+  const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
+  text.reserve(static_cast<size_t>(sized ? st.st_size : mostBytes) + 1);
+  constexpr int64_t kChunk = int64_t{1} << 16;
   for (;;) {
     const size_t done = text.size();
-    const int64_t want = std::min<int64_t>(mostBytes + 1 - static_cast<int64_t>(done),
-                                           S_ISREG(st.st_mode) && st.st_size > 0 ? st.st_size + 1 - static_cast<int64_t>(done)
-                                                                                  : chunk);
+    const int64_t want = std::min<int64_t>(kChunk, mostBytes + 1 - static_cast<int64_t>(done));
     if (want <= 0) break;
     text.resize(done + static_cast<size_t>(want));
-    const int64_t n = file.Read(text.data() + done, want);
+    const int64_t n = file.Read(text.data() + done, want);  // less only at the end
     text.resize(done + static_cast<size_t>(n));
-    if (n == 0) break;
+    if (n < want) break;
   }
   if (static_cast<int64_t>(text.size()) > mostBytes) {
     text.clear();
