@@ -115,7 +115,9 @@ TEST(RankPatternKeepingLetters, EverySpellingKeepsTheLettersAndTheBestAreTheBest
       scores.push_back(number.score);
       ASSERT_EQ(number.number.size(), digits.digits.size());
       for (size_t i = 0; i < digits.digits.size(); ++i) {
-        if (digits.digits[i] != kAnyDigit) EXPECT_EQ(number.number[i], digits.digits[i]) << number.number;
+        if (digits.digits[i] != kAnyDigit) {
+          EXPECT_EQ(number.number[i], digits.digits[i]) << number.number;
+        }
       }
       // Each run stands as its own group, where it was written.
       std::string dashed = "-" + number.spelling + "-";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // phrases_window_test.cpp - the main window's menu bar and the Phrases
 // window, driven through their real widgets.
+#include "gui/phrases/phrases_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +19,6 @@
 
 #include "gui/app/main_menu.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "gui/phrases/phrases_window.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -78,7 +79,7 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_EQ(mainWindow->DictionaryInUse()->code, "en");
   EXPECT_FALSE(AboutText(mainWindow->DictionaryInUse()).contains("in use"));
   const LanguageDictionary slovak{"sk",       "Sloven\xE8ina", "sk.dict", "aspell-sk 2.04+ds.3",
-                                  "expanded", 780842};
+                                  "expanded", 780842,          ""};
   EXPECT_TRUE(AboutText(&slovak).endsWith(QString::fromUtf8(
       "The dictionary in use, Slovenčina, is made from the Debian package aspell-sk 2.04+ds.3 and "
       "comes under its licence, which the package's copyright file gives "
@@ -264,9 +265,9 @@ TEST_F(PhrasesWindowTest, AnEmptyNumberAsksForOneAndEscCloses) {
   QTest::mouseClick(phrasesUi.ButtonSpell, Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Insert telephone number");
-  for (QWidget* control : std::initializer_list<QWidget*>{phrasesUi.EditNumber, phrasesUi.ButtonSpell,
-                                                          phrasesUi.ListSpellings, phrasesUi.lCount,
-                                                          phrasesUi.ButtonClose}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{phrasesUi.EditNumber, phrasesUi.ButtonSpell, phrasesUi.ListSpellings,
+                                       phrasesUi.lCount, phrasesUi.ButtonClose}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
   }
   QTest::keyClick(&phrases, Qt::Key_Escape);
