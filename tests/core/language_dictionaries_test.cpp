@@ -33,6 +33,11 @@ class LanguageFolder : public testing_support::TempFolderTest {
     BuildDictionaryFile(Path("list.txt"), Path(code + ".dict"));
   }
   std::string Folder() const { return dir_.string(); }
+  // The folder the tool finds the dictionaries in while it lives.
+  struct ChosenFolder {
+    explicit ChosenFolder(const std::string& path) { setenv("VORLANDIX_DICTIONARIES", path.c_str(), 1); }
+    ~ChosenFolder() { unsetenv("VORLANDIX_DICTIONARIES"); }
+  };
 };
 
 TEST_F(LanguageFolder, CatalogueListsEnglishThenTheInstalledFilesWithTheirFigures) {
@@ -118,10 +123,7 @@ TEST_F(LanguageFolder, ToolReportsAnUnknownCodeAsAWrongCallAndADamagedFileAsAFai
   EXPECT_EQ(RunTool({"--language", "sk"}).code, 2);
 
   Write("sk.dict", "ZEXO\x1A" "LH5 and then nothing of a stream");
-  struct Folder {
-    explicit Folder(const std::string& path) { setenv("VORLANDIX_DICTIONARIES", path.c_str(), 1); }
-    ~Folder() { unsetenv("VORLANDIX_DICTIONARIES"); }
-  } chosen(dir_.string());
+  const ChosenFolder chosen(dir_.string());
   for (const Args& call : {Args{"search", "2255"}, Args{"dictionary"}, Args{"phrases", "2255"},
                            Args{"rank", "--range", "2255000-2255009"}}) {
     SCOPED_TRACE(call[0]);
@@ -158,10 +160,7 @@ TEST_F(LanguageFolder, ListingChecksEveryFileAndNeverWaitsOnAFifo) {
         "sk\t2000\taspell-sk\x1b]0;owned\x07\texpanded\t0\n"
         "cs\t99999999999999999999\twhatever\texpanded\t0\n");
 
-  struct ChosenFolder {
-    explicit ChosenFolder(const std::string& path) { setenv("VORLANDIX_DICTIONARIES", path.c_str(), 1); }
-    ~ChosenFolder() { unsetenv("VORLANDIX_DICTIONARIES"); }
-  } chosen(dir_.string());
+  const ChosenFolder chosen(dir_.string());
 
   const std::vector<LanguageDictionary> installed = InstalledDictionaries(Folder());
   ASSERT_EQ(installed.size(), 7u);  // en sk cs pl hu de hr
