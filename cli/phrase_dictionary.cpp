@@ -5,15 +5,17 @@
 #include <charconv>
 
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/language_dictionaries.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/language_word_counts.h"
 #include "phrases/phrase_speller.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
 namespace vx::cli {
 
-const OptionDefinition kContainsOption = {
-    "contains", 0, "WORD[,WORD...]", "only spellings that have one of the words as a group"};
+const OptionDefinition kContainsOption = {"contains", 0, "WORD[,WORD...]",
+                                          "only spellings that have one of the words as a group"};
 
 namespace {
 
@@ -22,7 +24,8 @@ std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayo
   size_t start = 0;
   for (;;) {
     const size_t comma = list.find(',', start);
-    const std::string typed = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string typed =
+        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     std::string word;
     switch (ReadRequiredWord(Utf8ToCp1250(typed), word, layout)) {
       case RequiredWordFault::kNone:
@@ -30,8 +33,8 @@ std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayo
       case RequiredWordFault::kEmpty:
         throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
       case RequiredWordFault::kTooLong:
-        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " + std::to_string(kMaxPhraseDigits) +
-                         " letters");
+        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " +
+                         std::to_string(kMaxPhraseDigits) + " letters");
       case RequiredWordFault::kNoLetterKey:
         throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
     }
@@ -61,17 +64,33 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
   return count;
 }
 
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary) {
+namespace {
+
+const WordFrequencies& PhraseCountsOf(const DictionarySource& source, const char* command, Streams& io) {
+  if (source.kind != DictionarySource::Kind::Language) return EmbeddedWordFrequencies();
+  const LanguageCounts counts = LanguageCountsOf(source.fileName, DictionaryFolder());
+  if (!counts.problem.empty())
+    io.err << "vorlandix-cli " << command << ": " << Escaped(counts.problem) << "; no word is weighed\n";
+  return counts.counts != nullptr ? *counts.counts : EmbeddedWordFrequencies();
+}
+
+}  // namespace
+
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const char* command,
+                                             Streams& io) {
   TStringList entries;
   LoadDictionaryEntries(dictionary.source, entries);
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
   // A required word spells even where the vocabulary lacks it.
-  return PhraseVocabulary(entries, EmbeddedWordFrequencies(), builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut,
-                          dictionary.required, LayoutOf(dictionary.source));
+  return PhraseVocabulary(entries, PhraseCountsOf(dictionary.source, command, io),
+                          builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut, dictionary.required,
+                          LayoutOf(dictionary.source));
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary), LayoutOf(dictionary.source));
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const char* command,
+                                             Streams& io) {
+  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, command, io),
+                                       LayoutOf(dictionary.source));
 }
 
 }  // namespace vx::cli

@@ -5,8 +5,9 @@
 //
 // The embedded dictionary comes with the often-said words of the built-in
 // word counts; a word list or packed dictionary given with --word-list or
-// --packed is the vocabulary by itself. Either way the built-in counts weigh
-// the words.
+// --packed is the vocabulary by itself, weighed by the built-in counts.
+// Another language's dictionary (--language) is weighed by that language's
+// own counts, which also leave its abbreviations and fragments out.
 #pragma once
 
 #include <memory>
@@ -40,8 +41,12 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
 
 // The vocabulary of the dictionary: its words (and the often-said ones, for
 // the embedded dictionary) and the required words, weighed, sorted by text.
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary);
+// A language whose counts cannot be read spells with its words unweighed,
+// and command says so on io.err.
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const char* command,
+                                             Streams& io);
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary);
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const char* command,
+                                             Streams& io);
 
 }  // namespace vx::cli

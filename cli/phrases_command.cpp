@@ -48,7 +48,8 @@ PhrasesOptions ParsePhrasesOptions(const ParsedArgs& args) {
   }
   options.vocabulary = args.Has("vocabulary");
   if (options.vocabulary && !args.Operands().empty()) {
-    throw UsageError("unexpected argument " + Quoted(args.Operands().front()) + " (--vocabulary takes no NUMBER)");
+    throw UsageError("unexpected argument " + Quoted(args.Operands().front()) +
+                     " (--vocabulary takes no NUMBER)");
   }
   for (const std::string& operand : args.Operands()) options.numbers.push_back(Digits(operand));
   return options;
@@ -64,7 +65,7 @@ void PrintSpellings(PhraseSpeller& speller, const PhrasesOptions& options, const
 }
 
 int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
-  for (const PhraseWord& word : LoadPhraseVocabulary(options.dictionary)) {
+  for (const PhraseWord& word : LoadPhraseVocabulary(options.dictionary, "phrases", io)) {
     io.out << Cp1250ToUtf8(word.text) << '\t' << word.code << '\t' << word.weight << '\n';
   }
   CheckOutput(io);
@@ -74,7 +75,7 @@ int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
 int Run(const ParsedArgs& args, Streams& io) {
   const PhrasesOptions options = ParsePhrasesOptions(args);
   if (options.vocabulary) return PrintVocabulary(options, io);
-  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary);
+  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary, "phrases", io);
   PhraseSpeller speller(*index);
   speller.SetRequiredWords(options.dictionary.required);
   std::vector<Spelling> spellings;

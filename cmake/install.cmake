@@ -64,7 +64,7 @@ endforeach()
 # The dictionaries of the other languages, packed at build time; both
 # programs (and their tests) wait for them.
 install(DIRECTORY ${VORLANDIX_DICTIONARY_BUILD_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlandix/dictionaries
-        FILES_MATCHING PATTERN "*.dict" PATTERN "languages.tsv")
+        FILES_MATCHING PATTERN "*.dict" PATTERN "*.counts" PATTERN "languages.tsv")
 add_dependencies(vorlandix-cli vorlandix_language_dictionaries)
 if(VORLANDIX_BUILD_GUI)
   add_dependencies(vorlandix vorlandix_language_dictionaries)
@@ -73,8 +73,9 @@ endif()
 # Licence and notices; each dictionary's source's copyright file beside them.
 file(GLOB language_copyrights CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dictionary/languages/*.copyright)
 foreach(copyright ${language_copyrights})
-  get_filename_component(code ${copyright} NAME_WE)
-  install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlandix RENAME dictionary-${code}.copyright)
+  # cs.copyright (the dictionary's sources), cs.counts.copyright (its counts')
+  get_filename_component(name ${copyright} NAME)
+  install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlandix RENAME dictionary-${name})
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
               ${CMAKE_SOURCE_DIR}/dictionary/engl2.copyright

@@ -173,54 +173,59 @@ std::string HeaderProblem(const THeaderBytes& header, int64_t fileSize) {
 }
 
 // The packed bytes of fileName, whole when wholeFile, else its header alone.
-// Raises DictionaryFileError naming the file for anything that is not a
-// readable regular file of a dictionary's size.
-std::vector<unsigned char> ReadPackedFile(const std::string& fileName, bool wholeFile, int64_t& fileSize) {
+// Raises DictionaryFileError naming the file (what it is to be: "dictionary",
+// "word counts") for anything that is not a readable regular file of a
+// dictionary's size.
+std::vector<unsigned char> ReadPackedFile(const std::string& fileName, bool wholeFile, int64_t& fileSize,
+                                          std::string_view what = "dictionary") {
+  const std::string described = std::string(what) + " file " + fileName;
   Descriptor file;
   struct stat info {};
   int errorNumber = 0;
   if (!OpenRegularFile(fileName, file, info, errorNumber)) {
-    if (errorNumber == 0) throw DictionaryFileError("the dictionary " + fileName + " is not a file");
-    throw DictionaryFileError("cannot open the dictionary file " + fileName + ": " +
-                              SystemErrorText(errorNumber));
+    if (errorNumber == 0)
+      throw DictionaryFileError("the " + std::string(what) + " " + fileName + " is not a file");
+    throw DictionaryFileError("cannot open the " + described + ": " + SystemErrorText(errorNumber));
   }
-  if (info.st_size == 0) throw DictionaryFileError("the dictionary file " + fileName + " is empty");
+  if (info.st_size == 0) throw DictionaryFileError("the " + described + " is empty");
   if (info.st_size > kMostPackedBytes)
-    throw DictionaryFileError("the dictionary file " + fileName + " is too large to be a dictionary");
+    throw DictionaryFileError("the " + described + " is too large to be a dictionary");
   fileSize = info.st_size;
   std::vector<unsigned char> packed(wholeFile
                                         ? static_cast<size_t>(info.st_size)
                                         : std::min<size_t>(kHeaderSize, static_cast<size_t>(info.st_size)));
   size_t done = 0;
   if (!ReadAll(file.fd, packed.data(), packed.size(), done, errorNumber))
-    throw DictionaryFileError("cannot read the dictionary file " + fileName + ": " +
-                              SystemErrorText(errorNumber));
+    throw DictionaryFileError("cannot read the " + described + ": " + SystemErrorText(errorNumber));
   packed.resize(done);
   return packed;
 }
 
-DictionaryFileError Damaged(const std::string& fileName, const std::string& why) {
-  return DictionaryFileError("the dictionary file " + fileName + " is damaged: " + why);
+DictionaryFileError Damaged(const std::string& fileName, const std::string& why,
+                            std::string_view what = "dictionary") {
+  return DictionaryFileError("the " + std::string(what) + " file " + fileName + " is damaged: " + why);
 }
 
 // Raises DictionaryFileError when the header of packed, a file of fileSize
 // bytes, cannot begin a dictionary.
-void CheckHeader(const std::string& fileName, std::span<const unsigned char> packed, int64_t fileSize) {
+void CheckHeader(const std::string& fileName, std::span<const unsigned char> packed, int64_t fileSize,
+                 std::string_view what = "dictionary") {
   if (packed.size() < static_cast<size_t>(kHeaderSize))
-    throw Damaged(fileName, "too short for a packed dictionary");
+    throw Damaged(fileName, "too short for a packed dictionary", what);
   THeaderBytes header{};
   std::copy_n(packed.begin(), kHeaderSize, header.begin());
   if (const std::string problem = HeaderProblem(header, fileSize); !problem.empty())
-    throw Damaged(fileName, problem);
+    throw Damaged(fileName, problem, what);
 }
 
 // The whole packed file, its header checked against its size. The builder
 // always writes the header; anything else would be taken for plain text by
 // the unpacking.
-std::vector<unsigned char> ReadDictionaryFile(const std::string& fileName) {
+std::vector<unsigned char> ReadDictionaryFile(const std::string& fileName,
+                                              std::string_view what = "dictionary") {
   int64_t fileSize = 0;
-  std::vector<unsigned char> packed = ReadPackedFile(fileName, true, fileSize);
-  CheckHeader(fileName, packed, fileSize);
+  std::vector<unsigned char> packed = ReadPackedFile(fileName, true, fileSize, what);
+  CheckHeader(fileName, packed, fileSize, what);
   return packed;
 }
 
@@ -253,6 +258,19 @@ std::string DictionaryFolder() {
 
 std::string DictionaryFileName(const std::string& folder, std::string_view code) {
   return folder + "/" + std::string(code) + ".dict";
+}
+
+std::string WordCountsFileName(const std::string& folder, std::string_view code) {
+  return folder + "/" + std::string(code) + ".counts";
+}
+
+void LoadWordCountLines(const std::string& fileName, TStringList& lines) {
+  const std::vector<unsigned char> packed = ReadDictionaryFile(fileName, "word counts");
+  try {
+    UnpackWordList(packed, lines);
+  } catch (const std::exception& e) {
+    throw Damaged(fileName, e.what(), "word counts");
+  }
 }
 
 std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder) {

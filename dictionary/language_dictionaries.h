@@ -58,6 +58,16 @@ std::string DictionaryFolder();
 // The file of a language's dictionary in folder: FOLDER/CODE.dict.
 std::string DictionaryFileName(const std::string& folder, std::string_view code);
 
+// The file of a language's word counts in folder: FOLDER/CODE.counts, a
+// word list packed as a dictionary is whose lines are "WORD COUNT" or
+// "WORD -" (phrases/language_word_counts.h reads them).
+std::string WordCountsFileName(const std::string& folder, std::string_view code);
+
+// Replaces lines by the unpacked lines of the word counts file fileName;
+// raises DictionaryFileError naming the file when it is missing, not a
+// file, unreadable or damaged, lines then as they were.
+void LoadWordCountLines(const std::string& fileName, TStringList& lines);
+
 // English first, then each known language whose file is in folder, in the
 // order of KnownLanguages. Each file is looked at without being read whole
 // (a FIFO is never opened to wait for a writer): one that cannot be a

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/language_dictionaries.h"
 #include "keypad/number_search.h"
+#include "phrases/language_word_counts.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "platform/two_threads.h"
@@ -38,17 +39,40 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
   return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
 }
 
+namespace {
+
+// The language's own word counts, read from the folder of its dictionary.
+void AddLanguageCounts(PreparedDictionary& prepared, std::string_view code, const std::string& folder) {
+  LanguageCounts counts = LanguageCountsOf(code, folder);
+  prepared.languageCounts = counts.counts;
+  prepared.countsProblem = std::move(counts.problem);
+}
+
+}  // namespace
+
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
-  return PrepareDictionary(LoadLanguageEntries(dictionary), KeypadOfLanguage(dictionary.code));
+  PreparedDictionary prepared =
+      PrepareDictionary(LoadLanguageEntries(dictionary), KeypadOfLanguage(dictionary.code));
+  if (!dictionary.fileName.empty()) {
+    const size_t slash = dictionary.fileName.rfind('/');
+    AddLanguageCounts(prepared, dictionary.code,
+                      slash == std::string::npos ? std::string(".") : dictionary.fileName.substr(0, slash));
+  }
+  return prepared;
 }
 
 PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
-  return PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
+  PreparedDictionary prepared = PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
+  AddLanguageCounts(prepared, code, folder);
+  return prepared;
 }
 
-void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
-  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout);
-  prepared.phraseFrequencies = &frequencies;
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
+                    FrequentWords frequentWords) {
+  const WordFrequencies& counts = prepared.languageCounts != nullptr ? *prepared.languageCounts : frequencies;
+  prepared.phrases =
+      std::make_unique<PhraseIndex>(*prepared.entries, counts, frequentWords, *prepared.layout);
+  prepared.phraseFrequencies = &counts;
   prepared.phraseFrequentWords = frequentWords;
 }
 
@@ -63,6 +87,8 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
   entries_->Clear();
   entries_->AddStrings(prepared.entries->TakeItems());
   layout_ = prepared.layout;
+  languageCounts_ = prepared.languageCounts;
+  countsProblem_ = std::move(prepared.countsProblem);
   searchIndex_ = std::move(prepared.searchIndex);
   searchIndexChanges_ = entries_->Changes();
   byLength_ = std::move(prepared.byLength);
@@ -91,9 +117,11 @@ const EntriesByLength& Lexicon::ByLength() {
   return *byLength_;
 }
 
-const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
-  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
-      phraseIndexFrequentWords_ != frequentWords_ || &phraseIndex_->Layout() != layout_) {
+const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn) {
+  const WordFrequencies& frequencies = languageCounts_ != nullptr ? *languageCounts_ : builtIn;
+  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
+      phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
+      &phraseIndex_->Layout() != layout_) {
     phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;

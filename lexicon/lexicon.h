@@ -41,6 +41,11 @@ struct PreparedDictionary {
   std::unique_ptr<EntriesByLength> byLength;
   // The keys of its language, which its codes were made with.
   const KeypadLayout* layout = &EnglishKeypad();
+  // The word counts of its language, which weigh its spellings; null for
+  // English, whose counts are whatever Phrases is handed. countsProblem
+  // tells why a language's own counts could not be read ("" when they were).
+  const WordFrequencies* languageCounts = nullptr;
+  std::string countsProblem;
   // Made only by PreparePhrases: for a Phrases window that is to find it
   // ready. It spells with the often-said words of phraseFrequencies, added
   // or left out as phraseFrequentWords says.
@@ -51,7 +56,8 @@ struct PreparedDictionary {
 
 // The entry list, the search index and the entries by length of entries,
 // made side by side on two threads, with the keys of layout.
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout = EnglishKeypad());
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries,
+                                     const KeypadLayout& layout = EnglishKeypad());
 // Unpacks a packed dictionary (English's keys) and prepares it; raises what
 // LoadDictionary raises.
 PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
@@ -59,10 +65,12 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
 // prepares it with its language's keys; raises what LoadLanguageDictionary
 // raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
-PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
+PreparedDictionary PrepareLanguageDictionary(std::string_view code,
+                                             const std::string& folder = DictionaryFolder());
 // Adds the phrase speller's index (the entries and the often-said words of
-// frequencies, which must outlive it). For a large dictionary it takes
-// several times the rest of the preparing, so it is its own step.
+// frequencies, which must outlive it; a language's own counts instead when
+// it has them). For a large dictionary it takes several times the rest of
+// the preparing, so it is its own step.
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
                     FrequentWords frequentWords = FrequentWords::kAdd);
 
@@ -105,13 +113,19 @@ class Lexicon {
   // searches as the user types.
   const EntriesByLength& ByLength();
   // The index the phrase speller spells with: the entries and the often-said
-  // words of frequencies, which weigh them and must outlive the index.
+  // words of frequencies, which weigh them and must outlive the index. A
+  // dictionary of another language is weighed by its own counts instead.
   const PhraseIndex& Phrases(const WordFrequencies& frequencies);
+  // Why the adopted language's own counts could not be read; "" when they
+  // were or the language has none of its own.
+  const std::string& CountsProblem() const { return countsProblem_; }
 
  private:
   std::vector<uint32_t> filtered_;
   std::unique_ptr<TStringList> entries_;
   const KeypadLayout* layout_ = &EnglishKeypad();
+  const WordFrequencies* languageCounts_ = nullptr;
+  std::string countsProblem_;
   std::unique_ptr<DictionaryIndex> searchIndex_;
   uint64_t searchIndexChanges_ = 0;
   std::unique_ptr<EntriesByLength> byLength_;

@@ -38,20 +38,25 @@ size_t SharedLength(const std::string_view* previous, std::string_view code) {
 
 }  // namespace
 
-std::string SpellableCode(std::string_view word, const KeypadLayout& layout) { return EntryCode(word, word, layout); }
+std::string SpellableCode(std::string_view word, const KeypadLayout& layout) {
+  return EntryCode(word, word, layout);
+}
 
 namespace {
 
 // Calls add(code, text) for every word of the vocabulary: each dictionary
-// entry's word in capitals, then, with kAdd, each word said often enough in
-// the counts. A word that cannot stand as a group comes with an empty code.
+// entry's word in capitals that the counts do not leave out, then, with
+// kAdd, each word said often enough in the counts. A word that cannot stand
+// as a group comes with an empty code.
 template <typename Add>
 void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
                            FrequentWords frequentWords, const KeypadLayout& layout, Add add) {
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
   for (size_t i = 1; i < items.size(); ++i) {
     const AnsiString word = EntryWord(items[i]);
-    add(EntryCode(items[i], word, layout), AnsiUpperCase(word));
+    AnsiString text = AnsiUpperCase(word);
+    if (frequencies.LeftOut(text)) continue;
+    add(EntryCode(items[i], word, layout), std::move(text));
   }
   if (frequentWords == FrequentWords::kAdd) {
     for (const auto& [word, count] : frequencies.Counts()) {
@@ -62,8 +67,9 @@ void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequ
 
 }  // namespace
 
-std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                                         FrequentWords frequentWords, std::span<const std::string> extraWords,
+std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
+                                         const WordFrequencies& frequencies, FrequentWords frequentWords,
+                                         std::span<const std::string> extraWords,
                                          const KeypadLayout& layout) {
   std::vector<PhraseWord> words;
   const auto add = [&](std::string code, std::string text) {
@@ -71,24 +77,28 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, c
     const int weight = CommonnessWeight(frequencies.Count(text));
     words.push_back({std::move(text), std::move(code), weight});
   };
-  words.reserve(dictionaryEntries.Items().size() + (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
+  words.reserve(dictionaryEntries.Items().size() +
+                (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
   ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, add);
   for (const std::string& word : extraWords) add(SpellableCode(word, layout), AnsiUpperCase(word));
   // Two entries may differ only where the capitals no longer tell them apart.
-  std::sort(words.begin(), words.end(), [](const PhraseWord& a, const PhraseWord& b) { return a.text < b.text; });
+  std::sort(words.begin(), words.end(),
+            [](const PhraseWord& a, const PhraseWord& b) { return a.text < b.text; });
   words.erase(std::unique(words.begin(), words.end(),
                           [](const PhraseWord& a, const PhraseWord& b) { return a.text == b.text; }),
               words.end());
   return words;
 }
 
-PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout) : layout_(&layout) {
+PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout)
+    : layout_(&layout) {
   std::vector<const PhraseWord*> words;
   words.reserve(vocabulary.size());
   for (const PhraseWord& word : vocabulary) words.push_back(&word);
   Build(
       words, [](const PhraseWord* w) { return std::string_view(w->text); },
-      [](const PhraseWord* w) { return std::string_view(w->code); }, [](const PhraseWord* w) { return w->weight; });
+      [](const PhraseWord* w) { return std::string_view(w->code); },
+      [](const PhraseWord* w) { return w->weight; });
 }
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
@@ -131,7 +141,9 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
     return textOf(a) < textOf(b);
   });
   words.erase(std::unique(words.begin(), words.end(),
-                          [&](const Word& a, const Word& b) { return codeOf(a) == codeOf(b) && textOf(a) == textOf(b); }),
+                          [&](const Word& a, const Word& b) {
+                            return codeOf(a) == codeOf(b) && textOf(a) == textOf(b);
+                          }),
               words.end());
   // Sized for the distinct prefixes at most half full: a smaller table keeps
   // more of the walk in the cache. With the codes in order, the prefixes a
@@ -159,7 +171,8 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
-    for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w) textSize += sizeof(uint16_t) + textOf(words[w]).size();
+    for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w)
+      textSize += sizeof(uint16_t) + textOf(words[w]).size();
     first = end;
   }
   text_.reserve(textSize);

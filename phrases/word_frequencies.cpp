@@ -36,14 +36,23 @@ WordFrequencies::WordFrequencies(const TStringList& lines) {
   SortAndMerge();
 }
 
-WordFrequencies::WordFrequencies(std::initializer_list<std::pair<std::string, uint32_t>> counts) : counts_(counts) {
+WordFrequencies::WordFrequencies(std::initializer_list<std::pair<std::string, uint32_t>> counts)
+    : counts_(counts) {
   SortAndMerge();
+}
+
+WordFrequencies::WordFrequencies(std::vector<std::pair<std::string, uint32_t>> counts,
+                                 std::vector<std::string> leftOut)
+    : counts_(std::move(counts)), leftOut_(std::move(leftOut)) {
+  SortAndMerge();
+  std::sort(leftOut_.begin(), leftOut_.end());
 }
 
 // The data file comes sorted; anything else is sorted here.
 void WordFrequencies::SortAndMerge() {
   const auto byWord = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(counts_.begin(), counts_.end(), byWord)) std::stable_sort(counts_.begin(), counts_.end(), byWord);
+  if (!std::is_sorted(counts_.begin(), counts_.end(), byWord))
+    std::stable_sort(counts_.begin(), counts_.end(), byWord);
   size_t kept = 0;
   for (size_t i = 0; i < counts_.size(); ++i) {
     if (kept > 0 && counts_[kept - 1].first == counts_[i].first) {
@@ -60,6 +69,10 @@ uint32_t WordFrequencies::Count(std::string_view word) const {
   const auto it = std::lower_bound(counts_.begin(), counts_.end(), word,
                                    [](const auto& entry, std::string_view w) { return entry.first < w; });
   return it != counts_.end() && it->first == word ? it->second : 0;
+}
+
+bool WordFrequencies::LeftOut(std::string_view word) const {
+  return std::binary_search(leftOut_.begin(), leftOut_.end(), word, std::less<>());
 }
 
 }  // namespace vx

@@ -44,8 +44,16 @@ class WordFrequencies {
   // Words in capitals (Windows-1250) with their counts.
   WordFrequencies(std::initializer_list<std::pair<std::string, uint32_t>> counts);
 
+  // Counts and the words that spellings leave out (in capitals): a
+  // language's own counts (phrases/language_word_counts.h).
+  WordFrequencies(std::vector<std::pair<std::string, uint32_t>> counts, std::vector<std::string> leftOut);
+
   // The count of word (in capitals); 0 when it is not counted.
   uint32_t Count(std::string_view word) const;
+  // Whether word (in capitals) is a dictionary entry that is no word to
+  // spell with (an abbreviation, a symbol, a fragment): it never joins the
+  // phrase vocabulary.
+  bool LeftOut(std::string_view word) const;
   size_t Size() const { return counts_.size(); }
   // Every word and its count, sorted by word.
   const std::vector<std::pair<std::string, uint32_t>>& Counts() const { return counts_; }
@@ -53,6 +61,7 @@ class WordFrequencies {
  private:
   void SortAndMerge();
   std::vector<std::pair<std::string, uint32_t>> counts_;
+  std::vector<std::string> leftOut_;  // sorted
 };
 
 }  // namespace vx

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the word counts of the other languages, dictionary/languages/
+# CODE.counts.txt, which weigh the words a spelling of a number may use and
+# keep abbreviations and fragments out of it. Each language is weighed by
+# text in that language and by its own base forms, never by the English
+# counts (scripts/language_counts.py says how):
+#
+#   cs  Czech National Corpus sample (dasher-data), fortunes-cs; base forms
+#       of dict-freedict-ces-eng (aspell-cs lists every form as a stem, so
+#       its stems tell nothing; the same holds for aspell-sl and aspell-hr)
+#   sk  the Slovak quotations of fortunes-cs; base forms of aspell-sk and
+#       dict-freedict-slk-eng
+#   pl  Polish training text of dasher-data, fortunes-pl; base forms of
+#       aspell-pl and dict-freedict-pol-eng
+#   hu  Hungarian training text of dasher-data; base forms of aspell-hu
+#       (the stems that take affixes) and dict-freedict-hun-eng
+#   de  German training text of dasher-data, fortunes-de; base forms of
+#       aspell-de and dict-freedict-deu-eng
+#   sl  base forms of dict-freedict-slv-eng (Debian packages no Slovene
+#       prose)
+#   hr  base forms of dict-freedict-hrv-eng (nor Croatian)
+#
+# Every language also takes the word list of its Tesseract model
+# (tesseract-ocr-CODE: words of web text) as a list of its commoner words.
+#
+# Beside each file its sources' copyright notices (CODE.counts.copyright),
+# which the build installs with the dictionaries. The two-letter words each
+# language really has are the reviewed lists below; its other two-letter
+# entries (KM, SS, CC…) never spell.
+#
+# Only remaking the files needs these packages; building and running do not.
+# Usage: scripts/make-language-counts.sh [CODE...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=dictionary/languages
+fortunes=/usr/share/games/fortunes
+dasher=/usr/share/dasher
+freedict=/usr/share/dictd
+
+declare -A two_letter=(
+  [sk]="aj,ak,až,by,či,čo,do,ja,je,ju,im,ku,ma,mi,my,na,ne,no,od,on,os,po,sa,si,so,ta,ti,to,tu,ty,úd,úľ,um,už,vo,vy,za,ze,zo,že,ňu"
+  [cs]="až,by,co,či,čí,do,já,je,ji,jí,ke,má,mi,mu,my,na,ne,ni,ní,no,od,on,po,se,si,ta,ti,to,tu,ty,úd,úl,už,ve,vy,za,ze,že"
+  [pl]="aż,bo,by,ci,co,do,go,iż,ja,ją,je,ku,ma,mi,mu,my,na,ni,no,od,on,oś,po,są,ta,te,to,tu,ty,ul,we,wy,za,ze,że"
+  [hu]="az,ág,ál,ár,ás,be,eb,ék,el,él,én,ér,és,év,ez,éj,ép,fő,ha,íj,ír,is,ív,íz,jó,ki,le,ma,mi,ne,nő,ok,ól,ón,ön,öl,öt,öv,őr,ők,őz,sí,só,te,tó,tő,új,úr,út,ül,üt"
+  [de]="ab,am,an,da,du,ei,er,es,im,in,ja,ob,öl,so,um,wo,zu"
+  [sl]="bo,če,da,do,ga,in,iz,ja,je,ji,jo,ki,ko,mi,mu,na,ne,ni,no,ob,od,on,os,pa,po,se,si,so,ta,te,ti,to,tu,um,va,vi,za,že"
+  [hr]="bi,ću,će,da,do,ga,ih,iz,ja,je,ju,ko,li,mi,mu,na,ne,ni,no,od,on,os,pa,po,se,si,su,ta,te,ti,to,tu,um,uz,vi,za"
+)
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+need() {
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      { echo "make-language-counts: install $package" >&2; exit 1; }
+  done
+}
+
+# The fortune files of a folder that are UTF-8 text (the .dat indexes and the
+# .u8 links aside), but for the names given.
+fortune_files() {
+  local dir=$1 f
+  shift
+  for f in "$dir"/*; do
+    case "$f" in *.dat | *.u8) continue ;; esac
+    [[ " $* " == *" $(basename "$f") "* ]] && continue
+    case "$(file -b --mime-encoding "$f")" in utf-8 | us-ascii) echo "$f" ;; esac
+  done
+}
+
+# The base forms of an aspell dictionary (the stems that take affixes) and of
+# a freedict index, UTF-8.
+stems() { aspell -l "$1" --encoding=utf-8 dump master | grep / | cut -d/ -f1 >"$tmp/$1.stems"; }
+# The word list of Tesseract's model of the language (words of web text),
+# UTF-8.
+common_words() {
+  local code=$1 model=/usr/share/tesseract-ocr/5/tessdata/$1.traineddata
+  (cd "$tmp" && combine_tessdata -u "$model" "$code." >/dev/null 2>&1 &&
+    dawg2wordlist "$code.lstm-unicharset" "$code.lstm-word-dawg" "$code.common" >/dev/null 2>&1)
+}
+headwords() { cut -f1 "$freedict/freedict-$1-eng.index" | grep -v '^00database' >"$tmp/$1.headwords"; }
+
+make_counts() {
+  local code=$1 freedict_code=$2 syllabic=$3 with_stems=$4
+  shift 4
+  local texts=("$@") args=()
+  for text in "${texts[@]}"; do args+=(--text "$text"); done
+  if [ "$with_stems" = stems ]; then
+    stems "$code"
+    args+=(--base "$tmp/$code.stems")
+  fi
+  headwords "$freedict_code"
+  common_words "$freedict_code"
+  [ "$syllabic" = yes ] && args+=(--syllabic)
+  python3 scripts/language_counts.py "$out/$code.txt" "${args[@]}" --base "$tmp/$freedict_code.headwords" \
+    --common "$tmp/$freedict_code.common" \
+    --two-letter "${two_letter[$code]}" >"$tmp/$code.counts" 2>"$tmp/$code.report" ||
+    { cat "$tmp/$code.report" >&2; exit 1; }
+  iconv -f UTF-8 -t CP1250 "$tmp/$code.counts" | sed 's/$/\r/' >"$out/$code.counts.txt"
+  echo "make-language-counts: $code: $(cat "$tmp/$code.report")"
+}
+
+# The copyright notices of the packages a language's counts come from.
+notices() {
+  local code=$1
+  shift
+  {
+    echo "The word counts of $code.dict come from these Debian packages' texts and word lists."
+    for package in "$@"; do
+      printf '\n===== %s %s =====\n\n' "$package" "$(dpkg-query -W -f='${Version}' "$package")"
+      cat "/usr/share/doc/$package/copyright"
+    done
+  } >"$out/$code.counts.copyright"
+}
+
+wanted=("$@")
+want() { [ "${#wanted[@]}" -eq 0 ] || [[ " ${wanted[*]} " == *" $1 "* ]]; }
+
+need aspell file tesseract-ocr
+if want cs; then
+  need dasher-data fortunes-cs dict-freedict-ces-eng tesseract-ocr-ces
+  mapfile -t cs_fortunes < <(fortune_files "$fortunes/cs" klasik-sk)
+  make_counts cs ces yes -- "$dasher/training_czech_CS.txt" "${cs_fortunes[@]}"
+  notices cs dasher-data fortunes-cs dict-freedict-ces-eng tesseract-ocr-ces
+fi
+if want sk; then
+  need fortunes-cs aspell-sk dict-freedict-slk-eng tesseract-ocr-slk
+  make_counts sk slk yes stems "$fortunes/cs/klasik-sk"
+  notices sk fortunes-cs aspell-sk dict-freedict-slk-eng tesseract-ocr-slk
+fi
+if want pl; then
+  need dasher-data fortunes-pl aspell-pl dict-freedict-pol-eng tesseract-ocr-pol
+  mapfile -t pl_fortunes < <(fortune_files "$fortunes/pl")
+  make_counts pl pol no stems "$dasher/training_polish_PL.txt" "${pl_fortunes[@]}"
+  notices pl dasher-data fortunes-pl aspell-pl dict-freedict-pol-eng tesseract-ocr-pol
+fi
+if want hu; then
+  need dasher-data aspell-hu dict-freedict-hun-eng tesseract-ocr-hun
+  make_counts hu hun no stems "$dasher/training_hungarian_HU.txt"
+  notices hu dasher-data aspell-hu dict-freedict-hun-eng tesseract-ocr-hun
+fi
+if want de; then
+  need dasher-data fortunes-de aspell-de dict-freedict-deu-eng tesseract-ocr-deu
+  mapfile -t de_fortunes < <(fortune_files "$fortunes/de")
+  make_counts de deu no stems "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
+  notices de dasher-data fortunes-de aspell-de dict-freedict-deu-eng tesseract-ocr-deu
+fi
+if want sl; then
+  need dict-freedict-slv-eng tesseract-ocr-slv
+  make_counts sl slv yes --
+  notices sl dict-freedict-slv-eng tesseract-ocr-slv
+fi
+if want hr; then
+  need dict-freedict-hrv-eng tesseract-ocr-hrv
+  make_counts hr hrv yes --
+  notices hr dict-freedict-hrv-eng tesseract-ocr-hrv
+fi
