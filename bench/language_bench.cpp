@@ -6,6 +6,9 @@
 // time passed is the waiting), the search of a number, the dictionary
 // window's length filter and type-ahead, and the best spellings of numbers.
 // Arg 0 is English, arg 1 Polish; compare the two rows of each benchmark.
+// The switch with the phrase index and the spellings run for every language
+// (args 2-7: Slovak, Czech, Hungarian, German, Slovene, Croatian), each
+// against English's row.
 // The peak_rss_mb counter is the process's peak resident memory after the
 // Polish dictionary and its indexes are made; BM_DictionaryMemory's
 // resident_added_mb what one dictionary with all its indexes keeps.
@@ -14,10 +17,10 @@
 // dictionaries lie beside the programs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,22 +28,25 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/language_dictionaries.h"
+#include "keypad/keypad_layout.h"
 #include "keypad/number_search.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
+#include "phrases/language_word_counts.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
 
 namespace {
 
-const char* const kCodes[] = {"en", "pl"};
+const char* const kCodes[] = {"en", "pl", "sk", "cs", "hu", "de", "sl", "hr"};
+constexpr int kLanguages = 8;
 
 void Load(int which, vx::TStringList& entries) { vx::LoadLanguageDictionary(kCodes[which], entries); }
 
 const vx::TStringList& Entries(int which) {
-  static vx::TStringList lists[2];
-  static bool loaded[2] = {};
+  static vx::TStringList lists[kLanguages];
+  static bool loaded[kLanguages] = {};
   if (!loaded[which]) {
     Load(which, lists[which]);
     loaded[which] = true;
@@ -56,11 +62,16 @@ const vx::DictionaryIndex& SearchIndex(int which) {
 
 const vx::PhraseIndex& Phrases(int which) {
   // Each list as the tool spells with it: English with the often-said words
-  // beside it, Polish alone.
-  static const vx::PhraseIndex en(Entries(0), vx::EmbeddedWordFrequencies());
-  static const vx::PhraseIndex pl(
-      vx::PhraseVocabulary(Entries(1), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kLeaveOut));
-  return which == 0 ? en : pl;
+  // beside it, another language alone, weighed by its own counts.
+  static std::unique_ptr<vx::PhraseIndex> indexes[kLanguages];
+  if (!indexes[which]) {
+    const vx::WordFrequencies* counts = vx::LanguageCountsOf(kCodes[which], vx::DictionaryFolder()).counts;
+    indexes[which] = std::make_unique<vx::PhraseIndex>(
+        vx::PhraseVocabulary(Entries(which), counts != nullptr ? *counts : vx::EmbeddedWordFrequencies(),
+                             which == 0 ? vx::FrequentWords::kAdd : vx::FrequentWords::kLeaveOut),
+        vx::KeypadOfLanguage(kCodes[which]));
+  }
+  return *indexes[which];
 }
 
 // 200 random 10-digit numbers on the letter keys, the same every run.
@@ -117,13 +128,17 @@ BENCHMARK(BM_PrepareDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 // window that is to find it made.
 void BM_PrepareDictionaryAndPhrases(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
+  state.SetLabel(kCodes[which]);
   for (auto _ : state) {
     vx::PreparedDictionary prepared = vx::PrepareLanguageDictionary(kCodes[which]);
     vx::PreparePhrases(prepared, vx::EmbeddedWordFrequencies());
     benchmark::DoNotOptimize(prepared.phrases.get());
   }
 }
-BENCHMARK(BM_PrepareDictionaryAndPhrases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrepareDictionaryAndPhrases)
+    ->DenseRange(0, kLanguages - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Resident memory a dictionary keeps in the window program: the entries,
 // the search index, the entries by length, the list of every length and the
@@ -222,12 +237,14 @@ void BM_TypeAhead(benchmark::State& state) {
   std::mt19937 random(3);
   for (int n = 0; n < 200; ++n) {
     std::string buffer;
-    for (int k = 0, letters = 1 + n % 3; k < letters; ++k) buffer.push_back(static_cast<char>('a' + random() % 26));
+    for (int k = 0, letters = 1 + n % 3; k < letters; ++k)
+      buffer.push_back(static_cast<char>('a' + random() % 26));
     typed.push_back(buffer);
   }
   for (auto _ : state) {
     long rowsFound = 0;
-    for (const std::string& buffer : typed) rowsFound += byLength.TypeAheadMatch(Entries(which), lengths, rows, buffer);
+    for (const std::string& buffer : typed)
+      rowsFound += byLength.TypeAheadMatch(Entries(which), lengths, rows, buffer);
     benchmark::DoNotOptimize(rowsFound);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * typed.size()));
@@ -235,6 +252,7 @@ void BM_TypeAhead(benchmark::State& state) {
 BENCHMARK(BM_TypeAhead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Best20Spellings(benchmark::State& state) {
+  state.SetLabel(kCodes[state.range(0)]);
   vx::PhraseSpeller speller(Phrases(static_cast<int>(state.range(0))));
   std::vector<vx::Spelling> out;
   for (auto _ : state) {
@@ -248,7 +266,7 @@ void BM_Best20Spellings(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Best20Spellings)->DenseRange(0, kLanguages - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

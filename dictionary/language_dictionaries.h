@@ -60,7 +60,7 @@ std::string DictionaryFileName(const std::string& folder, std::string_view code)
 
 // The file of a language's word counts in folder: FOLDER/CODE.counts, a
 // word list packed as a dictionary is whose lines are "WORD COUNT" or
-// "WORD -" (phrases/language_word_counts.h reads them).
+// "WORD -" (phrases/word_frequencies.h reads them).
 std::string WordCountsFileName(const std::string& folder, std::string_view code);
 
 // Replaces lines by the unpacked lines of the word counts file fileName;

@@ -18,20 +18,6 @@
 
 namespace vx {
 
-class TStringList;
-
-// Where a counts file stops making sense: its 1-based line number (the
-// header is line 1) and what is wrong there; line 0 when nothing is.
-struct WordCountsFault {
-  size_t line = 0;
-  std::string what;
-};
-
-// Reads lines (header "Word" at index 0) into counts. A line that is not
-// "WORD COUNT" or "WORD -" (a word of letters, a count from 0 to 4294967295)
-// stops the reading: the fault names it and counts is left as it was.
-WordCountsFault ReadWordCounts(const TStringList& lines, WordFrequencies& counts);
-
 // The counts a language's spellings weigh words by.
 struct LanguageCounts {
   // Null for English, whose counts are built in
@@ -43,8 +29,10 @@ struct LanguageCounts {
   std::string problem;
 };
 
-// No counts for "en"; otherwise the language's CODE.counts in folder, read once and kept for the program's
-// life (the phrase indexes made with them point into them). Safe to call from any thread.
+// No counts for "en"; otherwise the language's CODE.counts in folder, read
+// once and kept for the program's life (the phrase indexes made with them
+// point into them); a file replaced since is read anew, and a file that
+// failed is tried again on the next call. Safe to call from any thread.
 LanguageCounts LanguageCountsOf(std::string_view code, const std::string& folder);
 
 }  // namespace vx

@@ -64,4 +64,16 @@ class WordFrequencies {
   std::vector<std::string> leftOut_;  // sorted
 };
 
+// Where a counts file stops making sense: its 1-based line number (the
+// header is line 1) and what is wrong there; line 0 when nothing is.
+struct WordCountsFault {
+  size_t line = 0;
+  std::string what;
+};
+
+// Reads lines (header "Word" at index 0) into counts. A line that is not
+// "WORD COUNT" or "WORD -" (a word of letters, a count from 0 to 4294967295)
+// stops the reading: the fault names it and counts is left as it was.
+WordCountsFault ReadWordCounts(const TStringList& lines, WordFrequencies& counts);
+
 }  // namespace vx

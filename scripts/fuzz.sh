@@ -30,6 +30,7 @@ targets=(
   "dictionary_fuzzer tests/data/dictionary/corpus"
   "written_number_fuzzer tests/data/written-number/corpus"
   "phrases_fuzzer tests/data/phrases/corpus"
+  "word_counts_fuzzer tests/data/word-counts/corpus"
 )
 
 scratch=$(mktemp -d)

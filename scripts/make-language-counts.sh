@@ -99,7 +99,9 @@ make_counts() {
     --common "$tmp/$freedict_code.common" \
     --two-letter "${two_letter[$code]}" >"$tmp/$code.counts" 2>"$tmp/$code.report" ||
     { cat "$tmp/$code.report" >&2; exit 1; }
-  iconv -f UTF-8 -t CP1250 "$tmp/$code.counts" | sed 's/$/\r/' >"$out/$code.counts.txt"
+  # Written whole or not at all: a failure leaves the file as it was.
+  iconv -f UTF-8 -t CP1250 "$tmp/$code.counts" | sed 's/$/\r/' >"$tmp/$code.counts.txt"
+  mv "$tmp/$code.counts.txt" "$out/$code.counts.txt"
   echo "make-language-counts: $code: $(cat "$tmp/$code.report")"
 }
 

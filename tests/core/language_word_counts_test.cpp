@@ -2,8 +2,6 @@
 // Tests of the other languages' word counts: reading a counts file, what
 // they do to the phrase vocabulary, the tool with a missing or damaged one,
 // and the spellings of everyday words with the counts the build installs.
-#include "phrases/language_word_counts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "dictionary/dictionary_store.h"
 #include "phrases/phrase_index.h"
+#include "phrases/word_frequencies.h"
 #include "platform/string_list.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
