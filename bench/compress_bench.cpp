@@ -16,7 +16,6 @@
 #include "compress/lh5_decoder.h"
 #include "compress/lh5_encoder.h"
 #include "compress/stream_packer.h"
-#include "tests/support/lh5_trie_encoder.h"
 
 #if __has_include(<zlib.h>)
 #include <zlib.h>
@@ -122,26 +121,13 @@ std::string PackLh5(const std::string& text, bool best = false) {
   return dest.AsString();
 }
 
-// The LH5 body as the trie encoder wrote it, with the 21 header bytes counted.
-std::string PackLh5WithTrie(const std::string& text) {
-  vx::TBytesStream source({reinterpret_cast<const unsigned char*>(text.data()), text.size()});
-  vx::TMemoryStream dest;
-  vx::TPackerState state;
-  state.BeginPass(source, dest, static_cast<int32_t>(text.size()), INT32_MAX);
-  vx::test::EncodeLH5WithTrie(state);
-  state.FlushOutput();
-  state.EndPass();
-  return std::string(21, 'h') + dest.AsString();
-}
-
-enum class Packer { Lazy, Best, Trie };
+enum class Packer { Lazy, Best };
 
 void Lh5Pack(benchmark::State& state, Input input, Packer packer) {
   const std::string& text = input();
   size_t packedSize = 0;
   for (auto _ : state) {
-    const std::string packed =
-        packer == Packer::Trie ? PackLh5WithTrie(text) : PackLh5(text, packer == Packer::Best);
+    const std::string packed = PackLh5(text, packer == Packer::Best);
     packedSize = packed.size();
     benchmark::DoNotOptimize(packed.data());
   }
@@ -153,8 +139,6 @@ BENCHMARK_CAPTURE(Lh5Pack, text, EnglishText, Packer::Lazy)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Lh5Pack, binary, BinaryFile, Packer::Lazy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Pack, best_text, EnglishText, Packer::Best)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Pack, best_binary, BinaryFile, Packer::Best)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lh5Pack, trie_text, EnglishText, Packer::Trie)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lh5Pack, trie_binary, BinaryFile, Packer::Trie)->Unit(benchmark::kMillisecond);
 
 void Lh5Expand(benchmark::State& state, Input input) {
   const std::string& text = input();
@@ -175,8 +159,7 @@ void Lh5Expand(benchmark::State& state, Input input) {
 // the choice of matches bears on expansion.
 void Lh5DecodeBody(benchmark::State& state, Input input, Packer packer) {
   const std::string& text = input();
-  const std::string packed =
-      (packer == Packer::Trie ? PackLh5WithTrie(text) : PackLh5(text, packer == Packer::Best)).substr(21);
+  const std::string packed = PackLh5(text, packer == Packer::Best).substr(21);
   for (auto _ : state) {
     vx::TBytesStream source({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()});
     vx::TMemoryStream dest;
@@ -190,7 +173,6 @@ void Lh5DecodeBody(benchmark::State& state, Input input, Packer packer) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK_CAPTURE(Lh5DecodeBody, lazy_binary, BinaryFile, Packer::Lazy)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lh5DecodeBody, trie_binary, BinaryFile, Packer::Trie)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5DecodeBody, best_binary, BinaryFile, Packer::Best)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Expand, text, EnglishText)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lh5Expand, binary, BinaryFile)->Unit(benchmark::kMillisecond);
