@@ -58,14 +58,12 @@ Collation::Collation() {
     collator = ucol_open("", &status);
   }
   if (collator != nullptr && U_SUCCESS(status)) {
-    locale_ = locale.empty() ? "root" : locale;
     primary_ = RankAt(collator, UCOL_PRIMARY);
     secondary_ = RankAt(collator, UCOL_SECONDARY);
     ucol_close(collator);
     return;
   }
   // No collator at all: fall back to byte order with ASCII case folded.
-  locale_ = "bytes";
   for (int b = 1; b < 256; ++b) {
     int folded = (b >= 'a' && b <= 'z') ? b - 32 : b;
     primary_[b] = static_cast<unsigned char>(folded);
@@ -103,19 +101,6 @@ int Collation::Compare(std::string_view a, std::string_view b) const {
   b.remove_prefix(common);
   const int primary = CompareLevel(a, b, primary_);
   return primary != 0 ? primary : CompareLevel(a, b, secondary_);
-}
-
-std::string Collation::SortKey(std::string_view text) const {
-  std::string key;
-  key.reserve(text.size() * 2 + 1);
-  for (char c : text) {
-    if (unsigned char w = primary_[static_cast<unsigned char>(c)]) key += static_cast<char>(w);
-  }
-  key += '\0';
-  for (char c : text) {
-    if (unsigned char w = secondary_[static_cast<unsigned char>(c)]) key += static_cast<char>(w);
-  }
-  return key;
 }
 
 std::array<uint64_t, 2> Collation::PrimaryPrefix(std::string_view text) const {

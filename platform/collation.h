@@ -26,24 +26,16 @@ class Collation {
   // Negative, zero or positive.
   int Compare(std::string_view a, std::string_view b) const;
 
-  // A byte string that compares under plain byte order as the text does
-  // under Compare. Handy when one text is compared many times.
-  std::string SortKey(std::string_view text) const;
-
   // The first 16 primary weights of text, a byte each from the top, 0 past
   // its end. Texts whose prefixes differ compare as their prefixes do (as
   // integers, the first element first); equal prefixes tell nothing.
   std::array<uint64_t, 2> PrimaryPrefix(std::string_view text) const;
-
-  // The locale the weights were taken from.
-  const std::string& LocaleName() const { return locale_; }
 
  private:
   Collation();
   // Weight 0 means: ignored at that level.
   std::array<unsigned char, 256> primary_{};
   std::array<unsigned char, 256> secondary_{};
-  std::string locale_;
 };
 
 // Case-blind comparison under the user's locale collation: negative, zero or

@@ -36,6 +36,8 @@ import re
 import sys
 import unicodedata
 
+from language_words import upper_cp1250 as upper
+
 SCALE_TO = 51_000_000
 BASE_BONUS = 20
 COMMON_BONUS = 10
@@ -85,22 +87,6 @@ def read_dictionary(path):
             fail(f"{path} line {number}: {word!r} is not a word")
         words.append(word)
     return words
-
-
-def upper(word):
-    # As the program writes entries: a letter whose capital Windows-1250
-    # cannot hold (ß) stays as it is.
-    out = []
-    for c in word:
-        u = c.upper()
-        if len(u) == 1:
-            try:
-                u.encode("cp1250")
-                c = u
-            except UnicodeEncodeError:
-                pass
-        out.append(c)
-    return "".join(out)
 
 
 def has_syllable(word, syllabic):

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test.
-# Usage: scripts/test.sh [--sanitize]   (--sanitize: AddressSanitizer + UBSan build)
+# Usage: scripts/test.sh [--sanitize|--thread-sanitize]
+#   --sanitize: the AddressSanitizer + UBSan build of every test
+#   --thread-sanitize: the ThreadSanitizer build of the core's tests (the
+#   windows' threads run Qt's code, which is not built for it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +14,7 @@ dir=$(bash scripts/build.sh "$@" | tail -n 1)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 
 # The plain build also makes the Debian package, installs it and starts the
