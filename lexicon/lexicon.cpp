@@ -46,8 +46,10 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::s
   return PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
 }
 
-void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
-  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout);
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
+                    FrequentWords frequentWords) {
+  prepared.phrases =
+      std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout);
   prepared.phraseFrequencies = &frequencies;
   prepared.phraseFrequentWords = frequentWords;
 }
@@ -59,6 +61,7 @@ Lexicon::~Lexicon() = default;
 void Lexicon::Load(std::span<const unsigned char> packed) { Adopt(PrepareDictionary(packed)); }
 
 void Lexicon::Adopt(PreparedDictionary prepared) {
+  loading_ = false;
   entries_->SetSorted(false);
   entries_->Clear();
   entries_->AddStrings(prepared.entries->TakeItems());
@@ -73,6 +76,11 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
   }
+}
+
+void Lexicon::BeginLoading(const KeypadLayout& layout) {
+  loading_ = true;
+  layout_ = &layout;
 }
 
 const DictionaryIndex& Lexicon::SearchIndex() {
@@ -92,8 +100,9 @@ const EntriesByLength& Lexicon::ByLength() {
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
-  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
-      phraseIndexFrequentWords_ != frequentWords_ || &phraseIndex_->Layout() != layout_) {
+  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
+      phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
+      &phraseIndex_->Layout() != layout_) {
     phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;

@@ -51,7 +51,8 @@ struct PreparedDictionary {
 
 // The entry list, the search index and the entries by length of entries,
 // made side by side on two threads, with the keys of layout.
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout = EnglishKeypad());
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries,
+                                     const KeypadLayout& layout = EnglishKeypad());
 // Unpacks a packed dictionary (English's keys) and prepares it; raises what
 // LoadDictionary raises.
 PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
@@ -59,7 +60,8 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
 // prepares it with its language's keys; raises what LoadLanguageDictionary
 // raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
-PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
+PreparedDictionary PrepareLanguageDictionary(std::string_view code,
+                                             const std::string& folder = DictionaryFolder());
 // Adds the phrase speller's index (the entries and the often-said words of
 // frequencies, which must outlive it). For a large dictionary it takes
 // several times the rest of the preparing, so it is its own step.
@@ -85,8 +87,19 @@ class Lexicon {
   // them.
   void Load(std::span<const unsigned char> packed);
   // Takes over a prepared dictionary, with its phrase index when it has one
-  // (made as Phrases would make it with this lexicon's FrequentWords).
+  // (made as Phrases would make it with this lexicon's FrequentWords). Ends
+  // a load begun with BeginLoading.
   void Adopt(PreparedDictionary prepared);
+
+  // A dictionary is being made elsewhere for this lexicon (the start's, on a
+  // thread of its own) and will be adopted when ready. Meanwhile the keys
+  // are already those of layout, the language to come, and the entries are
+  // not to be answered from (at the start there are none): a window with a
+  // request waits for the load to end. EndLoading ends it without entries
+  // (a load that failed).
+  void BeginLoading(const KeypadLayout& layout);
+  void EndLoading() { loading_ = false; }
+  bool Loading() const { return loading_; }
 
   // Whether the phrase speller's words are the entries and the often-said
   // words of the counts (kAdd, the default: the English dictionary) or the
@@ -121,6 +134,7 @@ class Lexicon {
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
+  bool loading_ = false;
 };
 
 }  // namespace vx

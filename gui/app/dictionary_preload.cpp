@@ -2,10 +2,13 @@
 // dictionary_preload.cpp - unpacking a dictionary ahead of its use.
 #include "gui/app/dictionary_preload.h"
 
+#include <QObject>
 #include <chrono>
 #include <system_error>
 
 #include "dictionary/dictionary_store.h"
+#include "gui/platform/qt_application.h"
+#include "keypad/keypad_layout.h"
 #include "lexicon/lexicon.h"
 #include "phrases/embedded_word_frequencies.h"
 
@@ -19,7 +22,8 @@ FrequentWords FrequentWordsOf(const std::string& code) {
 
 }  // namespace
 
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
+                                                          bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
     loaded->dictionary = PrepareLanguageDictionary(language);
@@ -29,7 +33,8 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     loaded->code = BuiltInLanguage().code;
     loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
-  if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
+  if (withPhrases)
+    PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
   return loaded;
 }
 
@@ -42,11 +47,13 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
                                      std::function<LanguageDictionary()> chooseLanguage)
     : packed_(packed) {
   try {
+    std::promise<std::string> chosen;
+    language_ = chosen.get_future().share();
     std::promise<std::unique_ptr<LoadedDictionary>> result;
     work_ = result.get_future();
     thread_ = std::async(std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage),
-                                              result = std::move(result),
-                                              handedOver = handedOver_.get_future()]() mutable {
+                                              chosen = std::move(chosen), result = std::move(result),
+                                              done = done_, handedOver = handedOver_.get_future()]() mutable {
       try {
         LanguageDictionary language;
         try {
@@ -54,6 +61,7 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
         } catch (...) {
           // No choice to be read: the English start.
         }
+        chosen.set_value(language.fileName.empty() ? std::string(BuiltInLanguage().code) : language.code);
         std::unique_ptr<LoadedDictionary> loaded;
         if (language.fileName.empty()) {
           // The English start, as it has always been.
@@ -65,7 +73,13 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
         result.set_value(std::move(loaded));
       } catch (...) {
         result.set_exception(std::current_exception());
-        return;
+      }
+      {
+        // Told while the lock is held, so that whom to tell cannot go
+        // meanwhile.
+        const std::lock_guard lock(done->mutex);
+        done->done = true;
+        if (done->tell) done->tell();
       }
       // Then, once the first showing has taken the dictionary (so nothing
       // before it waits or competes), the phrase speller's word counts; a
@@ -102,12 +116,52 @@ bool DictionaryPreload::Ready() const {
   return work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+std::string DictionaryPreload::Language() const {
+  // A thread that failed before choosing (it cannot: the choice's own
+  // failure is English) would leave English.
+  try {
+    return language_.valid() ? language_.get() : std::string(BuiltInLanguage().code);
+  } catch (const std::future_error&) {
+    return std::string(BuiltInLanguage().code);
+  }
+}
+
 void DictionaryPreload::Load(Lexicon& dictionary) {
-  // get() raises what the load raised, and the future is spent either way.
-  const std::unique_ptr<LoadedDictionary> loaded = work_.get();
+  std::unique_ptr<LoadedDictionary> loaded;
+  try {
+    // get() raises what the load raised, and the future is spent either way.
+    loaded = work_.get();
+  } catch (...) {
+    dictionary.EndLoading();
+    handedOver_.set_value(false);
+    if (Loaded) Loaded(nullptr);
+    throw;
+  }
   AdoptDictionary(dictionary, *loaded);
   handedOver_.set_value(true);
-  if (Loaded) Loaded(*loaded);
+  if (Loaded) Loaded(loaded.get());
+}
+
+void DictionaryPreload::LoadWhenReady(Lexicon& dictionary, QObject& context) {
+  dictionary.BeginLoading(KeypadOfLanguage(Language()));
+  const auto handOver = [this, &dictionary] { RunReportingExceptions([&] { Load(dictionary); }); };
+  {
+    const std::lock_guard lock(done_->mutex);
+    if (!done_->done) {
+      done_->tell = [&context, handOver] {
+        QMetaObject::invokeMethod(&context, handOver, Qt::QueuedConnection);
+      };
+      // Before the context's memory goes, and under the same lock as the
+      // telling: a call queued before is dropped with the context.
+      QObject::connect(&context, &QObject::destroyed, [done = done_] {
+        const std::lock_guard lock(done->mutex);
+        done->tell = nullptr;
+      });
+      return;
+    }
+  }
+  // Done meanwhile: handed over as the first showing always did.
+  Load(dictionary);
 }
 
 }  // namespace vx
