@@ -3,7 +3,6 @@
 #include "gui/app/dictionary_preload.h"
 
 #include <QObject>
-#include <chrono>
 #include <system_error>
 
 #include "dictionary/dictionary_store.h"
@@ -51,46 +50,51 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
     language_ = chosen.get_future().share();
     std::promise<std::unique_ptr<LoadedDictionary>> result;
     work_ = result.get_future();
-    thread_ = std::async(std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage),
-                                              chosen = std::move(chosen), result = std::move(result),
-                                              done = done_, handedOver = handedOver_.get_future()]() mutable {
-      try {
-        LanguageDictionary language;
-        try {
-          if (chooseLanguage) language = chooseLanguage();
-        } catch (...) {
-          // No choice to be read: the English start.
-        }
-        chosen.set_value(language.fileName.empty() ? std::string(BuiltInLanguage().code) : language.code);
-        std::unique_ptr<LoadedDictionary> loaded;
-        if (language.fileName.empty()) {
-          // The English start, as it has always been.
-          loaded = std::make_unique<LoadedDictionary>();
-          loaded->dictionary = PrepareDictionary(packed);
-        } else {
-          loaded = LoadDictionaryWithIndex(language);
-        }
-        result.set_value(std::move(loaded));
-      } catch (...) {
-        result.set_exception(std::current_exception());
-      }
-      {
-        // Told while the lock is held, so that whom to tell cannot go
-        // meanwhile.
-        const std::lock_guard lock(done->mutex);
-        done->done = true;
-        if (done->tell) done->tell();
-      }
-      // Then, once the first showing has taken the dictionary (so nothing
-      // before it waits or competes), the phrase speller's word counts; a
-      // failure here is the Phrases window's to report, when it loads them
-      // itself.
-      if (!handedOver.get()) return;
-      try {
-        EmbeddedWordFrequencies();
-      } catch (...) {
-      }
-    });
+    thread_ = std::async(
+        std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage), chosen = std::move(chosen),
+                             result = std::move(result), done = done_, asked = asked_.get_future(),
+                             handedOver = handedOver_.get_future()]() mutable {
+          try {
+            LanguageDictionary language;
+            try {
+              if (chooseLanguage) language = chooseLanguage();
+            } catch (...) {
+              // No choice to be read: the English start.
+            }
+            chosen.set_value(language.fileName.empty() ? std::string(BuiltInLanguage().code) : language.code);
+            // The work waits for the first showing, so that it takes no core
+            // from Qt's start and the making of the windows; a preload never
+            // asked for does none.
+            if (!asked.get()) return;
+            std::unique_ptr<LoadedDictionary> loaded;
+            if (language.fileName.empty()) {
+              // The English start, as it has always been.
+              loaded = std::make_unique<LoadedDictionary>();
+              loaded->dictionary = PrepareDictionary(packed);
+            } else {
+              loaded = LoadDictionaryWithIndex(language);
+            }
+            result.set_value(std::move(loaded));
+          } catch (...) {
+            result.set_exception(std::current_exception());
+          }
+          {
+            // Told while the lock is held, so that whom to tell cannot go
+            // meanwhile.
+            const std::lock_guard lock(done->mutex);
+            done->done = true;
+            if (done->tell) done->tell();
+          }
+          // Then, once the first showing has taken the dictionary (so nothing
+          // before it waits or competes), the phrase speller's word counts; a
+          // failure here is the Phrases window's to report, when it loads them
+          // itself.
+          if (!handedOver.get()) return;
+          try {
+            EmbeddedWordFrequencies();
+          } catch (...) {
+          }
+        });
   } catch (const std::system_error&) {
     work_ = {};
     // No thread to be had: the preload holds nothing, and the first showing
@@ -102,18 +106,27 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
 // shows still ends cleanly: the thread is told not to go on to the counts.
 DictionaryPreload::~DictionaryPreload() {
   try {
+    asked_.set_value(false);
+  } catch (const std::future_error&) {
+    // Asked for already.
+  }
+  try {
     handedOver_.set_value(false);
   } catch (const std::future_error&) {
     // Load told it already.
   }
 }
 
-bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
-  return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
+void DictionaryPreload::Ask() {
+  try {
+    asked_.set_value(true);
+  } catch (const std::future_error&) {
+    // Asked for already.
+  }
 }
 
-bool DictionaryPreload::Ready() const {
-  return work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
+  return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
 }
 
 std::string DictionaryPreload::Language() const {
@@ -127,6 +140,7 @@ std::string DictionaryPreload::Language() const {
 }
 
 void DictionaryPreload::Load(Lexicon& dictionary) {
+  Ask();
   std::unique_ptr<LoadedDictionary> loaded;
   try {
     // get() raises what the load raised, and the future is spent either way.
@@ -143,6 +157,7 @@ void DictionaryPreload::Load(Lexicon& dictionary) {
 }
 
 void DictionaryPreload::LoadWhenReady(Lexicon& dictionary, QObject& context) {
+  Ask();
   dictionary.BeginLoading(KeypadOfLanguage(Language()));
   const auto handOver = [this, &dictionary] { RunReportingExceptions([&] { Load(dictionary); }); };
   {

@@ -410,17 +410,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormShow() {
   if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
-    // The same load, its work done on another thread since start-up. A
-    // finished preload hands over at once; else the window comes up now
-    // with the keys of the language to come, and the lists fill when the
-    // entries are handed over (the windows that wait for them show the
-    // hourglass).
-    DictionaryPreload& preload = *std::exchange(Preload, nullptr);
-    if (preload.Ready()) {
-      preload.Load(dictionary_);
-    } else {
-      preload.LoadWhenReady(dictionary_, *this);
-    }
+    // The same load, its work done on another thread, begun now. The
+    // window comes up at once with the keys of the language to come, and
+    // the lists fill when the entries are handed over (the windows that
+    // wait for them show the hourglass).
+    std::exchange(Preload, nullptr)->LoadWhenReady(dictionary_, *this);
   } else {
     // The search index is built with the entries, so that the first search
     // is as quick as any later one.
