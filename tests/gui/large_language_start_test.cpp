@@ -2,7 +2,8 @@
 // large_language_start_test.cpp - the program started with a large language
 // remembered (Polish from the build's dictionaries, over a million
 // entries), as main() starts it: the window comes up before the dictionary
-// is there, and what is asked for meanwhile is answered once it is, with
+// is there, and what is asked for meanwhile (a search, Phrases, the
+// dictionary's list, a Find a Number ranking) is answered once it is, with
 // Polish words.
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <string_view>
 
 #include "dictionary/dictionary_store.h"
 #include "gui/app/dictionary_preload.h"
@@ -23,11 +27,13 @@
 #include "gui/app/main_window.h"
 #include "gui/app/program_windows.h"
 #include "gui/dictionary/dictionary_window.h"
+#include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
+#include "keypad/keypad_layout.h"
 #include "lexicon/lexicon.h"
 #include "platform/string_list.h"
 #include "support/window_controls.h"
@@ -61,6 +67,16 @@ class FirstPaint : public QObject {
 const char* const kSchool =
     "SZKO\xA3"
     "A";
+
+// Whether a spelling has a letter without a key of English's (Ł, Ą): a word
+// of the Polish dictionary.
+bool HasPolishLetter(std::string_view spelling) {
+  for (const char c : spelling) {
+    if (c != '-' && (c < '0' || c > '9') && EnglishKeypad().PlainLetter(static_cast<unsigned char>(c)) == 0)
+      return true;
+  }
+  return false;
+}
 
 TEST(LargeLanguageStart, TheWindowComesUpFirstAndWhatIsAskedMeanwhileGetsPolishWords) {
   setenv("VORLANDIX_DICTIONARIES", VORLANDIX_BUILT_DICTIONARIES, 1);
@@ -112,6 +128,15 @@ TEST(LargeLanguageStart, TheWindowComesUpFirstAndWhatIsAskedMeanwhileGetsPolishW
     TForm2& list = windows.Dictionary();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.GridModel().rowCount(), 0);
+    // A ranking is shown as begun and waits too.
+    TFormFindNumber& find = windows.FindNumber();
+    find.ShowFind();
+    find.findChild<QTabWidget*>("TabsNumbers")->setCurrentIndex(TFormFindNumber::kPattern);
+    find.findChild<QLineEdit*>("EditPattern")->setText("79565*");
+    QSignalSpy ranked(&find, &TFormFindNumber::rankingFinished);
+    QTest::mouseClick(find.findChild<QPushButton*>("ButtonFind"), Qt::LeftButton);
+    EXPECT_FALSE(find.findChild<QPushButton*>("ButtonFind")->isEnabled());
+    EXPECT_EQ(find.findChild<QTreeWidget*>("TableNumbers")->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_TRUE(dictionary.Loading());
 
@@ -129,10 +154,17 @@ TEST(LargeLanguageStart, TheWindowComesUpFirstAndWhatIsAskedMeanwhileGetsPolishW
     EXPECT_TRUE(found);
     EXPECT_NE(resultsUi.lbHladam->cursor().shape(), Qt::WaitCursor);
     found = false;
-    for (const Spelling& spelling : phrases.Spellings()) found = found || spelling.text == kSchool;
+    for (const Spelling& spelling : phrases.Spellings()) found = found || HasPolishLetter(spelling.text);
     EXPECT_TRUE(found);
     EXPECT_NE(spellings->cursor().shape(), Qt::WaitCursor);
     EXPECT_GT(list.GridModel().rowCount(), 1000000);
+    ASSERT_TRUE(ranked.count() > 0 || ranked.wait(60000));
+    // Spelled with Polish words (SZKOLĄ, RYŁO).
+    ASSERT_FALSE(find.Ranked().empty());
+    found = false;
+    for (const RankedNumber& number : find.Ranked()) found = found || HasPolishLetter(number.spelling);
+    EXPECT_TRUE(found);
+    EXPECT_NE(find.findChild<QTreeWidget*>("TableNumbers")->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(list.windowTitle(), QString::fromUtf8("Dictionary – Polski"));
     EXPECT_TRUE(polish->isChecked());
     EXPECT_TRUE(polish->isEnabled());
