@@ -174,5 +174,30 @@ TEST(LargeLanguageStart, TheWindowComesUpFirstAndWhatIsAskedMeanwhileGetsPolishW
   unsetenv("VORLANDIX_DICTIONARIES");
 }
 
+// Closed before its dictionary is there: the windows go at once, the load
+// ends with the preload, and nothing is handed to windows that are gone.
+TEST(LargeLanguageStart, TheProgramMayEndBeforeItsDictionaryIsThere) {
+  setenv("VORLANDIX_DICTIONARIES", VORLANDIX_BUILT_DICTIONARIES, 1);
+  ASSERT_TRUE(RememberLanguage("pl"));
+  MessageBoxRecorder boxes;
+  {
+    DictionaryPreload preload(EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); });
+    {
+      Lexicon dictionary;
+      TWindows windows(dictionary);
+      windows.UsePreload(preload);
+      windows.Main().show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.Main()));
+      EXPECT_TRUE(dictionary.Loading());
+    }
+    // The load's end, were it told, would reach windows that are gone.
+    QTest::qWait(50);
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.Boxes().empty());
+  RememberLanguage("");
+  unsetenv("VORLANDIX_DICTIONARIES");
+}
+
 }  // namespace
 }  // namespace vx
