@@ -21,8 +21,7 @@ FrequentWords FrequentWordsOf(const std::string& code) {
 
 }  // namespace
 
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
-                                                          bool withPhrases) {
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
     loaded->dictionary = PrepareLanguageDictionary(language);
@@ -32,8 +31,7 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     loaded->code = BuiltInLanguage().code;
     loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
-  if (withPhrases)
-    PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
+  if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
   return loaded;
 }
 
