@@ -83,6 +83,13 @@ class Display {
   xcb_connection_t* connection_;
 };
 
+// One connection for both benchmarks: under dbus-run-session a second one,
+// made after the first benchmark's starts, now and then failed.
+Display& TheDisplay() {
+  static Display display;
+  return display;
+}
+
 // CPU time that all threads of a process have used so far, in milliseconds.
 double CpuMilliseconds(pid_t pid) {
   double ns = 0;
@@ -167,7 +174,7 @@ double Median(std::vector<double> v) {
 // program and the ratios of ours to both references, taken from the same
 // iterations. "ratio" is ours to the plain windows.
 void StartToFirstMap(benchmark::State& state) {
-  Display display;
+  Display& display = TheDisplay();
   if (!display.Ok()) {
     state.SkipWithError("no X display: run under xvfb-run -a");
     return;
@@ -216,7 +223,7 @@ BENCHMARK(StartToFirstMap)->UseManualTime()->Iterations(15)->Unit(benchmark::kMi
 // starts taking turns; "ratio" is Polish's median to English's. Manual
 // time is Polish's.
 void StartWithALargeLanguage(benchmark::State& state) {
-  Display display;
+  Display& display = TheDisplay();
   if (!display.Ok()) {
     state.SkipWithError("no X display: run under xvfb-run -a");
     return;
