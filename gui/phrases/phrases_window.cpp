@@ -188,11 +188,11 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     EditNumber->setFocus();
     return;
   }
-  spelledNumber_ = number;
   // Before the start's dictionary is there, the number waits for it
   // (DictionaryChanged spells it then).
   ShowWaiting(*ListSpellings, dictionary_.Loading());
   if (dictionary_.Loading()) {
+    spelledNumber_ = number;
     spellings_.clear();
     {
       CodeSelectionScope byCode;
@@ -205,6 +205,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   HourglassCursor hourglass;
   PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies()));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
+  spelledNumber_ = number;
   {
     CodeSelectionScope byCode;
     ListSpellings->clear();
