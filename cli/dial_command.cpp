@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
+#include "keypad/number_plans.h"
 #include "keypad/written_number.h"
 #include "platform/ansi_string.h"
 #include "platform/codepage.h"

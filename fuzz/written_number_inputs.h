@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "keypad/keypad_code.h"
+#include "keypad/number_plans.h"
 #include "keypad/written_number.h"
 #include "phrases/phrase_ranking.h"
 

@@ -32,7 +32,8 @@ struct DigitTable {
   std::array<char, 256> digit{};
   constexpr DigitTable() {
     for (int d = 2; d <= 9; ++d) {
-      for (char letter : kGroups[d]) digit[static_cast<unsigned char>(letter - 'A' + 'a')] = static_cast<char>('0' + d);
+      for (char letter : kGroups[d])
+        digit[static_cast<unsigned char>(letter - 'A' + 'a')] = static_cast<char>('0' + d);
     }
   }
 };
@@ -43,6 +44,8 @@ constexpr DigitTable kDigits;
 std::string_view KeypadGroup(int digit) {
   return (digit >= 0 && digit <= 9) ? kGroups[digit] : std::string_view{};
 }
+
+char LetterKey(unsigned char plainLetter) { return kDigits.digit[plainLetter]; }
 
 unsigned char FoldDiacriticChar(unsigned char c) { return kFoldTable.to[c]; }
 

@@ -18,6 +18,10 @@ class KeypadLayout;
 // The group of a digit 0-9, in capitals: "ABC" for 2, "0" for 0.
 std::string_view KeypadGroup(int digit);
 
+// The digit ('2'-'9') of the key of a plain small letter a-z; 0 for any
+// other byte.
+char LetterKey(unsigned char plainLetter);
+
 // Replaces each small accented letter of the fold table by its plain letter;
 // every other byte, capitals included, is copied.
 AnsiString FoldDiacritics(std::string_view text);

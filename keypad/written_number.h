@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // written_number.h - telephone numbers written with letters, such as
-// "1-800-GOT-JUNK": the digits they dial, and what the numbering plans (by
-// libphonenumber) make of them.
+// "1-800-GOT-JUNK": the digits they dial.
 //
 // A written number holds digits, letters and the separators space - . ( ) +.
-// Each letter becomes the digit of its key (libphonenumber converts the
-// letters A-Z; an accented letter first folds to its plain letter as the
-// keypad code folds it, so "čaj" dials as "caj"), and everything else stays
-// where it was written: "1 (800) FLOWERS" dials "1 (800) 3569377". A letter
-// that folds to no plain letter (ů, ß) has no key. Text is Windows-1250.
+// Each letter becomes the digit of its key (the keypad code's, of the
+// language's layout: an accented letter first folds to its plain letter, so
+// "čaj" dials as "caj"), and everything else stays where it was written:
+// "1 (800) FLOWERS" dials "1 (800) 3569377". A letter that folds to no
+// plain letter (ů, ß in English) has no key. Text is Windows-1250.
+//
+// What the numbering plans make of a dialed number is number_plans.h's,
+// apart so that only the programs that check numbers load the library that
+// knows the plans.
 #pragma once
 
 #include <cstddef>
@@ -53,31 +56,8 @@ bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNu
 bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error,
                        const KeypadLayout& layout = EnglishKeypad());
 
-// Regions are the two-letter codes of ISO 3166 in capitals ("US", "GB").
-bool IsKnownRegion(std::string_view region);
-
 // The region of a locale name such as "en_GB.UTF-8", or "" when it names
 // none ("C", "POSIX", "en").
 std::string RegionOfLocale(std::string_view localeName);
-
-struct NumberCheck {
-  bool valid = false;   // the whole number is a valid telephone number
-  std::string problem;  // why not, in words (Windows-1250); "" when valid
-  // How many of the digits make the number: all of them, or fewer when the
-  // letters at the end go past the digits a valid number has
-  // ("1-800-CONTACTS": 11 of 12).
-  size_t usedDigits = 0;
-};
-
-// What libphonenumber makes of a dialed number, read in region when it does
-// not start with + and a country calling code.
-NumberCheck CheckNumber(const DialedNumber& number, std::string_view region);
-
-enum class NumberFormat { International, National, E164 };
-
-// The first usedDigits digits of the number as libphonenumber writes them
-// ("+1 800-468-5865"), or "" when it cannot read them as a number.
-std::string FormatNumber(const DialedNumber& number, size_t usedDigits, std::string_view region,
-                         NumberFormat format);
 
 }  // namespace vx

@@ -83,6 +83,7 @@ Lexicon::~Lexicon() = default;
 void Lexicon::Load(std::span<const unsigned char> packed) { Adopt(PrepareDictionary(packed)); }
 
 void Lexicon::Adopt(PreparedDictionary prepared) {
+  loading_ = false;
   entries_->SetSorted(false);
   entries_->Clear();
   entries_->AddStrings(prepared.entries->TakeItems());
@@ -99,6 +100,11 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
   }
+}
+
+void Lexicon::BeginLoading(const KeypadLayout& layout) {
+  loading_ = true;
+  layout_ = &layout;
 }
 
 const DictionaryIndex& Lexicon::SearchIndex() {

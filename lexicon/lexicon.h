@@ -93,8 +93,19 @@ class Lexicon {
   // them.
   void Load(std::span<const unsigned char> packed);
   // Takes over a prepared dictionary, with its phrase index when it has one
-  // (made as Phrases would make it with this lexicon's FrequentWords).
+  // (made as Phrases would make it with this lexicon's FrequentWords). Ends
+  // a load begun with BeginLoading.
   void Adopt(PreparedDictionary prepared);
+
+  // A dictionary is being made elsewhere for this lexicon (the start's, on a
+  // thread of its own) and will be adopted when ready. Meanwhile the keys
+  // are already those of layout, the language to come, and the entries are
+  // not to be answered from (at the start there are none): a window with a
+  // request waits for the load to end. EndLoading ends it without entries
+  // (a load that failed).
+  void BeginLoading(const KeypadLayout& layout);
+  void EndLoading() { loading_ = false; }
+  bool Loading() const { return loading_; }
 
   // Whether the phrase speller's words are the entries and the often-said
   // words of the counts (kAdd, the default: the English dictionary) or the
@@ -135,6 +146,7 @@ class Lexicon {
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
+  bool loading_ = false;
 };
 
 }  // namespace vx

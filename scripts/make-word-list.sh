@@ -7,7 +7,9 @@
 # names), no possessives, and every character on a key as the program itself
 # decides (the words are run through "vorlandix-cli word"; a word with a
 # character that has no key gets no digits and is left out).
-# The words are written in capitals, as the program shows and types them.
+# The words are written in capitals, as the program shows and types them,
+# in the program's own order (sorted by vorlandix-cli itself), so that
+# loading the dictionary finds them in order and only checks it.
 # Output: Windows-1250, CR LF line ends, a header line first.
 #
 # Usage: scripts/make-word-list.sh [PATH-TO-vorlandix-cli [SOURCE-LIST OUTPUT]]
@@ -37,6 +39,11 @@ paste "$tmp/codes" "$tmp/words" |
 {
   printf 'Word\r\n'
   iconv -f UTF-8 -t CP1250 "$tmp/kept" | sed 's/$/\r/'
+} >"$tmp/list.txt"
+LC_ALL=C.UTF-8 "$cli" dictionary --word-list "$tmp/list.txt" | cut -f1 >"$tmp/sorted"
+{
+  printf 'Word\r\n'
+  iconv -f UTF-8 -t CP1250 "$tmp/sorted" | sed 's/$/\r/'
 } >"$out"
 
 echo "make-word-list: $(($(wc -l <"$out") - 1)) words in $out"

@@ -5,15 +5,19 @@
 //
 // Unpacking, sorting and indexing the word list is most of the work of
 // start-up, and none of it needs a window. main() starts a preload as soon as
-// the application object is made, so the work runs on a second core while the
-// windows are built. When the main window is first shown
-// it loads the dictionary as it always has, at the same moment; only, for the
-// embedded dictionary, Load hands over the finished entries (waiting for them
-// if they are not ready yet) instead of making them there and then. What the
-// load raised is raised by Load, so a damaged dictionary is reported exactly
-// as before. Once the entries are handed over, the same thread loads the
-// phrase speller's word counts, so nothing before the first showing waits
-// for them or shares a core with them.
+// the application object is made; its thread reads which language to start
+// with at once and waits. When the main window is first shown it asks for
+// the dictionary: the window comes up without it (LoadWhenReady), the
+// lexicon taking the keys of the language to come, while the thread unpacks
+// on a second core, and the entries are handed over on the window's thread
+// as soon as they are ready. The work thus takes no core from Qt's start or
+// the making of the windows, and a large language (a million entries, most
+// of a second) never holds the window back. Load hands over at once,
+// waiting for the work. What the
+// load raised is raised by the hand-over, so a damaged dictionary is
+// reported exactly as before. Once the entries are handed over, the same
+// thread loads the phrase speller's word counts, so nothing before the
+// hand-over waits for them or shares a core with them.
 //
 // The preload's thread first asks which language to start with (reading the
 // remembered choice is thus no work of the window's thread); for another
@@ -26,11 +30,14 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 
 #include "dictionary/language_dictionaries.h"
 #include "lexicon/lexicon.h"
+
+class QObject;
 
 namespace vx {
 
@@ -38,7 +45,7 @@ namespace vx {
 // its entries, sorted, header first, and their indexes), with its language.
 struct LoadedDictionary {
   std::string code = "en";  // the language of the entries
-  std::string failure;      // why the language asked for could not be loaded (naming its file); "" when it was
+  std::string failure;  // why the language asked for could not be loaded (naming its file); "" when it was
   PreparedDictionary dictionary;
 };
 
@@ -57,9 +64,10 @@ void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded);
 
 class DictionaryPreload {
  public:
-  // Starts unpacking packed, which must outlive the preload; or, when
-  // chooseLanguage (called on the preload's thread) answers a language with
-  // a file, loading that file in packed's place.
+  // Starts the thread that reads the choice of language and, once asked
+  // (Load, LoadWhenReady), unpacks packed, which must outlive the preload;
+  // or, when chooseLanguage (called on the preload's thread) answers a
+  // language with a file, loads that file in packed's place.
   explicit DictionaryPreload(std::span<const unsigned char> packed,
                              std::function<LanguageDictionary()> chooseLanguage = {});
   ~DictionaryPreload();
@@ -69,19 +77,41 @@ class DictionaryPreload {
   // True when this preload unpacks exactly these bytes (or loads its
   // language in their place) and has not yet handed them over.
   bool Holds(std::span<const unsigned char> packed) const;
-  // True when Load would hand over at once, without waiting for the work.
-  bool Ready() const;
+  // The code of the language the preload loads (English when its file
+  // fails, which the hand-over tells). Waits only for the choice, which
+  // the thread makes first.
+  std::string Language() const;
 
-  // Does what dictionary.Load(packed) does, with the work already done: the
-  // entries, sorted, header first, and their search index; the load's
-  // exception raised, the entries then untouched. Once only. Then calls
-  // Loaded with what was loaded.
+  // Does what dictionary.Load(packed) does, with the work done on the
+  // preload's thread (waiting for it): the entries, sorted, header first,
+  // and their search index; the load's exception raised, the entries then
+  // untouched. Once only. Then calls Loaded with what was loaded (nullptr
+  // when the load raised, which is raised after).
   void Load(Lexicon& dictionary);
-  std::function<void(const LoadedDictionary& loaded)> Loaded;
+  // Load without waiting: the lexicon begins loading with the keys of
+  // Language() at once, and Load runs on context's thread, through its
+  // event loop, when the work is done (an exception leaving it is reported
+  // as a handler's is). Nothing runs once context is gone.
+  void LoadWhenReady(Lexicon& dictionary, QObject& context);
+  std::function<void(const LoadedDictionary* loaded)> Loaded;
 
  private:
+  // What the thread and the window's thread share: whom to tell when the
+  // work is done, until that one is gone.
+  struct Done {
+    std::mutex mutex;
+    bool done = false;
+    std::function<void()> tell;
+  };
+
   std::span<const unsigned char> packed_;
+  std::shared_ptr<Done> done_ = std::make_shared<Done>();
+  std::shared_future<std::string> language_;
   std::future<std::unique_ptr<LoadedDictionary>> work_;
+  // Lets the thread go on to the work: true once the first showing asks
+  // for the dictionary, false when the preload ends unasked.
+  void Ask();
+  std::promise<bool> asked_;
   std::promise<bool> handedOver_;  // true: Load took the entries; false: the preload ends unused
   std::future<void> thread_;       // after the entries, the thread goes on to load the word counts
 };

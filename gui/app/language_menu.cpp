@@ -34,7 +34,10 @@ QString Sentence(const std::string& message) {
 }  // namespace
 
 TLanguageMenu::TLanguageMenu(Lexicon& dictionary, QWidget& mainWindow)
-    : QObject(&mainWindow), dictionary_(dictionary), mainWindow_(mainWindow), current_(DictionaryOf("en", {})) {
+    : QObject(&mainWindow),
+      dictionary_(dictionary),
+      mainWindow_(mainWindow),
+      current_(DictionaryOf("en", {})) {
   if (auto* tools = mainWindow.findChild<QMenu*>("MenuTools")) {
     connect(tools, &QMenu::aboutToShow, this, [this] { Entries(); });
   }
@@ -43,8 +46,13 @@ TLanguageMenu::TLanguageMenu(Lexicon& dictionary, QWidget& mainWindow)
 QActionGroup& TLanguageMenu::Entries() {
   if (entries_ == nullptr) {
     installed_ = InstalledDictionaries();
+    // While the start's dictionary loads, its language is checked and the
+    // menu waits, as during a switch.
+    const std::string checked =
+        dictionary_.Loading() ? std::string(dictionary_.Layout().Language()) : current_.code;
     entries_ =
-        AddLanguageMenu(mainWindow_, installed_, current_.code, [this](const std::string& code) { Choose(code); });
+        AddLanguageMenu(mainWindow_, installed_, checked, [this](const std::string& code) { Choose(code); });
+    entries_->setEnabled(!dictionary_.Loading());
   }
   return *entries_;
 }
@@ -63,7 +71,7 @@ void TLanguageMenu::Check(const std::string& code) {
 
 void TLanguageMenu::Choose(const std::string& code) {
   Entries();
-  if (Switching() || code == current_.code) {
+  if (Switching() || dictionary_.Loading() || code == current_.code) {
     Check(current_.code);
     return;
   }
@@ -83,7 +91,8 @@ void TLanguageMenu::Choose(const std::string& code) {
         TLanguageMenu* menu;
         ~Tell() {
           QMetaObject::invokeMethod(
-              menu, [menu = menu] { RunReportingExceptions([menu] { menu->Finish(); }); }, Qt::QueuedConnection);
+              menu, [menu = menu] { RunReportingExceptions([menu] { menu->Finish(); }); },
+              Qt::QueuedConnection);
         }
       } tell{this};
       return load();
@@ -118,12 +127,18 @@ void TLanguageMenu::Finish() {
 }
 
 void TLanguageMenu::Start(DictionaryPreload& preload) {
-  preload.Loaded = [this](const LoadedDictionary& loaded) {
-    // Inside the first showing. The English start as ever has nothing to
-    // tell; after a failure, English is remembered in place of the file.
-    if (loaded.code == BuiltInLanguage().code && loaded.failure.empty()) return;
-    if (!loaded.failure.empty()) fallbackSaved_ = RememberLanguage(loaded.code);
-    Adopted(loaded);
+  preload.Loaded = [this](const LoadedDictionary* loaded) {
+    // At the first showing, or after it once the entries are ready. After
+    // a failure, English is remembered in place of the file. The windows
+    // are told in every case: one may be waiting for the entries.
+    if (entries_ != nullptr) entries_->setEnabled(true);
+    if (loaded == nullptr) {
+      Check(current_.code);
+      emit dictionaryChanged();
+      return;
+    }
+    if (!loaded->failure.empty()) fallbackSaved_ = RememberLanguage(loaded->code);
+    Adopted(*loaded);
     Check(current_.code);
   };
 }
@@ -133,14 +148,15 @@ void TLanguageMenu::Adopted(const LoadedDictionary& loaded) {
   emit dictionaryChanged();
   if (!loaded.failure.empty()) {
     // Shown once the window is up, when this is the first showing.
-    QString text = QCoreApplication::translate("TLanguageMenu", "%1\n\nThe English dictionary is used instead.")
-                       .arg(Sentence(loaded.failure));
+    QString text =
+        QCoreApplication::translate("TLanguageMenu", "%1\n\nThe English dictionary is used instead.")
+            .arg(Sentence(loaded.failure));
     // Else the same box would come back at every start with no word why.
     if (!fallbackSaved_) {
       text += "\n\n" + QCoreApplication::translate("TLanguageMenu",
-                                                    "This choice could not be saved in %1, so the next start "
-                                                    "will try the same dictionary again.")
-                             .arg(QDir::toNativeSeparators(LanguageSettingFile()));
+                                                   "This choice could not be saved in %1, so the next start "
+                                                   "will try the same dictionary again.")
+                           .arg(QDir::toNativeSeparators(LanguageSettingFile()));
     }
     QMetaObject::invokeMethod(
         this, [text] { ShowBox(text, ApplicationTitle(), BoxIcon::Error); }, Qt::QueuedConnection);

@@ -10,7 +10,9 @@
 //       ──> a box naming the file, when it failed and English took its place
 //
 // The start-up's preload (the remembered dictionary, or the locale's) ends
-// the same way once the main window's first showing has taken it.
+// the same way once the main window's first showing has taken it, which may
+// be after the window is up: until then the menu checks the language to
+// come and waits, as during a switch.
 #pragma once
 
 #include <QObject>
@@ -65,8 +67,8 @@ class TLanguageMenu : public QObject {
   // the new one is ready.
   void Choose(const std::string& code);
   // The start-up: preload loads the dictionary to start with; when the
-  // first showing takes it, the menu and the windows follow as after a
-  // switch.
+  // first showing takes it (or its load fails), the menu and the windows
+  // follow as after a switch.
   void Start(DictionaryPreload& preload);
 
  signals:

@@ -6,10 +6,12 @@
 // Two pieces of work that need no window run beside the main thread: the
 // font configuration is read while Qt connects to the display, and the
 // dictionary (the embedded English one, or the language chosen in Tools >
-// Language) is unpacked while the windows are made; the first showing then
-// finds both done.
+// Language) is unpacked from the first showing on, its language read
+// before; the window comes up without waiting for it, and the lists fill
+// when it is handed over.
 #include <thread>
 
+#include "dictionary/dictionary_store.h"
 #include "gui/app/command_line.h"
 #include "gui/app/dictionary_preload.h"
 #include "gui/app/font_warmup.h"
@@ -17,7 +19,6 @@
 #include "gui/app/main_window.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/program_windows.h"
-#include "dictionary/dictionary_store.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_translation.h"
 #include "lexicon/lexicon.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
   if (fontWarmup.joinable()) fontWarmup.join();
   if (const auto wrong = vx::CheckArguments()) return *wrong;
   // Started only now: beside Qt's own start it would slow it down as much
-  // as it saves.
+  // as it saves. It reads the remembered language, then waits for the
+  // first showing to unpack.
   vx::DictionaryPreload preload(vx::EmbeddedDictionary(), [] { return vx::StartDictionary(); });
   // The program's name is its title: the caption of the error box.
   vx::TApplication::setApplicationName("Vorlandix");

@@ -24,15 +24,15 @@
 #include "dictionary/dictionary_store.h"
 #include "gui/app/dictionary_preload.h"
 #include "gui/app/main_menu.h"
-#include "keypad/keypad_code.h"
-#include "keypad/typed_number.h"
-#include "lexicon/lexicon.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
+#include "keypad/keypad_code.h"
+#include "keypad/typed_number.h"
+#include "lexicon/lexicon.h"
 #include "vorlandix_version.h"
 
 namespace vx {
@@ -97,7 +97,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, int 
   return button;
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width, int height, const QFont& font) {
+QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width, int height,
+                const QFont& font) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setFont(font);
@@ -316,7 +317,7 @@ void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
 
 // Tab order: word panel, then number panel, as the window was designed.
 void TForm1::LinkTabOrder() {
-  QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
+  QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4,  ListBox5,
                       ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
   for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   // Typing at start goes into the first field.
@@ -409,12 +410,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormShow() {
   if (Preload != nullptr && Preload->Holds(PackedDictionary)) {
-    // The same load, its work done on another thread since start-up. The
-    // hourglass only while that work goes on: a finished preload hands over
-    // at once, and the cursor theme is not read for nothing.
-    std::optional<HourglassCursor> hourglass;
-    if (!Preload->Ready()) hourglass.emplace();
-    std::exchange(Preload, nullptr)->Load(dictionary_);
+    // The same load, its work done on another thread, begun now. The
+    // window comes up at once with the keys of the language to come, and
+    // the lists fill when the entries are handed over (the windows that
+    // wait for them show the hourglass).
+    std::exchange(Preload, nullptr)->LoadWhenReady(dictionary_, *this);
   } else {
     // The search index is built with the entries, so that the first search
     // is as quick as any later one.
@@ -464,7 +464,8 @@ void TForm1::FillLetterPickers(const AnsiString& number) {
       for (const char letter : KeypadGroup(digit - '0')) items << QString(QChar(letter));
       // The dictionary's language's own letters on the key, after the plain
       // ones, as its phones print them (Polish 5: J K L Ł).
-      for (const char letter : dictionary_.Layout().OwnLetters(digit - '0')) items << ToQString(std::string_view(&letter, 1));
+      for (const char letter : dictionary_.Layout().OwnLetters(digit - '0'))
+        items << ToQString(std::string_view(&letter, 1));
     }
     items << ToQString(std::string_view(&digit, 1));
     picker->addItems(items);
@@ -573,7 +574,8 @@ void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
     int index = IndexOfItem(*pickers_[p], letter);
     if (index < 0) {
       const unsigned char plain = layout.PlainLetter(static_cast<unsigned char>(letter[0]));
-      index = IndexOfItem(*pickers_[p], plain != 0 ? AnsiUpperCase(std::string(1, static_cast<char>(plain))) : letter);
+      index = IndexOfItem(*pickers_[p],
+                          plain != 0 ? AnsiUpperCase(std::string(1, static_cast<char>(plain))) : letter);
     }
     SetItemIndex(*pickers_[p], index);
   }

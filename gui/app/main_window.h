@@ -58,7 +58,9 @@ class TForm1 : public QWidget {
   // the program, unless a test hands in another before the window is shown.
   std::span<const unsigned char> PackedDictionary;
   // Where the first showing takes the dictionary from when the preload holds
-  // PackedDictionary (app/dictionary_preload.h); it must outlive the window.
+  // PackedDictionary (app/dictionary_preload.h), without waiting for it: a
+  // dictionary not ready yet is handed over once it is. The preload must
+  // outlive the window.
   DictionaryPreload* Preload = nullptr;
   // The dictionary in use, for the About box; set by the windows' owner.
   std::function<const LanguageDictionary*()> DictionaryInUse;
@@ -162,7 +164,6 @@ class TForm1 : public QWidget {
   QFrame* Panel4;
   QLabel* Label4;
   QPushButton* Button5;
-
 
   struct Fonts;
   // The window is built panel by panel, in the order its controls were made.

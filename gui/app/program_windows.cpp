@@ -90,11 +90,12 @@ TWindows::TWindows(Lexicon& dictionary)
   main.DictionaryInUse = [this] { return &languages_->Current(); };
   languages_->MaySwitch = [this] {
     if (findNumber_ == nullptr || !findNumber_->Running()) return true;
-    ApplicationMessageBox(QCoreApplication::translate("TWindows",
-                                                      "Find a Number is still ranking numbers with the dictionary in "
-                                                      "use. Cancel it or wait for it to finish, then choose the "
-                                                      "language again."),
-                          ApplicationTitle());
+    ApplicationMessageBox(
+        QCoreApplication::translate("TWindows",
+                                    "Find a Number is still ranking numbers with the dictionary in "
+                                    "use. Cancel it or wait for it to finish, then choose the "
+                                    "language again."),
+        ApplicationTitle());
     return false;
   };
   languages_->WantsPhrases = [this] { return phrases_ != nullptr || findNumber_ != nullptr; };
@@ -106,6 +107,7 @@ TWindows::TWindows(Lexicon& dictionary)
     dictionary_->DictionaryChanged(language.code == BuiltInLanguage().code ? AnsiString() : language.ownName);
     results_->DictionaryChanged();
     if (phrases_ != nullptr) phrases_->DictionaryChanged();
+    if (findNumber_ != nullptr) findNumber_->DictionaryChanged();
   });
 }
 

@@ -25,6 +25,10 @@
 //                     Phrases windows show the new entries; a ranking of
 //                     the Find a Number window refuses a switch, and one
 //                     begun while the new entries load is cancelled first
+//   the start's dictionary handed over after the window is up: the same
+//                     dictionaryChanged; what was asked for before (a
+//                     search, spellings, a ranking, the dictionary's list)
+//                     is answered then, with the entries of its language
 #pragma once
 
 #include <memory>
@@ -68,7 +72,7 @@ class TWindows {
   std::unique_ptr<TForm1> main_;
   std::unique_ptr<TForm2> dictionary_;
   std::unique_ptr<TForm3> results_;
-  TFormPhrases* phrases_ = nullptr;  // a child of main_
+  TFormPhrases* phrases_ = nullptr;        // a child of main_
   TFormFindNumber* findNumber_ = nullptr;  // a child of main_
   TLanguageMenu* languages_ = nullptr;     // a child of main_
   TWindowPlacer* placer_ = nullptr;        // a child of main_

@@ -194,9 +194,9 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
   // The title last, so that it never names a language the grid does not
   // show yet.
   if (englishTitle_.isEmpty()) englishTitle_ = windowTitle();
-  setWindowTitle(languageName.empty()
-                     ? englishTitle_
-                     : QCoreApplication::translate("vx::TForm2", "%1 \u2013 %2").arg(englishTitle_, ToQString(languageName)));
+  setWindowTitle(languageName.empty() ? englishTitle_
+                                      : QCoreApplication::translate("vx::TForm2", "%1 \u2013 %2")
+                                            .arg(englishTitle_, ToQString(languageName)));
 }
 
 void TForm2::FormShow() {
@@ -219,6 +219,9 @@ void TForm2::CheckBox3Click(QObject*) {
   StringGrid1->quiet_ = false;
   StringGrid1->viewport()->update();
   TypeAheadBuffer.clear();
+  // Until the start's dictionary is there the grid is empty and waits for
+  // it (DictionaryChanged lists it).
+  ShowWaiting(*StringGrid1, dictionary_.Loading());
 }
 
 void TForm2::FormKeyPress(char Key) {
@@ -227,8 +230,8 @@ void TForm2::FormKeyPress(char Key) {
   // listed anew before they are searched.
   if (FilteredChanges != dictionary_.Entries().Changes()) CheckBox3Click(this);
   TypeAheadBuffer += static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(Key)));
-  const int match =
-      dictionary_.ByLength().TypeAheadMatch(dictionary_.Entries(), Lengths, dictionary_.Filtered(), TypeAheadBuffer);
+  const int match = dictionary_.ByLength().TypeAheadMatch(dictionary_.Entries(), Lengths,
+                                                          dictionary_.Filtered(), TypeAheadBuffer);
   if (match > 0) StringGrid1->SetRow(match);
   Timer1->start();
 }

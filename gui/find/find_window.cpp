@@ -273,11 +273,13 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   connect(timer_, &QTimer::timeout, this, [this] { Poll(); });
 
   connect(ButtonFind, &QPushButton::clicked, this, ReportExceptions([this] { ButtonFindClick(ButtonFind); }));
-  connect(ButtonCancel, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
+  connect(ButtonCancel, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
   connect(ButtonOpen, &QPushButton::clicked, this, ReportExceptions([this] { ButtonOpenClick(ButtonOpen); }));
   connect(ButtonCopy, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCopyClick(ButtonCopy); }));
   connect(ButtonSave, &QPushButton::clicked, this, ReportExceptions([this] { ButtonSaveClick(ButtonSave); }));
-  connect(ButtonClose, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
+  connect(ButtonClose, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
   // Enter in a one-line field finds.
   for (QLineEdit* edit : {EditFirst, EditLast, EditPattern, EditContains}) {
     connect(edit, &QLineEdit::returnPressed, this, ReportExceptions([this, edit] { ButtonFindClick(edit); }));
@@ -371,7 +373,7 @@ bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
 }
 
 void TFormFindNumber::ButtonFindClick(QObject*) {
-  if (Running()) return;
+  if (Running() || waiting_) return;
   auto run = std::make_unique<Run>();
   run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
   const auto refuse = [this](const QString& why, QWidget* field) {
@@ -472,6 +474,13 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   if (!ReadRequiredWords(run->required)) return;
   run->top = static_cast<size_t>(SpinTop->value());
   run->jobs = std::max(1u, std::thread::hardware_concurrency());
+  if (dictionary_.Loading()) {
+    // Ranked with the dictionary's own words once they are there.
+    waiting_ = std::move(run);
+    ShowBegun();
+    ShowWaiting(*TableNumbers, true);
+    return;
+  }
   {
     HourglassCursor hourglass;
     run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
@@ -479,21 +488,46 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   Start(std::move(run));
 }
 
-void TFormFindNumber::Start(std::unique_ptr<Run> run) {
-  run_ = std::move(run);
+void TFormFindNumber::DictionaryChanged() {
+  if (!waiting_ || dictionary_.Loading()) return;
+  ShowWaiting(*TableNumbers, false);
+  std::unique_ptr<Run> run = std::move(waiting_);
+  {
+    HourglassCursor hourglass;
+    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
+  }
+  Start(std::move(run));
+}
+
+void TFormFindNumber::ShowBegun() {
   ranked_.clear();
   TableNumbers->clear();
   ProgressFind->setValue(0);
   SetStatus(tr("Finding…"));
   ButtonFind->setEnabled(false);
   ButtonCancel->setEnabled(true);
+}
+
+void TFormFindNumber::DropWaiting() {
+  if (!waiting_) return;
+  waiting_.reset();
+  ShowWaiting(*TableNumbers, false);
+  ButtonFind->setEnabled(true);
+  ButtonCancel->setEnabled(false);
+  SetStatus(tr("Cancelled"));
+}
+
+void TFormFindNumber::Start(std::unique_ptr<Run> run) {
+  run_ = std::move(run);
+  ShowBegun();
   Run* work = run_.get();
   // The worker also says when it is done, so that the table (or Cancel's
   // end) does not wait for the next look at its progress. A window deleted
   // first has joined it, and its queued call is dropped.
   work->thread = std::thread([this, work] {
     work->Work();
-    QMetaObject::invokeMethod(this, [this] { Poll(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Poll(); }, Qt::QueuedConnection);
   });
   timer_->start();
 }
@@ -546,6 +580,7 @@ void TFormFindNumber::ShowRanked(bool partial) {
 void TFormFindNumber::SetStatus(const QString& text) { SetStatusText(*lStatus, text); }
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
+  DropWaiting();
   if (run_) run_->cancel.store(true);
 }
 
@@ -608,8 +643,8 @@ void TFormFindNumber::ButtonCopyClick(QObject*) {
 bool TFormFindNumber::SaveCsv(const QString& path) {
   QString csv = "Number,Spelling,Score\r\n";
   for (const RankedNumber& ranked : ranked_) {
-    csv += CsvField(QString::fromStdString(ranked.number)) + ',' + CsvField(ToQString(ranked.spelling)) + ',' +
-           QString::number(ranked.score) + "\r\n";
+    csv += CsvField(QString::fromStdString(ranked.number)) + ',' + CsvField(ToQString(ranked.spelling)) +
+           ',' + QString::number(ranked.score) + "\r\n";
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
@@ -640,6 +675,7 @@ void TFormFindNumber::ButtonCloseClick(QObject*) { close(); }
 
 void TFormFindNumber::closeEvent(QCloseEvent* event) {
   // A window closed while it ranks stops ranking: nothing runs unseen.
+  DropWaiting();
   if (run_) {
     StopWorker();
     ButtonFind->setEnabled(true);

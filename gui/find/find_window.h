@@ -72,6 +72,10 @@ class TFormFindNumber : public QWidget {
 
   // True while the worker ranks.
   bool Running() const;
+  // The dictionary's entries are there, or others took their place: a
+  // ranking asked for while the start's dictionary was still being loaded
+  // (shown as begun, under the hourglass) begins now.
+  void DictionaryChanged();
   // Cancels a ranking under way and waits for its thread, as Cancel does
   // (without the wait): what comes before the dictionary's entries are
   // replaced.
@@ -94,6 +98,10 @@ class TFormFindNumber : public QWidget {
   // Reads the inputs; false (after a box) when one is bad.
   bool ReadRequiredWords(std::vector<std::string>& words);
   void Start(std::unique_ptr<Run> run);
+  // The buttons and the status of a ranking begun.
+  void ShowBegun();
+  // Drops a ranking that waits for the dictionary, as Cancel ends one.
+  void DropWaiting();
   void Poll();
   // Ends the run; after Cancel the numbers found so far stay unless not keepPartial.
   void Finish(bool keepPartial = true);
@@ -126,6 +134,7 @@ class TFormFindNumber : public QWidget {
 
   Lexicon& dictionary_;
   std::unique_ptr<Run> run_;
+  std::unique_ptr<Run> waiting_;  // asked for before the dictionary was there
   std::vector<RankedNumber> ranked_;
 };
 

@@ -45,7 +45,8 @@ bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& d
     const QList<uint> characters = text.toUcs4();
     const QString character =
         error.at < static_cast<size_t>(characters.size())
-            ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[static_cast<qsizetype>(error.at)]), 1)
+            ? QString::fromUcs4(
+                  reinterpret_cast<const char32_t*>(&characters[static_cast<qsizetype>(error.at)]), 1)
             : QString();
     // A letter the code page cannot hold reaches the core as "?".
     const bool letter = !character.isEmpty() && character.at(0).isLetter();
@@ -131,11 +132,15 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   setTabOrder(ButtonSpell, ListSpellings);
   setTabOrder(ListSpellings, ButtonClose);
 
-  connect(ButtonSpell, &QPushButton::clicked, this, ReportExceptions([this] { ButtonSpellClick(ButtonSpell); }));
-  connect(ButtonClose, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
+  connect(ButtonSpell, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonSpellClick(ButtonSpell); }));
+  connect(ButtonClose, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
   // Enter in the number field spells, as Enter in the main window's converts.
-  connect(EditNumber, &QLineEdit::returnPressed, this, ReportExceptions([this] { ButtonSpellClick(EditNumber); }));
-  connect(EditNumber, &QLineEdit::textChanged, this, ReportExceptions([this] { EditNumberChange(EditNumber); }));
+  connect(EditNumber, &QLineEdit::returnPressed, this,
+          ReportExceptions([this] { ButtonSpellClick(EditNumber); }));
+  connect(EditNumber, &QLineEdit::textChanged, this,
+          ReportExceptions([this] { EditNumberChange(EditNumber); }));
   ConnectUserSelection(*ListSpellings, this, [this] { ListSpellingsClick(ListSpellings); });
   // Enter (or a double click) on the current line chooses it too, also when
   // the keyboard brought the focus there without selecting anything yet.
@@ -183,6 +188,20 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     EditNumber->setFocus();
     return;
   }
+  // Before the start's dictionary is there, the number waits for it
+  // (DictionaryChanged spells it then).
+  ShowWaiting(*ListSpellings, dictionary_.Loading());
+  if (dictionary_.Loading()) {
+    spelledNumber_ = number;
+    spellings_.clear();
+    {
+      CodeSelectionScope byCode;
+      ListSpellings->clear();
+    }
+    SetStatus({});
+    SetStatusText(*lCount, {});
+    return;
+  }
   HourglassCursor hourglass;
   PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies()));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
@@ -210,12 +229,14 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
 void TFormPhrases::DictionaryChanged() {
   std::string number;
   QString why;
-  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), dictionary_.Layout(), number, why)) {
+  if (isVisible() && !spelledNumber_.empty() &&
+      FieldNumber(EditNumber->text(), dictionary_.Layout(), number, why)) {
     ButtonSpellClick();
     return;
   }
   spellings_.clear();
   spelledNumber_.clear();
+  ShowWaiting(*ListSpellings, false);
   {
     CodeSelectionScope byCode;
     ListSpellings->clear();

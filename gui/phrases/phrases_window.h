@@ -42,7 +42,9 @@ class TFormPhrases : public QWidget {
   void ShowPhrases(const AnsiString& number, bool activate = true);
 
   // The dictionary now holds other entries: an open window spells its
-  // number again with them; a closed one forgets the old spellings.
+  // number again with them (also one that waited, empty under the
+  // hourglass, for the start's dictionary); a closed one forgets the old
+  // spellings.
   void DictionaryChanged();
 
   void ButtonSpellClick(QObject* Sender = nullptr);

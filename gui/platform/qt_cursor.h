@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
 namespace vx {
 
@@ -16,5 +17,15 @@ class HourglassCursor {
   HourglassCursor(const HourglassCursor&) = delete;
   HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
+
+// The hourglass over one view alone, while what it is to show waits for the
+// dictionary's entries; everywhere else the program is as usable as ever.
+inline void ShowWaiting(QWidget& view, bool waiting) {
+  if (waiting) {
+    view.setCursor(Qt::WaitCursor);
+  } else {
+    view.unsetCursor();
+  }
+}
 
 }  // namespace vx

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
@@ -151,8 +152,9 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::FormShow() {
-  // No singular: the English count is "1 records", as ever.
-  lPocet->setText(tr("%n records", nullptr, lines_->Count()));
+  // No singular: the English count is "1 records", as ever. No count while
+  // the search waits for the dictionary.
+  lPocet->setText(dictionary_.Loading() ? QString() : tr("%n records", nullptr, lines_->Count()));
   lPocet->adjustSize();
   lbHladam->setAccessibleDescription(lPocet->text());
 }
@@ -171,12 +173,20 @@ void TForm3::FillResults(const AnsiString& number) {
   // part-way: the results found so far stay.
   TResultLines::Update update(*lines_);
   lines_->Clear(number);
-  SearchResults(dictionary_.SearchIndex(), number, [this](const SearchResult& result) { lines_->Add(result); });
+  // Before the start's dictionary is there, the number waits for it
+  // (DictionaryChanged searches it then).
+  ShowWaiting(*lbHladam, dictionary_.Loading());
+  if (dictionary_.Loading()) return;
+  SearchResults(dictionary_.SearchIndex(), number,
+                [this](const SearchResult& result) { lines_->Add(result); });
 }
 
 void TForm3::Search(const AnsiString& number) {
-  HourglassCursor hourglass;
-  FillResults(number);
+  {
+    std::optional<HourglassCursor> hourglass;
+    if (!dictionary_.Loading()) hourglass.emplace();
+    FillResults(number);
+  }
   ShowResults();
 }
 

@@ -29,7 +29,9 @@ class TForm3 : public QWidget {
   TResultLines& Lines() { return *lines_; }
 
   // The search of number (one to ten digits) in the dictionary: its results
-  // replace the list's, then ShowResults.
+  // replace the list's, then ShowResults. While the dictionary is still
+  // being loaded the list stays empty under the hourglass until
+  // DictionaryChanged.
   void Search(const AnsiString& number);
 
   // What the search does at its end: shows the window, brings it to the

@@ -283,7 +283,7 @@ const PinnedCase kPinnedCases[] = {
     {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82530, 0x7234ac528248f120ull, 82525, 0x9b4362a1b83f9388ull},
     {"Mixed", [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
      17221, 17203, 0x21148e629bb99ffeull, 16447, 0x75e1cd0ee16ee80cull},
-    {"WordList", WordListText, 135494, 132530, 0x6862f2e348af86b4ull, 114526, 0x28bc581de4b4af5cull},
+    {"WordList", WordListText, 135469, 132503, 0x3fec7b7d6187ce16ull, 114511, 0x3fe2c73ad5c60a20ull},
 };
 
 TEST(Lh5Encoder, OutputIsPinned) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tests of the packed dictionary: the word scramble, the builder's padding,
 // loading (header skipped, duplicates, empty lines, NUL) and damage.
+#include "dictionary/dictionary_store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "compress_test_util.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_keys.h"
-#include "dictionary/dictionary_store.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
@@ -67,7 +68,8 @@ TEST(ScrambleWords, XorsWholeGroupsWithTheKeysInTurnAndIsItsOwnInverse) {
   const std::string text = "abcdefghijklmnopqrstuvwxyz";  // 6 groups and 2 bytes
   const std::string once = Scramble(text);
   ASSERT_EQ(once.size(), 24u);  // the last 26 mod 4 bytes are not written
-  const uint32_t keys[6] = {ScrambleKey1, ScrambleKey2, ScrambleKey2, ScrambleKey1, ScrambleKey2, ScrambleKey2};
+  const uint32_t keys[6] = {ScrambleKey1, ScrambleKey2, ScrambleKey2,
+                            ScrambleKey1, ScrambleKey2, ScrambleKey2};
   for (int g = 0; g < 6; ++g) {
     for (int k = 0; k < 4; ++k) {
       const auto expected = static_cast<unsigned char>(text[4 * g + k] ^ (keys[g] >> (8 * k)));
@@ -112,7 +114,8 @@ TEST_F(DictionaryFiles, PackedFileIsAnLh5StreamUnderTheDictionaryKey) {
   BuildAndLoad(list);
   const std::string packed = ReadFile(dir_ / "engl2res.txt");
   ASSERT_GT(packed.size(), 21u);
-  EXPECT_EQ(packed.substr(0, 8), std::string("ZEXO\x1A" "LH5"));
+  EXPECT_EQ(packed.substr(0, 8), std::string("ZEXO\x1A"
+                                             "LH5"));
   EXPECT_EQ(static_cast<unsigned char>(packed[17]), 2);  // locked
   EXPECT_LT(packed.size(), list.size());
 }
@@ -126,9 +129,9 @@ TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
   TStringList entries;
   TStringList buffer;
   buffer.Add("stale");
-  EXPECT_THROW(LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries,
-                              buffer),
-               Exception);
+  EXPECT_THROW(
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer),
+      Exception);
   EXPECT_EQ(entries.Count(), 0);
   EXPECT_EQ(buffer.Count(), 0);
 }
@@ -155,8 +158,9 @@ TEST_F(DictionaryFiles, BombsAndDamageAreRefusedAsSuch) {
   std::string multi = built;
   multi[12] = 1;
   const std::pair<std::string, std::string> cases[] = {
-      {bomb, "Packed dictionary is too large: Packed data would expand to 83886080 bytes, more than the 67108864 "
-             "accepted here"},
+      {bomb,
+       "Packed dictionary is too large: Packed data would expand to 83886080 bytes, more than the 67108864 "
+       "accepted here"},
       {shifted, "Packed dictionary is damaged or was packed with another key"},
       {multi, "Packed dictionary is damaged: its header marks a multi-file archive"},
   };
@@ -180,7 +184,8 @@ TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {
     BuildDictionaryFile((dir_ / "missing.txt").string(), out.string());
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir_ / "missing.txt").string() + ": No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file " + (dir_ / "missing.txt").string() + ": No such file or directory");
   }
   EXPECT_EQ(ReadFile(out), "previous");
 
@@ -198,6 +203,13 @@ TEST(EmbeddedDictionary, HoldsTheEnglishWordList) {
   EXPECT_EQ(entries[0], "Word");
   EXPECT_GE(entries.IndexOf("all "), 1);
   EXPECT_GE(entries.IndexOf("hello "), 1);
+  // Stored in the entries' own order (the word list as the program sorts
+  // it), so that loading finds it in order and only checks it.
+  const std::vector<AnsiString> lines = SplitLines(UnpackedText(EmbeddedDictionary()).AsStringView());
+  ASSERT_EQ(lines.size(), static_cast<size_t>(entries.Count()));
+  size_t inPlace = 1;
+  while (inPlace < lines.size() && lines[inPlace] + " " == entries[static_cast<int>(inPlace)]) ++inPlace;
+  EXPECT_EQ(inPlace, lines.size()) << lines[inPlace];
 }
 
 }  // namespace

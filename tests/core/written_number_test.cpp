@@ -110,8 +110,9 @@ TEST(DialCliTest, ReadsStandardInputAndGoesOnAfterABadLine) {
   EXPECT_NE(run.err.find("line 3: bad number '1-800-GOT#JUNK': '#'"), std::string::npos) << run.err;
 }
 
-// libphonenumber's letters are the keypad code's, for every byte of the code
-// page: a byte dials as a digit exactly when the keypad code gives it one.
+// A written number's letters are the keypad code's, for every byte of the
+// code page: a byte dials as a digit exactly when the keypad code gives it
+// one.
 TEST(WrittenNumberTest, EveryByteDialsAsTheKeypadCodeHasIt) {
   for (int b = 1; b < 256; ++b) {
     const std::string text(1, static_cast<char>(b));

@@ -4,16 +4,16 @@
 // builder writing engl2res.txt in the current folder; the same load with its
 // work done ahead on another thread, as the program starts it.
 #include <QApplication>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
-#include "gui/app/dictionary_preload.h"
 #include "dictionary/dictionary_store.h"
+#include "gui/app/dictionary_preload.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
 #include "lexicon/lexicon.h"
@@ -68,6 +68,11 @@ FirstShowing ShowWindow(std::span<const unsigned char> packed, DictionaryPreload
   window.Preload = preload;
   window.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // A preload not done at the first showing hands over when it is.
+  if (preload != nullptr) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preload->Holds(packed) || !alone.Loading(); }, 30000));
+  }
+  EXPECT_FALSE(alone.Loading());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   FirstShowing seen{alone.Entries().Items(), {}, {}};
   for (const auto& box : boxes.Boxes()) seen.boxTexts.push_back(box.text);
@@ -118,8 +123,8 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   const QByteArray bytes = packed.readAll();
   TStringList entries;
   TStringList buffer;
-  LoadDictionary({reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size())}, entries,
-                 buffer);
+  LoadDictionary({reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size())},
+                 entries, buffer);
   EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"Word", "APPLE ", "ZEBRA "}));
 }
 

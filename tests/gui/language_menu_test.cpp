@@ -4,6 +4,8 @@
 // window, the choice remembered by the next start, the first start's
 // choice from the locale, damaged and missing files, and the Find a Number
 // window's ranking across a switch.
+#include "gui/app/language_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -26,7 +28,6 @@
 
 #include "dictionary/dictionary_store.h"
 #include "gui/app/dictionary_preload.h"
-#include "gui/app/language_menu.h"
 #include "gui/app/language_setting.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/find/find_window.h"
@@ -41,10 +42,14 @@ namespace vx {
 namespace {
 
 // Windows-1250: ČAJ, ČOKOLÁDA, KÁVA.
-const char* const kSlovakList = "Word\r\n\xC8" "AJ\r\n\xC8OKOL\xC1" "DA\r\nK\xC1VA\r\n";
+const char* const kSlovakList =
+    "Word\r\n\xC8"
+    "AJ\r\n\xC8OKOL\xC1"
+    "DA\r\nK\xC1VA\r\n";
 
 // The program started again, with the settings the run before left, its
-// main window shown.
+// main window shown and its dictionary handed over (which may come after
+// the window is up).
 struct NextStart {
   Lexicon dictionary;
   DictionaryPreload preload{EmbeddedDictionary(), [] { return StartDictionary(QLocale("en_US")); }};
@@ -52,6 +57,8 @@ struct NextStart {
   NextStart() {
     windows.UsePreload(preload);
     windows.Main().show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&windows.Main()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !preload.Holds(EmbeddedDictionary()); }, 30000));
   }
 };
 
@@ -94,12 +101,14 @@ class LanguageMenuTest : public WindowsTest {
   // The words the dictionary window lists, with their accents.
   static QStringList Listed(TForm2& window) {
     QStringList words;
-    for (int row = 1; row <= window.GridModel().rowCount(); ++row) words << ToQString(window.GridModel().CellText(0, row)).trimmed();
+    for (int row = 1; row <= window.GridModel().rowCount(); ++row)
+      words << ToQString(window.GridModel().CellText(0, row)).trimmed();
     return words;
   }
   QStringList ResultLines() const {
     QStringList lines;
-    for (int i = 0; i < resultsWindow->Lines().Count(); ++i) lines << ToQString(resultsWindow->Lines().Get(i));
+    for (int i = 0; i < resultsWindow->Lines().Count(); ++i)
+      lines << ToQString(resultsWindow->Lines().Get(i));
     return lines;
   }
 
@@ -155,7 +164,8 @@ TEST_F(LanguageMenuTest, ChoosingSlovakReachesEveryWindowOffTheWindowsThread) {
   EXPECT_TRUE(ResultLines().contains(QString::fromUtf8("225 = ČAJ (dictionary)  = ČAJ")));
   ASSERT_FALSE(phrases.Spellings().empty());
   EXPECT_EQ(ToQString(phrases.Spellings().front().text), QString::fromUtf8("ČAJ"));
-  for (const Spelling& spelling : phrases.Spellings()) EXPECT_EQ(spelling.text.find_first_of("BC"), std::string::npos);
+  for (const Spelling& spelling : phrases.Spellings())
+    EXPECT_EQ(spelling.text.find_first_of("BC"), std::string::npos);
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_EQ(RememberedLanguage(), "sk");
 
@@ -195,11 +205,11 @@ TEST(LanguageStart, BeforeAnyChoiceTheLocalesLanguageWhenInstalledElseEnglish) {
     const char* locale;
     const char* code;
   } cases[] = {
-      {"", "sk_SK", "sk"}, {"", "de_DE", "en"},   // German is not installed here
-      {"", "C", "en"},     {"", "en_GB", "en"},   //
-      {"en", "sk_SK", "en"},                      // a choice outweighs the locale
-      {"hr", "en_US", "hr"},                      // remembered, though missing: its load will say so
-      {"xx", "sk_SK", "en"},                      // no such language
+      {"", "sk_SK", "sk"},   {"", "de_DE", "en"},  // German is not installed here
+      {"", "C", "en"},       {"", "en_GB", "en"},  //
+      {"en", "sk_SK", "en"},                       // a choice outweighs the locale
+      {"hr", "en_US", "hr"},                       // remembered, though missing: its load will say so
+      {"xx", "sk_SK", "en"},                       // no such language
   };
   for (const Case& c : cases) {
     RememberLanguage(c.remembered);
@@ -278,6 +288,7 @@ TEST_F(LanguageMenuTest, AFallbackThatCannotBeSavedIsSaidInTheBox) {
   next->UsePreload(preload);
   next->Main().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next->Main()));
+  ASSERT_TRUE(QTest::qWaitFor([&preload] { return !preload.Holds(EmbeddedDictionary()); }, 30000));
   QApplication::processEvents();
   QDir(settings).removeRecursively();
   ASSERT_EQ(boxes.Boxes().size(), 1u);
