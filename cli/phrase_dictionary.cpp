@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "dictionary/dictionary_entries.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_speller.h"
 #include "platform/codepage.h"
@@ -12,8 +13,8 @@
 
 namespace vx::cli {
 
-const OptionDefinition kContainsOption = {
-    "contains", 0, "WORD[,WORD...]", "only spellings that have one of the words as a group"};
+const OptionDefinition kContainsOption = {"contains", 0, "WORD[,WORD...]",
+                                          "only spellings that have one of the words as a group"};
 
 namespace {
 
@@ -22,7 +23,8 @@ std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayo
   size_t start = 0;
   for (;;) {
     const size_t comma = list.find(',', start);
-    const std::string typed = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string typed =
+        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     std::string word;
     switch (ReadRequiredWord(Utf8ToCp1250(typed), word, layout)) {
       case RequiredWordFault::kNone:
@@ -30,8 +32,8 @@ std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayo
       case RequiredWordFault::kEmpty:
         throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
       case RequiredWordFault::kTooLong:
-        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " + std::to_string(kMaxPhraseDigits) +
-                         " letters");
+        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " +
+                         std::to_string(kMaxPhraseDigits) + " letters");
       case RequiredWordFault::kNoLetterKey:
         throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
     }
@@ -61,17 +63,30 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
   return count;
 }
 
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary) {
+EnglishPhrases EnglishPhrasesOf(const PhraseDictionary& dictionary, Streams& io) {
+  if (dictionary.source.kind != DictionarySource::Kind::Builtin) return {};
+  const LoadedEnglishPhrases& loaded = EmbeddedEnglishPhrases();
+  if (!loaded.fault.empty()) {
+    io.err << "vorlandix-cli: " << loaded.fault << "; spellings are scored by the words' commonness alone\n";
+  }
+  return loaded.Phrases();
+}
+
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english) {
   TStringList entries;
   LoadDictionaryEntries(dictionary.source, entries);
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
   // A required word spells even where the vocabulary lacks it.
-  return PhraseVocabulary(entries, EmbeddedWordFrequencies(), builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut,
-                          dictionary.required, LayoutOf(dictionary.source));
+  return PhraseVocabulary(entries, EmbeddedWordFrequencies(),
+                          builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut, dictionary.required,
+                          LayoutOf(dictionary.source), english);
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary), LayoutOf(dictionary.source));
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english) {
+  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, english), LayoutOf(dictionary.source),
+                                       english.model);
 }
 
 }  // namespace vx::cli

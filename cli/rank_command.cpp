@@ -54,7 +54,8 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
     WrittenNumberError error;
     if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount,
                               LayoutOf(options.dictionary.source))) {
-      throw UsageError("bad pattern " + Quoted(*text) + ": " + WrittenNumberFault(*text, error.at, error.why));
+      throw UsageError("bad pattern " + Quoted(*text) + ": " +
+                       WrittenNumberFault(*text, error.at, error.why));
     }
     options.hasPattern = true;
   }
@@ -97,15 +98,18 @@ class RankProgressBar {
 
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
-  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary);
+  const std::unique_ptr<PhraseIndex> index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io));
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {
     RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(), options.dictionary.required);
+    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(),
+                     options.dictionary.required);
   } else if (options.hasPattern) {
     RankProgressBar bar(io);
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(), options.dictionary.required);
+    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(),
+                       options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;

@@ -46,10 +46,22 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::s
   return PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
 }
 
-void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies, FrequentWords frequentWords) {
-  prepared.phrases = std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout);
+namespace {
+
+bool Same(const EnglishPhrases& a, const EnglishPhrases& b) {
+  return a.words == b.words && a.model == b.model;
+}
+
+}  // namespace
+
+void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
+                    FrequentWords frequentWords, const EnglishPhrases& english) {
+  const EnglishPhrases used = frequentWords == FrequentWords::kAdd ? english : EnglishPhrases{};
+  prepared.phrases =
+      std::make_unique<PhraseIndex>(*prepared.entries, frequencies, frequentWords, *prepared.layout, used);
   prepared.phraseFrequencies = &frequencies;
   prepared.phraseFrequentWords = frequentWords;
+  prepared.phraseEnglish = used;
 }
 
 Lexicon::Lexicon() : entries_(std::make_unique<TStringList>()) {}
@@ -72,6 +84,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
+    phraseIndexEnglish_ = prepared.phraseEnglish;
   }
 }
 
@@ -91,13 +104,16 @@ const EntriesByLength& Lexicon::ByLength() {
   return *byLength_;
 }
 
-const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies) {
-  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() || phraseIndexFrequencies_ != &frequencies ||
-      phraseIndexFrequentWords_ != frequentWords_ || &phraseIndex_->Layout() != layout_) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_);
+const PhraseIndex& Lexicon::Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english) {
+  const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};
+  if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
+      phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
+      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used)) {
+    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;
+    phraseIndexEnglish_ = used;
   }
   return *phraseIndex_;
 }

@@ -47,11 +47,13 @@ struct PreparedDictionary {
   std::unique_ptr<PhraseIndex> phrases;
   const WordFrequencies* phraseFrequencies = nullptr;
   FrequentWords phraseFrequentWords = FrequentWords::kAdd;
+  EnglishPhrases phraseEnglish;
 };
 
 // The entry list, the search index and the entries by length of entries,
 // made side by side on two threads, with the keys of layout.
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout = EnglishKeypad());
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries,
+                                     const KeypadLayout& layout = EnglishKeypad());
 // Unpacks a packed dictionary (English's keys) and prepares it; raises what
 // LoadDictionary raises.
 PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
@@ -59,12 +61,14 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
 // prepares it with its language's keys; raises what LoadLanguageDictionary
 // raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
-PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder = DictionaryFolder());
+PreparedDictionary PrepareLanguageDictionary(std::string_view code,
+                                             const std::string& folder = DictionaryFolder());
 // Adds the phrase speller's index (the entries and the often-said words of
 // frequencies, which must outlive it). For a large dictionary it takes
 // several times the rest of the preparing, so it is its own step.
+// english: what English adds (with kAdd, the English dictionary's).
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
-                    FrequentWords frequentWords = FrequentWords::kAdd);
+                    FrequentWords frequentWords = FrequentWords::kAdd, const EnglishPhrases& english = {});
 
 class Lexicon {
  public:
@@ -105,8 +109,10 @@ class Lexicon {
   // searches as the user types.
   const EntriesByLength& ByLength();
   // The index the phrase speller spells with: the entries and the often-said
-  // words of frequencies, which weigh them and must outlive the index.
-  const PhraseIndex& Phrases(const WordFrequencies& frequencies);
+  // words of frequencies, which weigh them and must outlive the index. For
+  // the English dictionary (kAdd) english's rules and model join (they must
+  // outlive the index too); another language's index never has them.
+  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {});
 
  private:
   std::vector<uint32_t> filtered_;
@@ -119,6 +125,7 @@ class Lexicon {
   std::unique_ptr<PhraseIndex> phraseIndex_;
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
+  EnglishPhrases phraseIndexEnglish_;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
 };

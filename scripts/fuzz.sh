@@ -30,6 +30,7 @@ targets=(
   "dictionary_fuzzer tests/data/dictionary/corpus"
   "written_number_fuzzer tests/data/written-number/corpus"
   "phrases_fuzzer tests/data/phrases/corpus"
+  "word_pairs_fuzzer tests/data/word-pairs/corpus"
 )
 
 scratch=$(mktemp -d)
