@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary_store.h"
 #include "lexicon/lexicon.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 
 namespace vx {
@@ -19,7 +20,8 @@ FrequentWords FrequentWordsOf(const std::string& code) {
 
 }  // namespace
 
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
+                                                          bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
     loaded->dictionary = PrepareLanguageDictionary(language);
@@ -29,7 +31,14 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     loaded->code = BuiltInLanguage().code;
     loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
-  if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
+  if (withPhrases) {
+    // English's rules and model load here too, off the windows' thread; a
+    // damaged part is said by the window when it spells.
+    const FrequentWords frequentWords = FrequentWordsOf(loaded->code);
+    PreparePhrases(
+        loaded->dictionary, EmbeddedWordFrequencies(), frequentWords,
+        frequentWords == FrequentWords::kAdd ? EmbeddedEnglishPhrases().Phrases() : EnglishPhrases{});
+  }
   return loaded;
 }
 
@@ -44,39 +53,39 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
   try {
     std::promise<std::unique_ptr<LoadedDictionary>> result;
     work_ = result.get_future();
-    thread_ = std::async(std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage),
-                                              result = std::move(result),
-                                              handedOver = handedOver_.get_future()]() mutable {
-      try {
-        LanguageDictionary language;
-        try {
-          if (chooseLanguage) language = chooseLanguage();
-        } catch (...) {
-          // No choice to be read: the English start.
-        }
-        std::unique_ptr<LoadedDictionary> loaded;
-        if (language.fileName.empty()) {
-          // The English start, as it has always been.
-          loaded = std::make_unique<LoadedDictionary>();
-          loaded->dictionary = PrepareDictionary(packed);
-        } else {
-          loaded = LoadDictionaryWithIndex(language);
-        }
-        result.set_value(std::move(loaded));
-      } catch (...) {
-        result.set_exception(std::current_exception());
-        return;
-      }
-      // Then, once the first showing has taken the dictionary (so nothing
-      // before it waits or competes), the phrase speller's word counts; a
-      // failure here is the Phrases window's to report, when it loads them
-      // itself.
-      if (!handedOver.get()) return;
-      try {
-        EmbeddedWordFrequencies();
-      } catch (...) {
-      }
-    });
+    thread_ = std::async(std::launch::async,
+                         [packed, chooseLanguage = std::move(chooseLanguage), result = std::move(result),
+                          handedOver = handedOver_.get_future()]() mutable {
+                           try {
+                             LanguageDictionary language;
+                             try {
+                               if (chooseLanguage) language = chooseLanguage();
+                             } catch (...) {
+                               // No choice to be read: the English start.
+                             }
+                             std::unique_ptr<LoadedDictionary> loaded;
+                             if (language.fileName.empty()) {
+                               // The English start, as it has always been.
+                               loaded = std::make_unique<LoadedDictionary>();
+                               loaded->dictionary = PrepareDictionary(packed);
+                             } else {
+                               loaded = LoadDictionaryWithIndex(language);
+                             }
+                             result.set_value(std::move(loaded));
+                           } catch (...) {
+                             result.set_exception(std::current_exception());
+                             return;
+                           }
+                           // Then, once the first showing has taken the dictionary (so nothing
+                           // before it waits or competes), the phrase speller's word counts; a
+                           // failure here is the Phrases window's to report, when it loads them
+                           // itself.
+                           if (!handedOver.get()) return;
+                           try {
+                             EmbeddedWordFrequencies();
+                           } catch (...) {
+                           }
+                         });
   } catch (const std::system_error&) {
     work_ = {};
     // No thread to be had: the preload holds nothing, and the first showing

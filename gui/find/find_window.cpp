@@ -29,6 +29,7 @@
 #include <atomic>
 #include <thread>
 
+#include "gui/phrases/english_phrases_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -273,11 +274,13 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   connect(timer_, &QTimer::timeout, this, [this] { Poll(); });
 
   connect(ButtonFind, &QPushButton::clicked, this, ReportExceptions([this] { ButtonFindClick(ButtonFind); }));
-  connect(ButtonCancel, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
+  connect(ButtonCancel, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
   connect(ButtonOpen, &QPushButton::clicked, this, ReportExceptions([this] { ButtonOpenClick(ButtonOpen); }));
   connect(ButtonCopy, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCopyClick(ButtonCopy); }));
   connect(ButtonSave, &QPushButton::clicked, this, ReportExceptions([this] { ButtonSaveClick(ButtonSave); }));
-  connect(ButtonClose, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
+  connect(ButtonClose, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
   // Enter in a one-line field finds.
   for (QLineEdit* edit : {EditFirst, EditLast, EditPattern, EditContains}) {
     connect(edit, &QLineEdit::returnPressed, this, ReportExceptions([this, edit] { ButtonFindClick(edit); }));
@@ -474,7 +477,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   run->jobs = std::max(1u, std::thread::hardware_concurrency());
   {
     HourglassCursor hourglass;
-    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
+    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this));
   }
   Start(std::move(run));
 }
@@ -493,7 +496,8 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   // first has joined it, and its queued call is dropped.
   work->thread = std::thread([this, work] {
     work->Work();
-    QMetaObject::invokeMethod(this, [this] { Poll(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Poll(); }, Qt::QueuedConnection);
   });
   timer_->start();
 }
@@ -608,8 +612,8 @@ void TFormFindNumber::ButtonCopyClick(QObject*) {
 bool TFormFindNumber::SaveCsv(const QString& path) {
   QString csv = "Number,Spelling,Score\r\n";
   for (const RankedNumber& ranked : ranked_) {
-    csv += CsvField(QString::fromStdString(ranked.number)) + ',' + CsvField(ToQString(ranked.spelling)) + ',' +
-           QString::number(ranked.score) + "\r\n";
+    csv += CsvField(QString::fromStdString(ranked.number)) + ',' + CsvField(ToQString(ranked.spelling)) +
+           ',' + QString::number(ranked.score) + "\r\n";
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/phrases/english_phrases_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -45,7 +46,8 @@ bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& d
     const QList<uint> characters = text.toUcs4();
     const QString character =
         error.at < static_cast<size_t>(characters.size())
-            ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[static_cast<qsizetype>(error.at)]), 1)
+            ? QString::fromUcs4(
+                  reinterpret_cast<const char32_t*>(&characters[static_cast<qsizetype>(error.at)]), 1)
             : QString();
     // A letter the code page cannot hold reaches the core as "?".
     const bool letter = !character.isEmpty() && character.at(0).isLetter();
@@ -131,11 +133,15 @@ TFormPhrases::TFormPhrases(Lexicon& dictionary, QWidget* parent)
   setTabOrder(ButtonSpell, ListSpellings);
   setTabOrder(ListSpellings, ButtonClose);
 
-  connect(ButtonSpell, &QPushButton::clicked, this, ReportExceptions([this] { ButtonSpellClick(ButtonSpell); }));
-  connect(ButtonClose, &QPushButton::clicked, this, ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
+  connect(ButtonSpell, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonSpellClick(ButtonSpell); }));
+  connect(ButtonClose, &QPushButton::clicked, this,
+          ReportExceptions([this] { ButtonCloseClick(ButtonClose); }));
   // Enter in the number field spells, as Enter in the main window's converts.
-  connect(EditNumber, &QLineEdit::returnPressed, this, ReportExceptions([this] { ButtonSpellClick(EditNumber); }));
-  connect(EditNumber, &QLineEdit::textChanged, this, ReportExceptions([this] { EditNumberChange(EditNumber); }));
+  connect(EditNumber, &QLineEdit::returnPressed, this,
+          ReportExceptions([this] { ButtonSpellClick(EditNumber); }));
+  connect(EditNumber, &QLineEdit::textChanged, this,
+          ReportExceptions([this] { EditNumberChange(EditNumber); }));
   ConnectUserSelection(*ListSpellings, this, [this] { ListSpellingsClick(ListSpellings); });
   // Enter (or a double click) on the current line chooses it too, also when
   // the keyboard brought the focus there without selecting anything yet.
@@ -184,7 +190,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     return;
   }
   HourglassCursor hourglass;
-  PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies()));
+  PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this)));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
   spelledNumber_ = number;
   {
@@ -210,7 +216,8 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
 void TFormPhrases::DictionaryChanged() {
   std::string number;
   QString why;
-  if (isVisible() && !spelledNumber_.empty() && FieldNumber(EditNumber->text(), dictionary_.Layout(), number, why)) {
+  if (isVisible() && !spelledNumber_.empty() &&
+      FieldNumber(EditNumber->text(), dictionary_.Layout(), number, why)) {
     ButtonSpellClick();
     return;
   }

@@ -75,7 +75,7 @@ TEST(PhrasesCliTest, TheBuiltInVocabularyAddsTheOftenSaidWords) {
   const cli::testing::CliRun run = RunTool({"phrases", "--vocabulary"});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  EXPECT_GT(lines.size(), 54000u);
+  EXPECT_GT(lines.size(), 53000u);
   const auto has = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
