@@ -202,6 +202,7 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
     for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w)
       textSize += WordInfoSize() + textOf(words[w]).size();
+    if (model_ != nullptr) textSize += kCodeBoundsSize;
     first = end;
   }
   text_.reserve(textSize);
@@ -225,6 +226,24 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
       if (length < shared) continue;
       slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
       if (length < code.size()) slot->hasLonger = 1;
+    }
+    if (model_ != nullptr) {
+      // The code's bounds (Code::Bound), just before its weights.
+      int bounds[3] = {0, 0, 0};
+      for (size_t w = first; w < last; ++w) {
+        const uint32_t token = tokenOf(words[w]);
+        const int own = model_->WordLogProbability(token);
+        const int end = model_->EndLogProbability(token);
+        bounds[0] = std::max(bounds[0], ModelWeight(own));
+        bounds[1] = std::max(bounds[1], ModelWeight(own + end));
+        bounds[2] = std::max(bounds[2], ModelWeight(model_->BestLogProbability(token) + end));
+      }
+      for (const int bound : bounds) {
+        const auto value = static_cast<uint16_t>(bound);
+        char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        text_.append(bytes, sizeof bytes);
+      }
     }
     slot->textOffset = static_cast<uint32_t>(text_.size());
     slot->count = static_cast<uint32_t>(last - first);

@@ -78,6 +78,8 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
 
 class PhraseIndex {
  public:
+  // Bytes of a code's bounds (Code::Bound), with a model.
+  static constexpr size_t kCodeBoundsSize = 6;
   // The longest code looked up: a number has at most 15 digits.
   static constexpr size_t kMaxCodeLength = 15;
   // Words of one code beyond this many are left out (no word list comes
@@ -92,6 +94,15 @@ class PhraseIndex {
     uint32_t count;
     uint32_t length;
     const char* tokens = nullptr;  // count 32-bit model tokens, unaligned; none without a model
+    // With a model, the most weight any word of the code has in a place of
+    // each kind (a word's exact weight when nothing comes before it), which
+    // bounds a number's best score more tightly than Weight(0) does.
+    enum BoundKind { kAlone = 0, kAloneAtEnd = 1, kAfterWordAtEnd = 2 };
+    int Bound(BoundKind kind) const {
+      uint16_t bound;
+      std::memcpy(&bound, weights - kCodeBoundsSize + 2 * kind, sizeof bound);
+      return bound;
+    }
     std::string_view Word(size_t i) const { return {text + i * length, length}; }
     int Weight(size_t i) const {
       uint16_t weight;

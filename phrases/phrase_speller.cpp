@@ -423,10 +423,52 @@ void PhraseSpeller::SpellWithModel(size_t root, size_t limit, std::vector<Spelli
   }
 }
 
+// With a model a word's weight depends on its place: nothing before it (the
+// start, or kept digits) or a word, and whether it ends the number. The best
+// score of the rest from a position is kept for both kinds of place, with
+// the code's bound for each (Code::Bound; Weight(0) after a word not at the
+// end): for a number whose best spelling has few words this is close to its
+// true score, so ranking builds few spellings it then drops.
+int PhraseSpeller::BestScoreWithModel(std::string_view digits) const {
+  const size_t n = digits.size();
+  // [i][0]: the best rest from i that starts with a word with nothing
+  // before it; [i][1]: the same after a word. bestAloneAfter[i]: the best of
+  // [j][0] for j >= i (the word after a run of kept digits).
+  int startsWithWord[kMaxPhraseDigits + 2][2];
+  int bestAloneAfter[kMaxPhraseDigits + 2];
+  startsWithWord[n][0] = startsWithWord[n][1] = bestAloneAfter[n] = kImpossible;
+  // The best rest at a position after a word: a word there, or kept digits
+  // then a word (or the end of the number).
+  const auto bestRestAfterWord = [&](size_t at) {
+    return std::max(startsWithWord[at][1], kGroupScore + std::max(0, bestAloneAfter[at + 1]));
+  };
+  for (size_t i = n; i-- > 0;) {
+    int alone = kImpossible;
+    int afterWord = kImpossible;
+    index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
+      const size_t end = i + code.length;
+      if (end == n) {
+        alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAloneAtEnd), true));
+        afterWord =
+            std::max(afterWord, WordScore(code.length, code.Bound(PhraseIndex::Code::kAfterWordAtEnd), true));
+        return;
+      }
+      const int rest = bestRestAfterWord(end);
+      alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAlone), false) + rest);
+      afterWord = std::max(afterWord, WordScore(code.length, code.Weight(0), false) + rest);
+    });
+    startsWithWord[i][0] = alone;
+    startsWithWord[i][1] = afterWord;
+    bestAloneAfter[i] = std::max(alone, bestAloneAfter[i + 1]);
+  }
+  return std::max(startsWithWord[0][0], kGroupScore + std::max(0, bestAloneAfter[1]));
+}
+
 int PhraseSpeller::BestScore(std::string_view digits) {
   const size_t n = digits.size();
   if (n == 0 || n > kMaxPhraseDigits) return kImpossible;
   const bool needsWord = !required_.empty();
+  if (index_.Model() != nullptr && !needsWord) return BestScoreWithModel(digits);
   // Where a required word's code lies in the number: bit `length` of
   // requiredAt[start]. Before the last such start a rest may still have one.
   uint32_t requiredAt[kMaxPhraseDigits + 1] = {};

@@ -179,6 +179,7 @@ class PhraseSpeller {
   };
 
   int CompareText(const Record& a, const Record& b) const;
+  int BestScoreWithModel(std::string_view digits) const;
   void SpellWithModel(size_t root, size_t limit, std::vector<Spelling>& out);
   // The true score of the words of spelling `record` after its first group
   // less their weights in the record's score, remembered per record.

@@ -244,7 +244,8 @@ int WordPairModel::LogProbability(Token previous, Token word) const {
     const auto it = std::lower_bound(first, last, word);
     if (it != last && *it == word) return pairProb_[static_cast<size_t>(it - pairNext_.begin())];
   }
-  return std::max(-kMaxMagnitude, backoff_[previous] + WordLogProbability(word));
+  // A positive back-off weight never makes a probability above 1.
+  return std::clamp(backoff_[previous] + WordLogProbability(word), -kMaxMagnitude, 0);
 }
 
 int WordPairModel::EndLogProbability(Token word) const { return Known(word) ? end_[word] : end_[kStart]; }

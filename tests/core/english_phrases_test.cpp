@@ -157,6 +157,10 @@ TEST(WordPairModelTest, ScoresPairsBackOffAndUnknownWords) {
     EXPECT_GE(model.BestLogProbability(word), best);
   }
   EXPECT_EQ(model.BestLogProbability(token("BLUE")), -60);
+  // A positive back-off never lifts a probability above 1 (a fuzz find).
+  const WordPairModel lifted = WordPairModel::Read("Vorlandix word pairs 2\n<S> 0 0 0\nA -5 30 -1\n");
+  EXPECT_EQ(lifted.LogProbability(lifted.TokenOf("A", 0), lifted.TokenOf("A", 0)), 0);
+  EXPECT_EQ(lifted.BestLogProbability(lifted.TokenOf("A", 0)), 0);
   EXPECT_EQ(model.BestLogProbability(token("LET")), 10 - 220);  // HOT's back-off is the highest
 }
 
@@ -240,7 +244,10 @@ TEST(WordPairModelTest, SpellerIsExactAgainstThePlainEnumeration) {
   const testing::ReferencePhrases reference(english.vocabulary, english.index.Model());
   for (const char* number : {"4685865", "5382583", "7337673", "4663364", "2894653", "7382273", "18007386337",
                              "2255696", "18003569377", "8007246837", "6275463", "3425683"}) {
-    EXPECT_EQ(speller.Spell(number, 20), reference.Spell(number, 20)) << number;
+    const std::vector<Spelling> best = reference.Spell(number, 20);
+    EXPECT_EQ(speller.Spell(number, 20), best) << number;
+    // The bound ranking skips numbers by is never below the best score.
+    EXPECT_GE(speller.BestScore(number), best.front().score) << number;
   }
 }
 
