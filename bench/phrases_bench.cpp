@@ -154,10 +154,16 @@ BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisec
 void BM_Best20SpellingsModel(benchmark::State& state) {
   vx::PhraseSpeller speller(EnglishIndex());
   std::vector<vx::Spelling> out;
+  double reranked = 0;
+  double spelled = 0;
   TimeEachNumber(state, [&](const std::string& number) {
     speller.Spell(number, kLimit, vx::PhraseSpeller::kNoWordLimit, out);
     benchmark::DoNotOptimize(out.data());
+    reranked += static_cast<double>(speller.Reranked());
+    ++spelled;
   });
+  // How many spellings a number's 20 best took to score truly, on average.
+  state.counters["reranked"] = reranked / spelled;
 }
 BENCHMARK(BM_Best20SpellingsModel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
