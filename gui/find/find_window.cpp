@@ -477,7 +477,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   run->jobs = std::max(1u, std::thread::hardware_concurrency());
   {
     HourglassCursor hourglass;
-    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this));
+    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_));
   }
   Start(std::move(run));
 }

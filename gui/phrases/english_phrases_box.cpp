@@ -6,11 +6,13 @@
 
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
+#include "lexicon/lexicon.h"
 #include "phrases/embedded_english_phrases.h"
 
 namespace vx {
 
-EnglishPhrases WindowEnglishPhrases(QWidget* owner) {
+EnglishPhrases WindowEnglishPhrases(QWidget* owner, const Lexicon& dictionary) {
+  if (dictionary.PhraseFrequentWords() != FrequentWords::kAdd) return {};
   const LoadedEnglishPhrases& loaded = EmbeddedEnglishPhrases();
   static bool told = false;
   if (!loaded.fault.empty() && !told) {

@@ -9,9 +9,12 @@ class QWidget;
 
 namespace vx {
 
-// The built-in English word rules and model (loaded now, the first time);
-// when a part is damaged, a box over owner says so, once a run, and
-// spellings go on without it.
-EnglishPhrases WindowEnglishPhrases(QWidget* owner);
+class Lexicon;
+
+// For the English dictionary, the built-in English word rules and model
+// (loaded now, the first time); when a part is damaged, a box over owner
+// says so, once a run, and spellings go on without it. Nothing for a
+// dictionary of another language, which never needs them.
+EnglishPhrases WindowEnglishPhrases(QWidget* owner, const Lexicon& dictionary);
 
 }  // namespace vx

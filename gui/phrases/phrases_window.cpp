@@ -190,7 +190,8 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     return;
   }
   HourglassCursor hourglass;
-  PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this)));
+  PhraseSpeller speller(
+      dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_)));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
   spelledNumber_ = number;
   {
