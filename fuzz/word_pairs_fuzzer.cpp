@@ -2,7 +2,8 @@
 // word_pairs_fuzzer.cpp - arbitrary bytes as the text of a word-pair model.
 // What must hold: reading either refuses it (EWordPairModelDamaged) or
 // gives a model whose every score is a log probability, whose bound is
-// never below a score, and which spells a number with it.
+// never below a score, and which spells numbers with it, the bound that
+// ranking skips numbers by never below a number's best score.
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -36,7 +37,14 @@ bool Check(std::string_view text) {
   const vx::PhraseIndex index(words, vx::EnglishKeypad(), &model);
   vx::PhraseSpeller speller(index);
   const auto spellings = speller.Spell("4685865", 3);
-  return !spellings.empty() && (spellings.front().text == "GOT-JUNK" || spellings.front().text == "HOT-JUNK");
+  if (spellings.empty() || (spellings.front().text != "GOT-JUNK" && spellings.front().text != "HOT-JUNK"))
+    return false;
+  // The bound ranking skips numbers by is never below the best score.
+  for (const char* number : {"4685865", "468", "4684685865", "18004685865"}) {
+    const auto best = speller.Spell(number, 1);
+    if (best.empty() || speller.BestScore(number) < best.front().score) return false;
+  }
+  return true;
 }
 
 }  // namespace
