@@ -5,7 +5,9 @@
 // numbers of 12 to 15 letter-key digits, by the dynamic program beside the
 // plain enumeration, and ranking a block of numbers on one and on two
 // threads, with and without words the spellings must contain, and as a
-// pattern.
+// pattern; then the same with English's word rules and word-pair model (the
+// spellings the tool and the windows give for English), and the model's
+// load.
 //
 // The spell benchmarks report the median time of one number (median_us):
 // each number is timed on its own in every pass, and the median is taken
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_ranking.h"
@@ -57,6 +60,27 @@ const vx::PhraseIndex& Index() {
 
 const vx::testing::ReferencePhrases& Reference() {
   static const vx::testing::ReferencePhrases reference(Vocabulary());
+  return reference;
+}
+
+// English as the tool and the windows spell it: its word rules, and the
+// words weighed by the word-pair model.
+const std::vector<vx::PhraseWord>& EnglishVocabulary() {
+  static const std::vector<vx::PhraseWord> words =
+      vx::PhraseVocabulary(Entries(), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kAdd, {},
+                           vx::EnglishKeypad(), vx::EmbeddedEnglishPhrases().Phrases());
+  return words;
+}
+
+const vx::PhraseIndex& EnglishIndex() {
+  static const vx::PhraseIndex index(EnglishVocabulary(), vx::EnglishKeypad(),
+                                     vx::EmbeddedEnglishPhrases().model.get());
+  return index;
+}
+
+const vx::testing::ReferencePhrases& EnglishReference() {
+  static const vx::testing::ReferencePhrases reference(EnglishVocabulary(),
+                                                       vx::EmbeddedEnglishPhrases().model.get());
   return reference;
 }
 
@@ -127,6 +151,22 @@ void BM_Best20Spellings(benchmark::State& state) {
 }
 BENCHMARK(BM_Best20Spellings)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+void BM_Best20SpellingsModel(benchmark::State& state) {
+  vx::PhraseSpeller speller(EnglishIndex());
+  std::vector<vx::Spelling> out;
+  double reranked = 0;
+  double spelled = 0;
+  TimeEachNumber(state, [&](const std::string& number) {
+    speller.Spell(number, kLimit, vx::PhraseSpeller::kNoWordLimit, out);
+    benchmark::DoNotOptimize(out.data());
+    reranked += static_cast<double>(speller.Reranked());
+    ++spelled;
+  });
+  // How many spellings a number's 20 best took to score truly, on average.
+  state.counters["reranked"] = reranked / spelled;
+}
+BENCHMARK(BM_Best20SpellingsModel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 void BM_Best20SpellingsReference(benchmark::State& state) {
   TimeEachNumber(state, [&](const std::string& number) {
     std::vector<vx::Spelling> out = Reference().Spell(number, kLimit);
@@ -169,13 +209,35 @@ BENCHMARK(BM_RankBlock)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The block of BM_RankBlock spelled with the model; range(0) threads.
+void BM_RankBlockModel(benchmark::State& state) {
+  vx::NumberRange range;
+  std::string why;
+  vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
+  TimeRanking(state, range.Count(),
+              [&](size_t jobs) { return vx::RankRange(EnglishIndex(), range, 100, jobs); });
+}
+BENCHMARK(BM_RankBlockModel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Unpacking and reading the built-in word-pair model: what a program's first
+// spelling waits for, once.
+void BM_LoadWordPairModel(benchmark::State& state) {
+  for (auto _ : state) {
+    vx::WordPairModel model = vx::WordPairModel::Unpack(vx::PackedWordPairModel());
+    benchmark::DoNotOptimize(model.PairCount());
+  }
+  state.counters["packed_bytes"] = static_cast<double>(vx::PackedWordPairModel().size());
+}
+BENCHMARK(BM_LoadWordPairModel)->Unit(benchmark::kMillisecond);
+
 // The same 10^6 numbers as the pattern 4357******: a pattern's numbers come
 // as fast as a range's.
 void BM_RankPattern(benchmark::State& state) {
   vx::NumberPattern pattern;
   vx::WrittenNumberError error;
   vx::NumberPattern::Parse("4357******", pattern, error, 1000000000);
-  TimeRanking(state, pattern.Count(), [&](size_t jobs) { return vx::RankPattern(Index(), pattern, 100, jobs); });
+  TimeRanking(state, pattern.Count(),
+              [&](size_t jobs) { return vx::RankPattern(Index(), pattern, 100, jobs); });
 }
 BENCHMARK(BM_RankPattern)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -194,6 +256,21 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%zu numbers: identical 20 best spellings\n", same);
+  // With the model, the first 200 of the two sets of 10 digits.
+  vx::PhraseSpeller english(EnglishIndex());
+  same = 0;
+  for (int set = 0; set < 2; ++set) {
+    for (size_t n = 0; n < 200; ++n) {
+      const std::string& number = Numbers(set)[n];
+      if (english.Spell(number, kLimit) != EnglishReference().Spell(number, kLimit)) {
+        std::fprintf(stderr, "phrases_bench: %s spells differently from the reference with the model\n",
+                     number.c_str());
+        return 1;
+      }
+      ++same;
+    }
+  }
+  std::printf("%zu numbers: identical 20 best spellings with the word-pair model\n", same);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

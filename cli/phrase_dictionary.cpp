@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/language_dictionaries.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/language_word_counts.h"
 #include "phrases/phrase_speller.h"
@@ -64,6 +65,15 @@ size_t ParseCount(const std::string& option, const std::string& value, size_t ma
   return count;
 }
 
+EnglishPhrases EnglishPhrasesOf(const PhraseDictionary& dictionary, Streams& io) {
+  if (dictionary.source.kind != DictionarySource::Kind::Builtin) return {};
+  const LoadedEnglishPhrases& loaded = EmbeddedEnglishPhrases();
+  if (!loaded.fault.empty()) {
+    io.err << "vorlandix-cli: " << loaded.fault << "; spellings are scored by the words' commonness alone\n";
+  }
+  return loaded.Phrases();
+}
+
 namespace {
 
 const WordFrequencies& PhraseCountsOf(const DictionarySource& source, const char* command, Streams& io) {
@@ -76,21 +86,21 @@ const WordFrequencies& PhraseCountsOf(const DictionarySource& source, const char
 
 }  // namespace
 
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const char* command,
-                                             Streams& io) {
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                             const char* command, Streams& io) {
   TStringList entries;
   LoadDictionaryEntries(dictionary.source, entries);
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
   // A required word spells even where the vocabulary lacks it.
   return PhraseVocabulary(entries, PhraseCountsOf(dictionary.source, command, io),
                           builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut, dictionary.required,
-                          LayoutOf(dictionary.source));
+                          LayoutOf(dictionary.source), english);
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const char* command,
-                                             Streams& io) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, command, io),
-                                       LayoutOf(dictionary.source));
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                             const char* command, Streams& io) {
+  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, english, command, io),
+                                       LayoutOf(dictionary.source), english.model);
 }
 
 }  // namespace vx::cli

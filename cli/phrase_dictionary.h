@@ -39,14 +39,21 @@ PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args);
 // A count option's value: a whole number from 1 to max; UsageError otherwise.
 size_t ParseCount(const std::string& option, const std::string& value, size_t max);
 
-// The vocabulary of the dictionary: its words (and the often-said ones, for
-// the embedded dictionary) and the required words, weighed, sorted by text.
-// A language whose counts cannot be read spells with its words unweighed,
-// and command says so on io.err.
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const char* command,
-                                             Streams& io);
+// What the embedded (English) dictionary spells with beside its words: the
+// built-in word rules and word-pair model, loaded now; nothing for another
+// dictionary. A damaged part is said once on io.err, and spellings go on
+// without it.
+EnglishPhrases EnglishPhrasesOf(const PhraseDictionary& dictionary, Streams& io);
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const char* command,
-                                             Streams& io);
+// The vocabulary of the dictionary: its words (and the often-said ones, for
+// the embedded dictionary, by English's word rules) and the required words,
+// weighed by commonness, sorted by text. A language whose counts cannot be
+// read spells with its words unweighed, and command says so on io.err.
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                             const char* command, Streams& io);
+
+// The index of that vocabulary, weighed by English's model when there is one.
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                             const char* command, Streams& io);
 
 }  // namespace vx::cli

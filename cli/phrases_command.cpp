@@ -5,7 +5,8 @@
 // For each number (from the operands, or one a line from standard input),
 // its best spellings, best first, one a line: NUMBER, tab, SPELLING, tab,
 // SCORE, in UTF-8. The number is printed as its digits. With --vocabulary,
-// the words spellings may use instead: WORD, tab, DIGITS, tab, WEIGHT.
+// the words spellings may use instead: WORD, tab, DIGITS, tab, WEIGHT and,
+// with the word-pair model, tab, the word's log10 probability.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/phrase_dictionary.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/word_pair_model.h"
 #include "platform/codepage.h"
 
 namespace vx::cli {
@@ -64,9 +66,27 @@ void PrintSpellings(PhraseSpeller& speller, const PhrasesOptions& options, const
   CheckOutput(io);  // a reader that went away ends the run
 }
 
+// -452 as "-4.52".
+std::string Hundredths(int value) {
+  const int magnitude = value < 0 ? -value : value;
+  std::string text = (value < 0 ? "-" : "") + std::to_string(magnitude / 100) + ".";
+  text.push_back(static_cast<char>('0' + magnitude / 10 % 10));
+  text.push_back(static_cast<char>('0' + magnitude % 10));
+  return text;
+}
+
 int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
-  for (const PhraseWord& word : LoadPhraseVocabulary(options.dictionary, "phrases", io)) {
-    io.out << Cp1250ToUtf8(word.text) << '\t' << word.code << '\t' << word.weight << '\n';
+  const EnglishPhrases english = EnglishPhrasesOf(options.dictionary, io);
+  for (const PhraseWord& word : LoadPhraseVocabulary(options.dictionary, english, "phrases", io)) {
+    io.out << Cp1250ToUtf8(word.text) << '\t' << word.code << '\t' << word.weight;
+    // With the model, the word's own log10 probability (a fall-back one for
+    // a word the model does not know).
+    if (english.model != nullptr) {
+      const int logProbability =
+          english.model->WordLogProbability(english.model->TokenOf(word.text, word.weight));
+      io.out << '\t' << Hundredths(logProbability);
+    }
+    io.out << '\n';
   }
   CheckOutput(io);
   return 0;
@@ -75,7 +95,8 @@ int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
 int Run(const ParsedArgs& args, Streams& io) {
   const PhrasesOptions options = ParsePhrasesOptions(args);
   if (options.vocabulary) return PrintVocabulary(options, io);
-  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary, "phrases", io);
+  const std::unique_ptr<PhraseIndex> index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "phrases", io);
   PhraseSpeller speller(*index);
   speller.SetRequiredWords(options.dictionary.required);
   std::vector<Spelling> spellings;
@@ -99,14 +120,16 @@ const CommandDefinition kPhrasesCommand = {
     "A spelling cuts the number into words whose keypad digits are exactly theirs\n"
     "and runs of digits kept as they are (0 and 1 always are): 1800-FLOWERS.\n"
     "Higher scores first: more digits in words, then fewer groups, then a word at\n"
-    "the end, then commoner words; equal scores alphabetically. The words are the\n"
-    "dictionary's and the often-said words of the built-in word counts. A number\n"
+    "the end, then likelier words (with the built-in dictionary, the likelier\n"
+    "sentence by a word-pair model of US English; otherwise commoner words);\n"
+    "equal scores alphabetically. The words are the dictionary's and the\n"
+    "often-said words of the built-in word counts. A number\n"
     "has 1 to 15 digits and may be written with the separators space - . ( ) +;\n"
     "without a NUMBER, one number a line is read from standard input.",
     {{"limit", 0, "K", "print the K best spellings of each number (default 20)"},
      {"max-words", 0, "N", "at most N words in a spelling"},
      kContainsOption,
-     {"vocabulary", 0, nullptr, "print the words spellings may use: WORD, DIGITS, WEIGHT"},
+     {"vocabulary", 0, nullptr, "print the words spellings may use: WORD, DIGITS, WEIGHT, LOG10-PROBABILITY"},
      kWordListOption,
      kPackedOption,
      kLanguageOption},

@@ -98,7 +98,8 @@ class RankProgressBar {
 
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
-  const std::unique_ptr<PhraseIndex> index = LoadPhraseIndex(options.dictionary, "rank", io);
+  const std::unique_ptr<PhraseIndex> index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io);
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {

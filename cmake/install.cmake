@@ -80,6 +80,7 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
               ${CMAKE_SOURCE_DIR}/dictionary/engl2.copyright
               ${CMAKE_SOURCE_DIR}/phrases/word-frequencies.notice
+              ${CMAKE_SOURCE_DIR}/phrases/word-pairs.notice
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlandix)
 
 # The Debian package: vorlandix_<version>_<arch>.deb.

@@ -67,13 +67,23 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::s
   return prepared;
 }
 
+namespace {
+
+bool Same(const EnglishPhrases& a, const EnglishPhrases& b) {
+  return a.words == b.words && a.model == b.model;
+}
+
+}  // namespace
+
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
-                    FrequentWords frequentWords) {
+                    FrequentWords frequentWords, const EnglishPhrases& english) {
+  const EnglishPhrases used = frequentWords == FrequentWords::kAdd ? english : EnglishPhrases{};
   const WordFrequencies& counts = prepared.languageCounts != nullptr ? *prepared.languageCounts : frequencies;
   prepared.phrases =
-      std::make_unique<PhraseIndex>(*prepared.entries, counts, frequentWords, *prepared.layout);
+      std::make_unique<PhraseIndex>(*prepared.entries, counts, frequentWords, *prepared.layout, used);
   prepared.phraseFrequencies = &counts;
   prepared.phraseFrequentWords = frequentWords;
+  prepared.phraseEnglish = used;
 }
 
 Lexicon::Lexicon() : entries_(std::make_unique<TStringList>()) {}
@@ -99,6 +109,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
+    phraseIndexEnglish_ = prepared.phraseEnglish;
   }
 }
 
@@ -123,15 +134,17 @@ const EntriesByLength& Lexicon::ByLength() {
   return *byLength_;
 }
 
-const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn) {
+const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english) {
   const WordFrequencies& frequencies = languageCounts_ != nullptr ? *languageCounts_ : builtIn;
+  const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
       phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
-      &phraseIndex_->Layout() != layout_) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_);
+      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used)) {
+    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;
+    phraseIndexEnglish_ = used;
   }
   return *phraseIndex_;
 }

@@ -52,6 +52,7 @@ struct PreparedDictionary {
   std::unique_ptr<PhraseIndex> phrases;
   const WordFrequencies* phraseFrequencies = nullptr;
   FrequentWords phraseFrequentWords = FrequentWords::kAdd;
+  EnglishPhrases phraseEnglish;
 };
 
 // The entry list, the search index and the entries by length of entries,
@@ -71,8 +72,9 @@ PreparedDictionary PrepareLanguageDictionary(std::string_view code,
 // frequencies, which must outlive it; a language's own counts instead when
 // it has them). For a large dictionary it takes several times the rest of
 // the preparing, so it is its own step.
+// english: what English adds (with kAdd, the English dictionary's).
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
-                    FrequentWords frequentWords = FrequentWords::kAdd);
+                    FrequentWords frequentWords = FrequentWords::kAdd, const EnglishPhrases& english = {});
 
 class Lexicon {
  public:
@@ -124,9 +126,11 @@ class Lexicon {
   // searches as the user types.
   const EntriesByLength& ByLength();
   // The index the phrase speller spells with: the entries and the often-said
-  // words of frequencies, which weigh them and must outlive the index. A
-  // dictionary of another language is weighed by its own counts instead.
-  const PhraseIndex& Phrases(const WordFrequencies& frequencies);
+  // words of frequencies, which weigh them and must outlive the index. For
+  // the English dictionary (kAdd) english's rules and model join (they must
+  // outlive the index too); another language's index never has them, and is
+  // weighed by its own counts instead.
+  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {});
   // Why the adopted language's own counts could not be read; "" when they
   // were or the language has none of its own.
   const std::string& CountsProblem() const { return countsProblem_; }
@@ -144,6 +148,7 @@ class Lexicon {
   std::unique_ptr<PhraseIndex> phraseIndex_;
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
+  EnglishPhrases phraseIndexEnglish_;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
   bool loading_ = false;

@@ -8,6 +8,8 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
+#include "phrases/english_vocabulary.h"
+#include "phrases/word_pair_model.h"
 #include "platform/large_pages.h"
 #include "platform/string_list.h"
 
@@ -45,23 +47,31 @@ std::string SpellableCode(std::string_view word, const KeypadLayout& layout) {
 namespace {
 
 // Calls add(code, text) for every word of the vocabulary: each dictionary
-// entry's word in capitals that the counts do not leave out, then, with
-// kAdd, each word said often enough in the counts. A word that cannot stand
-// as a group comes with an empty code.
+// entry's word in capitals (but those the counts leave out), then, with
+// kAdd, each word said often enough in the counts, then the words English
+// always has; the words English leaves out never come. A word that cannot
+// stand as a group comes with an empty code.
 template <typename Add>
 void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                           FrequentWords frequentWords, const KeypadLayout& layout, Add add) {
+                           FrequentWords frequentWords, const KeypadLayout& layout,
+                           const EnglishPhraseWords* english, Add add) {
+  const auto offer = [&](std::string code, const std::string& text) {
+    if (english == nullptr || !english->LeftOut(text)) add(std::move(code), text);
+  };
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
   for (size_t i = 1; i < items.size(); ++i) {
     const AnsiString word = EntryWord(items[i]);
     AnsiString text = AnsiUpperCase(word);
     if (frequencies.LeftOut(text)) continue;
-    add(EntryCode(items[i], word, layout), std::move(text));
+    offer(EntryCode(items[i], word, layout), text);
   }
   if (frequentWords == FrequentWords::kAdd) {
     for (const auto& [word, count] : frequencies.Counts()) {
-      if (count >= kVocabularyMinCount && word.size() >= 2) add(SpellableCode(word, layout), word);
+      if (count >= kVocabularyMinCount && word.size() >= 2) offer(SpellableCode(word, layout), word);
     }
+  }
+  if (english != nullptr) {
+    for (const std::string& word : english->Always()) add(SpellableCode(word, layout), word);
   }
 }
 
@@ -69,8 +79,8 @@ void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequ
 
 std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
                                          const WordFrequencies& frequencies, FrequentWords frequentWords,
-                                         std::span<const std::string> extraWords,
-                                         const KeypadLayout& layout) {
+                                         std::span<const std::string> extraWords, const KeypadLayout& layout,
+                                         const EnglishPhrases& english) {
   std::vector<PhraseWord> words;
   const auto add = [&](std::string code, std::string text) {
     if (code.empty()) return;
@@ -79,7 +89,7 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
   };
   words.reserve(dictionaryEntries.Items().size() +
                 (frequentWords == FrequentWords::kAdd ? frequencies.Size() / 2 : 0));
-  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, add);
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, english.words, add);
   for (const std::string& word : extraWords) add(SpellableCode(word, layout), AnsiUpperCase(word));
   // Two entries may differ only where the capitals no longer tell them apart.
   std::sort(words.begin(), words.end(),
@@ -90,50 +100,71 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
   return words;
 }
 
-PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout)
-    : layout_(&layout) {
-  std::vector<const PhraseWord*> words;
+PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout,
+                         const WordPairModel* model)
+    : layout_(&layout), model_(model) {
+  struct Word {
+    const PhraseWord* word;
+    uint32_t token;
+    int weight;
+  };
+  std::vector<Word> words;
   words.reserve(vocabulary.size());
-  for (const PhraseWord& word : vocabulary) words.push_back(&word);
+  for (const PhraseWord& word : vocabulary) {
+    if (model == nullptr) {
+      words.push_back({&word, 0, word.weight});
+    } else {
+      const uint32_t token = model->TokenOf(word.text, word.weight);
+      words.push_back({&word, token, ModelWeight(model->BestLogProbability(token))});
+    }
+  }
   Build(
-      words, [](const PhraseWord* w) { return std::string_view(w->text); },
-      [](const PhraseWord* w) { return std::string_view(w->code); },
-      [](const PhraseWord* w) { return w->weight; });
+      words, [](const Word& w) { return std::string_view(w.word->text); },
+      [](const Word& w) { return std::string_view(w.word->code); }, [](const Word& w) { return w.weight; },
+      [](const Word& w) { return w.token; });
 }
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                         FrequentWords frequentWords, const KeypadLayout& layout)
-    : layout_(&layout) {
+                         FrequentWords frequentWords, const KeypadLayout& layout,
+                         const EnglishPhrases& english)
+    : layout_(&layout), model_(english.model) {
   // The words as PhraseVocabulary makes them, packed: each word's text and
   // then its code (as long as the text) back to back in one store, and for
-  // each an 8-byte record.
+  // each a 12-byte record.
   struct Packed {
     uint32_t offset;
     uint16_t length;
     uint16_t weight;
+    uint32_t token;
   };
   std::string store;
   std::vector<Packed> words;
   const auto add = [&](const std::string& code, std::string_view text) {
     if (code.empty() || code.size() != text.size()) return;
-    const int weight = std::clamp(CommonnessWeight(frequencies.Count(text)), 0, 0xFFFF);
+    int weight = std::clamp(CommonnessWeight(frequencies.Count(text)), 0, 0xFFFF);
+    uint32_t token = 0;
+    if (model_ != nullptr) {
+      token = model_->TokenOf(text, weight);
+      weight = ModelWeight(model_->BestLogProbability(token));
+    }
     words.push_back({static_cast<uint32_t>(store.size()), static_cast<uint16_t>(text.size()),
-                     static_cast<uint16_t>(weight)});
+                     static_cast<uint16_t>(weight), token});
     store.append(text);
     store.append(code);
   };
   words.reserve(dictionaryEntries.Items().size());
   store.reserve(dictionaryEntries.Items().size() * 16);
-  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, add);
+  ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, english.words, add);
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },
       [base](const Packed& w) { return std::string_view(base + w.offset + w.length, w.length); },
-      [](const Packed& w) { return static_cast<int>(w.weight); });
+      [](const Packed& w) { return static_cast<int>(w.weight); }, [](const Packed& w) { return w.token; });
 }
 
-template <typename Word, typename TextOf, typename CodeOf, typename WeightOf>
-void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf) {
+template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf>
+void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf,
+                        TokenOf tokenOf) {
   std::erase_if(words, [&](const Word& w) { return codeOf(w).empty() || codeOf(w).size() > kMaxCodeLength; });
   std::sort(words.begin(), words.end(), [&](const Word& a, const Word& b) {
     if (codeOf(a) != codeOf(b)) return codeOf(a) < codeOf(b);
@@ -172,7 +203,8 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
     size_t end = first;
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
     for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w)
-      textSize += sizeof(uint16_t) + textOf(words[w]).size();
+      textSize += WordInfoSize() + textOf(words[w]).size();
+    if (model_ != nullptr) textSize += kCodeBoundsSize;
     first = end;
   }
   text_.reserve(textSize);
@@ -197,6 +229,24 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
       slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
       if (length < code.size()) slot->hasLonger = 1;
     }
+    if (model_ != nullptr) {
+      // The code's bounds (Code::Bound), just before its weights.
+      int bounds[3] = {0, 0, 0};
+      for (size_t w = first; w < last; ++w) {
+        const uint32_t token = tokenOf(words[w]);
+        const int own = model_->WordLogProbability(token);
+        const int end = model_->EndLogProbability(token);
+        bounds[0] = std::max(bounds[0], ModelWeight(own));
+        bounds[1] = std::max(bounds[1], ModelWeight(own + end));
+        bounds[2] = std::max(bounds[2], ModelWeight(model_->BestLogProbability(token) + end));
+      }
+      for (const int bound : bounds) {
+        const auto value = static_cast<uint16_t>(bound);
+        char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        text_.append(bytes, sizeof bytes);
+      }
+    }
     slot->textOffset = static_cast<uint32_t>(text_.size());
     slot->count = static_cast<uint32_t>(last - first);
     for (size_t w = first; w < last; ++w) {
@@ -204,6 +254,14 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
       char bytes[sizeof weight];
       std::memcpy(bytes, &weight, sizeof weight);
       text_.append(bytes, sizeof bytes);
+    }
+    if (model_ != nullptr) {
+      for (size_t w = first; w < last; ++w) {
+        const uint32_t token = tokenOf(words[w]);
+        char bytes[sizeof token];
+        std::memcpy(bytes, &token, sizeof token);
+        text_.append(bytes, sizeof bytes);
+      }
     }
     for (size_t w = first; w < last; ++w) text_.append(textOf(words[w]));
     wordCount_ += last - first;

@@ -11,6 +11,11 @@
 // so the first word of a code is its best and a spelling never needs more
 // than its first K words.
 //
+// With a word-pair model (word_pair_model.h), a word weighs the most the
+// model gives it in any place (ModelWeight of its BestLogProbability), and
+// each word carries its model token, which the speller scores its place in a
+// spelling with.
+//
 // Codes are found through an open-addressing table of every code prefix, so
 // a walk along a number stops at the first prefix that no word starts with.
 #pragma once
@@ -28,7 +33,9 @@
 
 namespace vx {
 
+class EnglishPhraseWords;
 class TStringList;
+class WordPairModel;
 
 // A word of the vocabulary: in capitals (Windows-1250), its keypad code and
 // its commonness weight.
@@ -42,6 +49,15 @@ struct PhraseWord {
 // Whether the often-said words of the counts join the dictionary's.
 enum class FrequentWords { kLeaveOut, kAdd };
 
+// What English adds to the vocabulary of a dictionary and its counts: the
+// words spellings leave out and always have (english_vocabulary.h), and the
+// word-pair model that weighs the words. Either may be missing; the other
+// languages have neither.
+struct EnglishPhrases {
+  const EnglishPhraseWords* words = nullptr;
+  const WordPairModel* model = nullptr;
+};
+
 // The code of word when it can stand as a group of a spelling (letter keys
 // only, one digit a letter, at most 15) on the keys of layout; "" otherwise.
 std::string SpellableCode(std::string_view word, const KeypadLayout& layout = EnglishKeypad());
@@ -50,14 +66,20 @@ std::string SpellableCode(std::string_view word, const KeypadLayout& layout = En
 // with frequentWords kAdd the words of frequencies said at least
 // kVocabularyMinCount times, and extraWords (in capitals); each word once,
 // weighed by frequencies, sorted by text. Words that cannot stand as a group
-// are left out.
-// Codes are those of layout's keys.
-std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-                                         FrequentWords frequentWords, std::span<const std::string> extraWords = {},
-                                         const KeypadLayout& layout = EnglishKeypad());
+// are left out, and so are those english.words leaves out (but for the
+// extraWords), and english.words' own words join.
+// Codes are those of layout's keys. The weight is the commonness, with or
+// without a model.
+std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
+                                         const WordFrequencies& frequencies, FrequentWords frequentWords,
+                                         std::span<const std::string> extraWords = {},
+                                         const KeypadLayout& layout = EnglishKeypad(),
+                                         const EnglishPhrases& english = {});
 
 class PhraseIndex {
  public:
+  // Bytes of a code's bounds (Code::Bound), with a model.
+  static constexpr size_t kCodeBoundsSize = 6;
   // The longest code looked up: a number has at most 15 digits.
   static constexpr size_t kMaxCodeLength = 15;
   // Words of one code beyond this many are left out (no word list comes
@@ -71,23 +93,42 @@ class PhraseIndex {
     const char* weights;  // count 16-bit weights, unaligned
     uint32_t count;
     uint32_t length;
+    const char* tokens = nullptr;  // count 32-bit model tokens, unaligned; none without a model
+    // With a model, the most weight any word of the code has in a place of
+    // each kind (a word's exact weight when nothing comes before it), which
+    // bounds a number's best score more tightly than Weight(0) does.
+    enum BoundKind { kAlone = 0, kAloneAtEnd = 1, kAfterWordAtEnd = 2 };
+    int Bound(BoundKind kind) const {
+      uint16_t bound;
+      std::memcpy(&bound, weights - kCodeBoundsSize + 2 * kind, sizeof bound);
+      return bound;
+    }
     std::string_view Word(size_t i) const { return {text + i * length, length}; }
     int Weight(size_t i) const {
       uint16_t weight;
       std::memcpy(&weight, weights + 2 * i, sizeof weight);
       return weight;
     }
+    uint32_t Token(size_t i) const {
+      uint32_t token;
+      std::memcpy(&token, tokens + 4 * i, sizeof token);
+      return token;
+    }
   };
 
   PhraseIndex() = default;
   // layout: the keys the words' codes were made with, which the speller
-  // makes the codes of required words with.
-  explicit PhraseIndex(const std::vector<PhraseWord>& words, const KeypadLayout& layout = EnglishKeypad());
+  // makes the codes of required words with. With a model (which must
+  // outlive the index), the words are weighed by it.
+  explicit PhraseIndex(const std::vector<PhraseWord>& words, const KeypadLayout& layout = EnglishKeypad(),
+                       const WordPairModel* model = nullptr);
   // The index of PhraseVocabulary(dictionaryEntries, frequencies,
-  // frequentWords), made without that list: a big dictionary's vocabulary
-  // as PhraseWords would take several times the memory of the index.
+  // frequentWords, {}, layout, english), weighed by english.model when there
+  // is one, made without that list: a big dictionary's vocabulary as
+  // PhraseWords would take several times the memory of the index.
   PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
-              FrequentWords frequentWords = FrequentWords::kAdd, const KeypadLayout& layout = EnglishKeypad());
+              FrequentWords frequentWords = FrequentWords::kAdd, const KeypadLayout& layout = EnglishKeypad(),
+              const EnglishPhrases& english = {});
 
   // Calls visit(code) for each code that equals digits[start, start + length)
   // for some length, shortest first. digits holds only '0'-'9'.
@@ -97,11 +138,13 @@ class PhraseIndex {
   size_t WordCount() const { return wordCount_; }
   const KeypadLayout& Layout() const { return *layout_; }
   size_t CodeCount() const { return codeCount_; }
+  // The model the words are weighed by, or null.
+  const WordPairModel* Model() const { return model_; }
 
  private:
   // 16 bytes, so that four share a cache line.
   struct Slot {
-    uint64_t key = 0;  // 0: empty; else code value * 16 + length
+    uint64_t key = 0;         // 0: empty; else code value * 16 + length
     uint32_t textOffset = 0;  // the weights of the words, then the words
     uint32_t count : 16 = 0;  // words with exactly this code (at most kMaxWordsPerCode); 0 for a bare prefix
     uint32_t hasLonger : 1 = 0;  // a longer code starts with this one
@@ -110,11 +153,15 @@ class PhraseIndex {
   const KeypadLayout* layout_ = &EnglishKeypad();
   size_t SlotOf(uint64_t key) const;  // the slot of key, or of the empty slot where it would go
   Slot& Insert(uint64_t key);
-  // Fills the table from words, each told by the three functions; sorts
-  // words and leaves out repeats.
-  template <typename Word, typename TextOf, typename CodeOf, typename WeightOf>
-  void Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf);
+  // Fills the table from words, each told by the four functions (tokenOf
+  // only asked with a model); sorts words and leaves out repeats.
+  template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf>
+  void Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf, TokenOf tokenOf);
+  // Bytes each word takes before the words of a code: its weight and, with a
+  // model, its token.
+  size_t WordInfoSize() const { return model_ ? 6 : 2; }
 
+  const WordPairModel* model_ = nullptr;
   std::vector<Slot> slots_;
   unsigned shift_ = 64;
   std::string text_;
@@ -141,7 +188,8 @@ void PhraseIndex::ForEachCodeAt(std::string_view digits, size_t start, Visit&& v
     if (slot.key == 0) return;
     if (slot.count != 0) {
       const char* weights = text_.data() + slot.textOffset;
-      visit(Code{weights + 2 * slot.count, weights, slot.count, static_cast<uint32_t>(length)});
+      visit(Code{weights + WordInfoSize() * slot.count, weights, slot.count, static_cast<uint32_t>(length),
+                 model_ ? weights + 2 * slot.count : nullptr});
     }
     if (!slot.hasLonger) return;
   }

@@ -7,6 +7,7 @@
 
 #include "keypad/keypad_code.h"
 #include "keypad/typed_number.h"
+#include "phrases/word_pair_model.h"
 #include "platform/ansi_string.h"
 
 namespace vx {
@@ -78,7 +79,7 @@ void PhraseSpeller::Start(size_t listIndex) {
         // A spelling that still needs a required word cannot end here.
         if (end == n && restFlag != 0) return;
         const int32_t rest = end == n ? -1 : static_cast<int32_t>(AnyFirst(end, restLayer, restFlag));
-        options.push_back({code.text, code.length, code.weights, code.count,
+        options.push_back({code.text, code.length, code.weights, code.tokens, code.count,
                            WordScore(code.length, 0, end == n), rest, false});
       };
       if (flag == 0) {
@@ -91,15 +92,15 @@ void PhraseSpeller::Start(size_t listIndex) {
   } else {
     if (!codesAt_[position].empty()) {
       options.push_back(
-          {nullptr, 0, nullptr, 1, 0, static_cast<int32_t>(WordFirst(position, layer, flag)), true});
+          {nullptr, 0, nullptr, nullptr, 1, 0, static_cast<int32_t>(WordFirst(position, layer, flag)), true});
     }
     for (size_t end = position + 1; end <= n; ++end) {
       // Kept digits are followed by a word or by the end of the number.
       if (end < n && codesAt_[end].empty()) continue;
       if (end == n && flag != 0) continue;
       const int32_t rest = end == n ? -1 : static_cast<int32_t>(WordFirst(end, layer, flag));
-      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), nullptr, 1,
-                         kGroupScore, rest, false});
+      options.push_back({digits_.data() + position, static_cast<uint32_t>(end - position), nullptr, nullptr,
+                         1, kGroupScore, rest, false});
     }
   }
   List& list = lists_[listIndex];
@@ -114,7 +115,7 @@ void PhraseSpeller::Start(size_t listIndex) {
 bool PhraseSpeller::MakeCandidate(const List& list, uint32_t o, uint32_t word, uint32_t restIndex,
                                   Candidate& candidate) {
   const Option option = list.options[o];
-  Record record{0, -1, nullptr, 0};
+  Record record{0, -1, nullptr, 0, kKeptDigits, 0};
   if (option.rest < 0 && restIndex > 0) return false;  // a group that ends the number has one rest: none
   if (option.rest >= 0) {
     // Asking the rest may start other lists, never this one: it lies further on.
@@ -125,10 +126,16 @@ bool PhraseSpeller::MakeCandidate(const List& list, uint32_t o, uint32_t word, u
   }
   if (!option.whole) {
     record.score = (option.rest >= 0 ? record.score : 0) + option.baseScore;
+    record.token = kKeptDigits;
+    record.weight = 0;
     if (option.weights) {
       uint16_t weight;
       std::memcpy(&weight, option.weights + 2 * static_cast<size_t>(word), sizeof weight);
       record.score += weight;
+      record.weight = weight;
+      record.token = 0;
+      if (option.tokens)
+        std::memcpy(&record.token, option.tokens + 4 * static_cast<size_t>(word), sizeof record.token);
     }
     record.text = option.text + static_cast<size_t>(word) * option.length;
     record.length = option.length;
@@ -268,20 +275,24 @@ void PhraseSpeller::SplitCodes() {
         continue;
       }
       std::string required[2];  // weights, then words; [0] required, [1] the others
+      std::string tokens[2];
       std::string words[2];
       uint32_t counts[2] = {0, 0};
       for (size_t w = 0; w < code.count; ++w) {
         const std::string_view word = code.Word(w);
         const size_t part = IsRequired(word) ? 0 : 1;
         required[part].append(code.weights + 2 * w, 2);
+        if (code.tokens) tokens[part].append(code.tokens + 4 * w, 4);
         words[part].append(word);
         ++counts[part];
       }
       for (size_t part = 0; part < 2; ++part) {
         if (counts[part] == 0) continue;
-        const std::string& text = splitText_.emplace_back(required[part] + words[part]);
+        const std::string& text = splitText_.emplace_back(required[part] + tokens[part] + words[part]);
+        const size_t tokenBytes = tokens[part].size();
         splits.push_back(
-            {PhraseIndex::Code{text.data() + 2 * counts[part], text.data(), counts[part], code.length},
+            {PhraseIndex::Code{text.data() + 2 * counts[part] + tokenBytes, text.data(), counts[part],
+                               code.length, code.tokens ? text.data() + 2 * counts[part] : nullptr},
              part == 0});
       }
     }
@@ -295,7 +306,7 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   if (!required_.empty() && !HasRequiredCode(digits)) return;
   digits_.assign(digits);
   const size_t n = digits_.size();
-  limit_ = limit;
+  limit_ = index_.Model() != nullptr ? std::max(limit, kRerankDepth) : limit;
   // Without a tighter bound one layer does; with one, layer b holds the
   // spellings of at most b words.
   limited_ = maxWords < n;
@@ -315,6 +326,10 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   if (flags_ == 2) SplitCodes();
 
   const size_t root = AnyFirst(0, layers_ - 1, flags_ - 1);
+  if (index_.Model() != nullptr) {
+    SpellWithModel(root, limit, out);
+    return;
+  }
   for (size_t rank = 0; rank < limit; ++rank) {
     const int32_t first = Get(root, rank);
     if (first < 0) break;
@@ -330,10 +345,130 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   }
 }
 
+int PhraseSpeller::WordWeight(const Record& previous, const Record& word) const {
+  if (word.token == kKeptDigits) return 0;
+  const WordPairModel& model = *index_.Model();
+  // The first word, and a word after kept digits, has no word before it: a
+  // vanity number is seldom the start of a sentence (scored after <S>,
+  // GOOD-RUN beat HOME-RUN), but its words end one.
+  const WordPairModel::Token context =
+      previous.token == kKeptDigits ? WordPairModel::kNoWord : previous.token;
+  int logProbability = model.LogProbability(context, word.token);
+  // Kept digits, like the end of the number, end the sentence.
+  if (word.next < 0 || records_[static_cast<size_t>(word.next)].token == kKeptDigits) {
+    logProbability += model.EndLogProbability(word.token);
+  }
+  return ModelWeight(logProbability);
+}
+
+int PhraseSpeller::RestCorrection(int32_t at) {
+  constexpr int kNotKnown = std::numeric_limits<int>::min();
+  if (corrections_.size() < records_.size()) corrections_.resize(records_.size(), kNotKnown);
+  int& known = corrections_[static_cast<size_t>(at)];
+  if (known != kNotKnown) return known;
+  const Record& record = records_[static_cast<size_t>(at)];
+  int correction = 0;
+  if (record.next >= 0) {
+    const Record& next = records_[static_cast<size_t>(record.next)];
+    correction = WordWeight(record, next) - next.weight + RestCorrection(record.next);
+  }
+  // The recursion may have grown the vector.
+  corrections_[static_cast<size_t>(at)] = correction;
+  return correction;
+}
+
+void PhraseSpeller::SpellWithModel(size_t root, size_t limit, std::vector<Spelling>& out) {
+  corrections_.assign(records_.size(), std::numeric_limits<int>::min());
+  // The best true scores so far, worst on top.
+  struct Scored {
+    int score;
+    int32_t record;
+  };
+  const auto better = [this](const Scored& a, const Scored& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return CompareText(records_[static_cast<size_t>(a.record)], records_[static_cast<size_t>(b.record)]) < 0;
+  };
+  std::vector<Scored> best;
+  const Record start{0, -1, nullptr, 0, kKeptDigits, 0};
+  reranked_ = 0;
+  for (size_t rank = 0; rank < limit_; ++rank) {
+    const int32_t first = Get(root, rank);
+    if (first < 0) break;
+    const Record& record = records_[static_cast<size_t>(first)];
+    // Every spelling from here on scores at most this: none can enter.
+    if (best.size() == limit && record.score < best.front().score) break;
+    ++reranked_;
+    const Scored scored{record.score + WordWeight(start, record) - record.weight + RestCorrection(first),
+                        first};
+    if (best.size() == limit) {
+      if (!better(scored, best.front())) continue;
+      std::pop_heap(best.begin(), best.end(), better);
+      best.back() = scored;
+    } else {
+      best.push_back(scored);
+    }
+    std::push_heap(best.begin(), best.end(), better);
+  }
+  std::sort_heap(best.begin(), best.end(), better);
+  for (const Scored& scored : best) {
+    const Record* r = &records_[static_cast<size_t>(scored.record)];
+    Spelling& spelling = out.emplace_back();
+    spelling.score = scored.score;
+    for (;;) {
+      spelling.text.append(r->text, r->length);
+      if (r->next < 0) break;
+      spelling.text.push_back('-');
+      r = &records_[static_cast<size_t>(r->next)];
+    }
+  }
+}
+
+// With a model a word's weight depends on its place: nothing before it (the
+// start, or kept digits) or a word, and whether it ends the number. The best
+// score of the rest from a position is kept for both kinds of place, with
+// the code's bound for each (Code::Bound; Weight(0) after a word not at the
+// end): for a number whose best spelling has few words this is close to its
+// true score, so ranking builds few spellings it then drops.
+int PhraseSpeller::BestScoreWithModel(std::string_view digits) const {
+  const size_t n = digits.size();
+  // [i][0]: the best rest from i that starts with a word with nothing
+  // before it; [i][1]: the same after a word. bestAloneAfter[i]: the best of
+  // [j][0] for j >= i (the word after a run of kept digits).
+  int startsWithWord[kMaxPhraseDigits + 2][2];
+  int bestAloneAfter[kMaxPhraseDigits + 2];
+  startsWithWord[n][0] = startsWithWord[n][1] = bestAloneAfter[n] = kImpossible;
+  // The best rest at a position after a word: a word there, or kept digits
+  // then a word (or the end of the number).
+  const auto bestRestAfterWord = [&](size_t at) {
+    return std::max(startsWithWord[at][1], kGroupScore + std::max(0, bestAloneAfter[at + 1]));
+  };
+  for (size_t i = n; i-- > 0;) {
+    int alone = kImpossible;
+    int afterWord = kImpossible;
+    index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
+      const size_t end = i + code.length;
+      if (end == n) {
+        alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAloneAtEnd), true));
+        afterWord =
+            std::max(afterWord, WordScore(code.length, code.Bound(PhraseIndex::Code::kAfterWordAtEnd), true));
+        return;
+      }
+      const int rest = bestRestAfterWord(end);
+      alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAlone), false) + rest);
+      afterWord = std::max(afterWord, WordScore(code.length, code.Weight(0), false) + rest);
+    });
+    startsWithWord[i][0] = alone;
+    startsWithWord[i][1] = afterWord;
+    bestAloneAfter[i] = std::max(alone, bestAloneAfter[i + 1]);
+  }
+  return std::max(startsWithWord[0][0], kGroupScore + std::max(0, bestAloneAfter[1]));
+}
+
 int PhraseSpeller::BestScore(std::string_view digits) {
   const size_t n = digits.size();
   if (n == 0 || n > kMaxPhraseDigits) return kImpossible;
   const bool needsWord = !required_.empty();
+  if (index_.Model() != nullptr && !needsWord) return BestScoreWithModel(digits);
   // Where a required word's code lies in the number: bit `length` of
   // requiredAt[start]. Before the last such start a rest may still have one.
   uint32_t requiredAt[kMaxPhraseDigits + 1] = {};

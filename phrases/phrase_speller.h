@@ -10,12 +10,17 @@
 //   1,000,000 for each digit covered by a word
 //   -  50,000 for each group
 //   +  15,000 when the last group is a word
-//   + the commonness weight of each word (0 to 460, word_frequencies.h)
+//   + the commonness weight of each word (0 to 460, word_frequencies.h), or
+//     with the index's word-pair model (word_pair_model.h) the word's
+//     ModelWeight: 1,000 + 100 x log10 P(word | the word before it), at
+//     least 0. Kept digits part sentences: a word at the start or after
+//     kept digits has no word before it (log10 P(word)), and the last word
+//     and a word before kept digits add log10 P(end of sentence | word).
 // Each term outweighs everything below it added together (at most 15
 // digits), so spellings are ordered by: more digits in words, then fewer
-// groups, then a word at the end, then commoner words. Equal scores are
-// ordered by the spelling's text, byte by byte ('-' before the digits before
-// the letters).
+// groups, then a word at the end, then commoner words or, with the model,
+// likelier sentences. Equal scores are ordered by the spelling's text, byte
+// by byte ('-' before the digits before the letters).
 //
 // A spelling may be asked to contain one of a few words as a group
 // (SetRequiredWords): then only such spellings are made.
@@ -36,6 +41,14 @@
 // the spellings of the rest, and those that have a required word; a
 // required word may be followed by any rest, another group only by a rest
 // that has one.
+//
+// With a word-pair model a word's part depends on the word before it, which
+// the lists above do not know. The index weighs each word with the most the
+// model gives it anywhere, so the lists yield the spellings in order of a
+// score that is never below the true one; the speller scores them truly one
+// by one and stops once the next one's bound is below the k-th best true
+// score (or after kRerankDepth of them): what it returns is then the exact
+// k best.
 #pragma once
 
 #include <cstddef>
@@ -93,6 +106,8 @@ inline bool BetterSpelling(const Spelling& a, const Spelling& b) {
 class PhraseSpeller {
  public:
   static constexpr size_t kNoWordLimit = std::numeric_limits<size_t>::max();
+  // The most spellings a speller with a model scores truly for one number.
+  static constexpr size_t kRerankDepth = 4096;
 
   explicit PhraseSpeller(const PhraseIndex& index) : index_(index) {}
 
@@ -113,8 +128,11 @@ class PhraseSpeller {
   }
 
   // The score of the best spelling, without building any spelling;
-  // kNoSpelling when no spelling has a required word.
+  // kNoSpelling when no spelling has a required word. With a model, a bound
+  // that the best spelling's score never exceeds.
   int BestScore(std::string_view digits);
+  // How many spellings the last Spell scored truly (with a model).
+  size_t Reranked() const { return reranked_; }
   static constexpr int kNoSpelling = std::numeric_limits<int>::min() / 4;
 
  private:
@@ -125,7 +143,10 @@ class PhraseSpeller {
     int32_t next;
     const char* text;
     uint32_t length;
+    uint32_t token;  // the word's model token; kKeptDigits for kept digits
+    int weight;      // the word's weight in score
   };
+  static constexpr uint32_t kKeptDigits = 0xFFFFFFFFu;
   // A way to start the rest of the number at a position: a word code or a
   // run of kept digits, followed by the spellings of another list (`rest`),
   // or by nothing (`rest` < 0: the group ends the number). A `whole` option
@@ -135,8 +156,9 @@ class PhraseSpeller {
     const char* text;  // the first word, or the kept digits
     uint32_t length;
     const char* weights;  // the words' weights (null for kept digits)
-    uint32_t wordCount;  // words of the code (1 for kept digits)
-    int baseScore;  // score of the group without its weight, end bonus included
+    const char* tokens;   // the words' model tokens (null without a model)
+    uint32_t wordCount;   // words of the code (1 for kept digits)
+    int baseScore;        // score of the group without its weight, end bonus included
     int32_t rest;
     bool whole;
   };
@@ -157,18 +179,27 @@ class PhraseSpeller {
   };
 
   int CompareText(const Record& a, const Record& b) const;
+  int BestScoreWithModel(std::string_view digits) const;
+  void SpellWithModel(size_t root, size_t limit, std::vector<Spelling>& out);
+  // The true score of the words of spelling `record` after its first group
+  // less their weights in the record's score, remembered per record.
+  int RestCorrection(int32_t record);
+  int WordWeight(const Record& previous, const Record& word) const;
   bool Better(const Record& a, const Record& b) const;
   // Index in records_ of spelling `rank` (0 = best) of list `list`, or -1.
   int32_t Get(size_t list, size_t rank);
   void Start(size_t list);
-  bool MakeCandidate(const List& list, uint32_t option, uint32_t word, uint32_t restIndex, Candidate& candidate);
+  bool MakeCandidate(const List& list, uint32_t option, uint32_t word, uint32_t restIndex,
+                     Candidate& candidate);
   void Push(List& list, uint32_t option, uint32_t word, uint32_t restIndex);
   void ReplaceTop(List& list, const Candidate& candidate);
   // List numbers: flag 1 for the spellings that have a required word.
   size_t WordFirst(size_t position, size_t layer, size_t flag) const {
     return 2 * ((position * layers_ + layer) * flags_ + flag);
   }
-  size_t AnyFirst(size_t position, size_t layer, size_t flag) const { return WordFirst(position, layer, flag) + 1; }
+  size_t AnyFirst(size_t position, size_t layer, size_t flag) const {
+    return WordFirst(position, layer, flag) + 1;
+  }
   // A code at a position as the spellings with a required word see it: its
   // required words and its other words apart.
   struct SplitCode {
@@ -198,6 +229,8 @@ class PhraseSpeller {
   std::vector<std::string> required_;  // the required words, sorted
   std::vector<RequiredNode> requiredTrie_;
   std::vector<Record> records_;
+  std::vector<int> corrections_;  // per record: RestCorrection, or kNotKnown
+  size_t reranked_ = 0;
   std::vector<List> lists_;
   std::vector<std::vector<PhraseIndex::Code>> codesAt_;  // the codes that start at each position
   std::vector<std::vector<SplitCode>> splitCodesAt_;     // the same, split, with required words

@@ -31,6 +31,7 @@ targets=(
   "written_number_fuzzer tests/data/written-number/corpus"
   "phrases_fuzzer tests/data/phrases/corpus"
   "word_counts_fuzzer tests/data/word-counts/corpus"
+  "word_pairs_fuzzer tests/data/word-pairs/corpus"
 )
 
 scratch=$(mktemp -d)

@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that Vorlandix needs. Works as root or
 # through sudo, and installs only what is missing.
+# Remaking the English word-pair model (scripts/make-word-pairs.sh) needs
+# pocketsphinx-en-us and libsphinxbase-dev besides; nothing else does, so
+# they are not installed here.
 # Usage: scripts/install-deps.sh [--run|--all]
 #   --run   what building and running the two programs needs (scripts/run.sh)
 #   --all   also what testing, packaging, benchmarking, fuzzing and looking

@@ -9,6 +9,7 @@
 #include "gui/platform/qt_application.h"
 #include "keypad/keypad_layout.h"
 #include "lexicon/lexicon.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 
 namespace vx {
@@ -21,7 +22,8 @@ FrequentWords FrequentWordsOf(const std::string& code) {
 
 }  // namespace
 
-std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language, bool withPhrases) {
+std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictionary& language,
+                                                          bool withPhrases) {
   auto loaded = std::make_unique<LoadedDictionary>();
   try {
     loaded->dictionary = PrepareLanguageDictionary(language);
@@ -31,7 +33,14 @@ std::unique_ptr<LoadedDictionary> LoadDictionaryWithIndex(const LanguageDictiona
     loaded->code = BuiltInLanguage().code;
     loaded->dictionary = PrepareDictionary(EmbeddedDictionary());
   }
-  if (withPhrases) PreparePhrases(loaded->dictionary, EmbeddedWordFrequencies(), FrequentWordsOf(loaded->code));
+  if (withPhrases) {
+    // English's rules and model load here too, off the windows' thread; a
+    // damaged part is said by the window when it spells.
+    const FrequentWords frequentWords = FrequentWordsOf(loaded->code);
+    PreparePhrases(
+        loaded->dictionary, EmbeddedWordFrequencies(), frequentWords,
+        frequentWords == FrequentWords::kAdd ? EmbeddedEnglishPhrases().Phrases() : EnglishPhrases{});
+  }
   return loaded;
 }
 

@@ -35,7 +35,9 @@ void ShowAbout(QWidget* parent, const LanguageDictionary* inUse) {
                       AboutText(inUse), QMessageBox::Ok, parent);
   box->setObjectName("AboutBox");
   box->setAccessibleName(QCoreApplication::translate("MainMenu", "About Vorlandix"));
-  box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" + Notice(":/notices/word-frequencies.notice"));
+  box->setDetailedText(Notice(":/notices/engl2.copyright") + "\n\n" +
+                       Notice(":/notices/word-frequencies.notice") + "\n\n" +
+                       Notice(":/notices/word-pairs.notice"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
@@ -54,6 +56,11 @@ QString AboutText(const LanguageDictionary* inUse) {
                                   "Atkinson and others. How common a word is comes from the SUBTLEX-US "
                                   "word counts (ISC licence). Their notices are under Show Details.")
           .arg(VORLANDIX_VERSION);
+  text += "\n\n" +
+          QCoreApplication::translate("MainMenu",
+                                      "English spellings are scored as sentences by a word-pair model "
+                                      "made from the US English language model of CMU Sphinx "
+                                      "(Carnegie Mellon University, BSD-2 licence), under Show Details too.");
   if (inUse != nullptr && inUse->code != BuiltInLanguage().code && !inUse->source.empty()) {
     // The source is the Debian package and its version ("aspell-sk 2.04+ds.3").
     const QString source = QString::fromStdString(inUse->source);
@@ -128,7 +135,8 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 }
 
 QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
-                              const std::string& current, const std::function<void(const std::string&)>& chosen) {
+                              const std::string& current,
+                              const std::function<void(const std::string&)>& chosen) {
   auto* tools = form.findChild<QMenu*>("MenuTools");
   auto* menu = tools->addMenu(QCoreApplication::translate("MainMenu", "Dictionary &Language"));
   menu->setObjectName("MenuLanguage");

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <thread>
 
+#include "gui/phrases/english_phrases_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -483,7 +484,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   }
   {
     HourglassCursor hourglass;
-    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
+    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_));
   }
   Start(std::move(run));
 }

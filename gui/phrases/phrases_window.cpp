@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/phrases/english_phrases_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -203,7 +204,8 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     return;
   }
   HourglassCursor hourglass;
-  PhraseSpeller speller(dictionary_.Phrases(EmbeddedWordFrequencies()));
+  PhraseSpeller speller(
+      dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_)));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);
   spelledNumber_ = number;
   {

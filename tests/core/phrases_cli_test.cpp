@@ -46,10 +46,12 @@ TEST(PhrasesCliTest, PrintsNumberSpellingAndScoreBestFirst) {
   const cli::testing::CliRun run = RunTool({"phrases", "--limit", "3", "1-800-356-9377", "(2) 2"});
   EXPECT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "18003569377\t1800-FLOWERS\t6915339");
-  // Two-letter words said often: BA, CC, AC.
-  EXPECT_EQ(lines[3], "22\tBA\t1965237");
+  ASSERT_EQ(lines.size(), 4u);
+  // Scored with the word-pair model: FLOWERS's own probability and that of
+  // a sentence ending after it.
+  EXPECT_EQ(lines[0], "18003569377\t1800-FLOWERS\t6915451");
+  // No two-letter word of 22 is a word (BA, CC and AC are left out).
+  EXPECT_EQ(lines[3], "22\t22\t-50000");
   EXPECT_EQ(run.err, "");
 }
 
@@ -57,43 +59,53 @@ TEST(PhrasesCliTest, ReadsNumbersFromStandardInputAndTakesItsOwnWordList) {
   const WordListFile words("phrases_words.txt", {"call", "ball", "to", "vorlandix"});
   // The list is the whole vocabulary (no AC, BA or CC beside TO), weighed by
   // the built-in counts: CALL (43,931) before BALL; VORLANDIX is not counted.
-  cli::testing::CliRun run = RunTool({"phrases", "--word-list", words.Path(), "--limit", "2"}, "2255\r\n\n86\n");
+  cli::testing::CliRun run =
+      RunTool({"phrases", "--word-list", words.Path(), "--limit", "2"}, "2255\r\n\n86\n");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2255\tCALL\t3965456", "2255\tBALL\t3965373",
-                                                       "86\tTO\t1965314", "86\t86\t-50000"}));
+                                                      "86\tTO\t1965314", "86\t86\t-50000"}));
   run = RunTool({"phrases", "--word-list", words.Path(), "--max-words", "1", "--limit", "1", "225586"});
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"225586\tCALL-86\t3900456"}));
   run = RunTool({"phrases", "--word-list", words.Path(), "--vocabulary"});
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"BALL\t2255\t373", "CALL\t2255\t456", "TO\t86\t314",
-                                                       "VORLANDIX\t867526349\t0"}));
+                                                      "VORLANDIX\t867526349\t0"}));
 }
 
 TEST(PhrasesCliTest, TheBuiltInVocabularyAddsTheOftenSaidWords) {
   const cli::testing::CliRun run = RunTool({"phrases", "--vocabulary"});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  EXPECT_GT(lines.size(), 55000u);
-  const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-  // A dictionary word, acronyms and a name from the counts (in capitals),
-  // sorted by word; no pieces of contractions.
-  EXPECT_TRUE(has("HOME\t4663\t460"));
-  EXPECT_TRUE(has("TV\t88\t372"));
-  EXPECT_TRUE(has("OK\t65\t441"));
-  EXPECT_TRUE(has("CAL\t225\t272"));
-  EXPECT_FALSE(has("LL\t55\t" + std::to_string(CommonnessWeight(224097))));
+  EXPECT_GT(lines.size(), 53000u);
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  // A dictionary word, acronyms from the counts and from the reviewed list
+  // (in capitals) with their commonness and log10 probability, a word the
+  // model lacks with the fall-back one, sorted by word; no names, no pieces
+  // of contractions.
+  EXPECT_TRUE(has("HOME\t4663\t460\t-3.24"));
+  EXPECT_TRUE(has("TV\t88\t372\t-4.37"));
+  EXPECT_TRUE(has("OK\t65\t441\t-3.84"));
+  EXPECT_TRUE(has("DVD\t383\t0\t-5.46"));
+  EXPECT_TRUE(has("MEDS\t6337\t238\t-5.33"));
+  for (const char* word : {"LL\t", "PETE\t", "AA\t", "PL\t"}) {
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(word);
+    })) << word;
+  }
   EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
 }
 
 TEST(PhrasesCliTest, ContainsKeepsTheSpellingsWithOneOfTheWords) {
-  cli::testing::CliRun run = RunTool({"phrases", "--contains", "pizza,Ball", "--limit", "3", "1-800-749-9274", "2255"});
+  cli::testing::CliRun run =
+      RunTool({"phrases", "--contains", "pizza,Ball", "--limit", "3", "1-800-749-9274", "2255"});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"18007499274\t1800-PIZZA-SI\t6865582",
-                                                       "18007499274\t1800-PIZZA-SH\t6865566",
-                                                       "18007499274\t1800-PIZZA-PI\t6865550",
-                                                       "2255\tBALL\t3965373"}));
+  EXPECT_EQ(Lines(run.out),
+            (std::vector<std::string>{"18007499274\t1800-PIZZA-PI\t6865909",
+                                      "18007499274\t1800-PIZZA-74\t4850478", "2255\tBALL\t3965521"}));
   // A word of no vocabulary still spells when asked for.
   run = RunTool({"phrases", "--contains", "vorlandix", "--limit", "1", "1-800-867-526-349"});
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1800867526349\t1800-VORLANDIX\t8915000"}));
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"1800867526349\t1800-VORLANDIX\t8915116"}));
   // rank leaves out the numbers without one; numbers from standard input too.
   run = RunTool({"rank", "--range", "2254000-2255999", "--contains", "ball", "--top", "2000", "--jobs", "2"});
   ASSERT_EQ(run.code, 0) << run.err;
@@ -104,24 +116,43 @@ TEST(PhrasesCliTest, ContainsKeepsTheSpellingsWithOneOfTheWords) {
     EXPECT_NE(spelling.find("-BALL-"), std::string::npos) << line;
   }
   EXPECT_LT(lines.size(), 2000u);
-  EXPECT_EQ(RunTool({"rank", "--contains", "ball", "--top", "5"}, "2255\n8686\n1800\n").out, "2255\tBALL\t3965373\n");
+  EXPECT_EQ(RunTool({"rank", "--contains", "ball", "--top", "5"}, "2255\n8686\n1800\n").out,
+            "2255\tBALL\t3965521\n");
 }
 
 TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
   const std::vector<cli::Args> calls = {
-      {"phrases", "12a"},           {"phrases", "1234567890123456"}, {"phrases", "--limit", "0", "2"},
-      {"phrases", "--limit"},       {"phrases", "--max-words", "x", "2"}, {"phrases", "--bogus", "2"},
-      {"rank", "--range", "22-2"},  {"rank", "--range", "30-20"},   {"rank", "--range", "2-"},
-      {"rank", "--jobs", "0"},      {"rank", "--top", "-1"},        {"rank", "2255"},
-      {"rank", "--range", "0000000000-9999999999"}, {"rank", "--top", "10001"},  // each job keeps K
-      {"phrases", "--contains", "", "2"},       {"phrases", "--contains", "call,,ball", "2"},
-      {"phrases", "--contains", "x-ray", "2"},  {"rank", "--contains", "r\xC5\xAF\xC5\xBE" "e", "--range", "2-3"},
-      {"rank", "--contains", "call,", "--range", "2-3"}, {"phrases", "--contains", "1800", "2"},
-      {"phrases", "--contains", "abcdefghijklmnop", "2"}, {"phrases", "--vocabulary", "2255"},
+      {"phrases", "12a"},
+      {"phrases", "1234567890123456"},
+      {"phrases", "--limit", "0", "2"},
+      {"phrases", "--limit"},
+      {"phrases", "--max-words", "x", "2"},
+      {"phrases", "--bogus", "2"},
+      {"rank", "--range", "22-2"},
+      {"rank", "--range", "30-20"},
+      {"rank", "--range", "2-"},
+      {"rank", "--jobs", "0"},
+      {"rank", "--top", "-1"},
+      {"rank", "2255"},
+      {"rank", "--range", "0000000000-9999999999"},
+      {"rank", "--top", "10001"},  // each job keeps K
+      {"phrases", "--contains", "", "2"},
+      {"phrases", "--contains", "call,,ball", "2"},
+      {"phrases", "--contains", "x-ray", "2"},
+      {"rank", "--contains",
+       "r\xC5\xAF\xC5\xBE"
+       "e",
+       "--range", "2-3"},
+      {"rank", "--contains", "call,", "--range", "2-3"},
+      {"phrases", "--contains", "1800", "2"},
+      {"phrases", "--contains", "abcdefghijklmnop", "2"},
+      {"phrases", "--vocabulary", "2255"},
       {"phrases", "--common", "x", "2"},
       // A digit is no letter: as a word it would only spell the kept digits again.
-      {"phrases", "--contains", "2", "322227"}, {"phrases", "--contains", "22", "322227"},
-      {"phrases", "--contains", "2a", "322227"}, {"phrases", "--contains", "a2", "322227"},
+      {"phrases", "--contains", "2", "322227"},
+      {"phrases", "--contains", "22", "322227"},
+      {"phrases", "--contains", "2a", "322227"},
+      {"phrases", "--contains", "a2", "322227"},
       {"rank", "--contains", "2", "--range", "322220-322229"},
   };
   for (const cli::Args& call : calls) {
@@ -138,12 +169,14 @@ TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
 }
 
 TEST(RankCliTest, TheSameBestNumbersForAnyNumberOfThreads) {
-  const cli::testing::CliRun one = RunTool({"rank", "--range", "2255000-2255999", "--top", "15", "--jobs", "1"});
+  const cli::testing::CliRun one =
+      RunTool({"rank", "--range", "2255000-2255999", "--top", "15", "--jobs", "1"});
   ASSERT_EQ(one.code, 0) << one.err;
   const std::vector<std::string> lines = Lines(one.out);
   ASSERT_EQ(lines.size(), 15u);
   for (const char* jobs : {"2", "3", "7"}) {
-    EXPECT_EQ(RunTool({"rank", "--range", "2255000-2255999", "--top", "15", "--jobs", jobs}).out, one.out) << jobs;
+    EXPECT_EQ(RunTool({"rank", "--range", "2255000-2255999", "--top", "15", "--jobs", jobs}).out, one.out)
+        << jobs;
   }
   std::string input;
   for (int n = 2255999; n >= 2255000; --n) input += std::to_string(n) + "\n";
@@ -163,7 +196,8 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   ASSERT_TRUE(NumberRange::Parse("20000-23999", range, why, 1000000)) << why;
   EXPECT_EQ(range.Count(), 4000u);
   // Without required words, and with words that only some numbers can have.
-  for (const std::vector<std::string>& required : {std::vector<std::string>{}, std::vector<std::string>{"BAD", "BE"}}) {
+  for (const std::vector<std::string>& required :
+       {std::vector<std::string>{}, std::vector<std::string>{"BAD", "BE"}}) {
     PhraseSpeller speller(index);
     speller.SetRequiredWords(required);
     std::vector<RankedNumber> all;
@@ -175,7 +209,8 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
     ASSERT_EQ(all.size() < 4000u, !required.empty());
     std::sort(all.begin(), all.end(), RanksBefore);
     for (size_t top : {1, 7, 100, 5000}) {
-      const std::vector<RankedNumber> expected(all.begin(), all.begin() + static_cast<long>(std::min(top, all.size())));
+      const std::vector<RankedNumber> expected(all.begin(),
+                                               all.begin() + static_cast<long>(std::min(top, all.size())));
       for (size_t jobs : {1, 2, 5}) {
         EXPECT_EQ(RankRange(index, range, top, jobs, nullptr, required), expected) << top << " " << jobs;
         const RankCancel notCancelled{false};

@@ -29,6 +29,7 @@
 
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
+#include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/pattern_letters.h"
 #include "phrases/phrase_ranking.h"
@@ -53,7 +54,10 @@ class FindWindowTest : public WindowsTest {
   T* Control(const char* name) {
     return FindControl<T>(*find, name);
   }
-  const PhraseIndex& Index() { return dictionary.Phrases(EmbeddedWordFrequencies()); }
+  // The English dictionary spells with its word rules and word-pair model.
+  const PhraseIndex& Index() {
+    return dictionary.Phrases(EmbeddedWordFrequencies(), EmbeddedEnglishPhrases().Phrases());
+  }
   void Type(const char* field, const QString& text) {
     auto* edit = Control<QLineEdit>(field);
     edit->clear();
@@ -141,7 +145,8 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   Type("EditContains", "");
   ASSERT_TRUE(FindAndWait());
   ASSERT_EQ(Table().size(), 25u);
-  for (const RankedNumber& ranked : Table()) EXPECT_TRUE(ranked.spelling.ends_with("-TEST")) << ranked.spelling;
+  for (const RankedNumber& ranked : Table())
+    EXPECT_TRUE(ranked.spelling.ends_with("-TEST")) << ranked.spelling;
 
   // A list with bad lines: they are named by their line numbers, the rest
   // is ranked.
@@ -152,7 +157,8 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   ASSERT_TRUE(FindAndWait());
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_TRUE(LastBox().contains("Line 4: '22%55'")) << LastBox().toStdString();
-  EXPECT_TRUE(LastBox().contains("Line 6: '1234567890123456': more than 15 digits")) << LastBox().toStdString();
+  EXPECT_TRUE(LastBox().contains("Line 6: '1234567890123456': more than 15 digits"))
+      << LastBox().toStdString();
   EXPECT_FALSE(LastBox().contains("Line 3"));
   TopNumbers collector(25);
   RankNumbers(Index(), {"2255669", "18002255669", "4663", "8378"}, 1, collector);
@@ -164,7 +170,9 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   QTest::mouseClick(Control<QPushButton>("ButtonCopy"), Qt::LeftButton);
   QString lines;
   for (const RankedNumber& ranked : byList) {
-    lines += QString("%1\t%2\t%3\n").arg(QString::fromStdString(ranked.number), ToQString(ranked.spelling)).arg(ranked.score);
+    lines += QString("%1\t%2\t%3\n")
+                 .arg(QString::fromStdString(ranked.number), ToQString(ranked.spelling))
+                 .arg(ranked.score);
   }
   EXPECT_EQ(QApplication::clipboard()->text(), lines);
 }
@@ -181,14 +189,16 @@ TEST_F(FindWindowTest, BadInputIsSaidInABoxAndNothingRuns) {
       {TFormFindNumber::kRange, "2299", "2200", "", "The first number is greater than the last."},
       {TFormFindNumber::kRange, "1000000000", "9999999999", "",
        "The range holds 9000000000 numbers; at most 1000000000 can be ranked at once."},
-      {TFormFindNumber::kRange, "220", "2299", "", "The first and the last number must have the same number of digits."},
+      {TFormFindNumber::kRange, "220", "2299", "",
+       "The first and the last number must have the same number of digits."},
       {TFormFindNumber::kRange, "1234567890123456", "1234567890123457", "", "more than 15 digits"},
       {TFormFindNumber::kRange, "22%0", "2299", "", "'%'"},
       {TFormFindNumber::kRange, "", "2299", "", "Insert the first and the last number"},
       {TFormFindNumber::kPattern, "1-800-**?-TEST", "", "", "'?'"},
       {TFormFindNumber::kPattern, "**********", "", "",
        "The pattern stands for 10000000000 numbers; at most 1000000000 can be ranked at once."},
-      {TFormFindNumber::kPattern, "1234567890123456", "", "", "The pattern has 16 places; at most 15 can be ranked."},
+      {TFormFindNumber::kPattern, "1234567890123456", "", "",
+       "The pattern has 16 places; at most 15 can be ranked."},
       {TFormFindNumber::kList, "\n  \n", "", "", "no number to rank"},
       {TFormFindNumber::kList, "1#2\n", "", "", "Line 1: '1#2'"},
       {TFormFindNumber::kRange, "2200", "2299", "call,,ball", "empty"},
@@ -257,8 +267,9 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
   // The best numbers found before Cancel stay, marked as a partial list.
   ASSERT_FALSE(find->Ranked().empty());
   EXPECT_EQ(Table(), find->Ranked());
-  EXPECT_EQ(Control<QLabel>("lStatus")->text(),
-            QString("Cancelled: a partial list of the best numbers found so far (%1)").arg(find->Ranked().size()));
+  EXPECT_EQ(
+      Control<QLabel>("lStatus")->text(),
+      QString("Cancelled: a partial list of the best numbers found so far (%1)").arg(find->Ranked().size()));
   EXPECT_EQ(Control<QLabel>("lStatus")->accessibleDescription(), Control<QLabel>("lStatus")->text());
   EXPECT_TRUE(Control<QPushButton>("ButtonFind")->isEnabled());
 
@@ -279,7 +290,8 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   ASSERT_EQ(ranked.size(), 5u);
 
   std::vector<AnsiString> chosen;
-  QObject::connect(find, &TFormFindNumber::numberChosen, [&chosen](const AnsiString& number) { chosen.push_back(number); });
+  QObject::connect(find, &TFormFindNumber::numberChosen,
+                   [&chosen](const AnsiString& number) { chosen.push_back(number); });
   // The arrows walk the table without choosing; Enter chooses, and the
   // Phrases window shows the number while the table keeps the focus.
   auto* table = Control<QTreeWidget>("TableNumbers");

@@ -72,6 +72,8 @@ TEST_F(PhrasesWindowTest, AboutNamesTheVersionTheLicenceAndTheWordListNotice) {
   EXPECT_TRUE(box->detailedText().contains("Kevin Atkinson"));
   EXPECT_TRUE(box->detailedText().contains("SUBTLEX-US"));
   EXPECT_TRUE(box->detailedText().contains("ISC License"));
+  EXPECT_TRUE(box->detailedText().contains("Copyright 1995-2014 Carnegie Mellon University"));
+  EXPECT_TRUE(AboutText().contains("CMU Sphinx"));
   box->close();
 
   // Another dictionary in use is named with its source and its licence.
@@ -94,12 +96,13 @@ TEST_F(PhrasesWindowTest, CtrlPSpellsTheMainWindowsNumberAndAChoiceSetsThePicker
   TFormPhrases& phrases = *Phrases();
   const testing::PhrasesControls phrasesUi(phrases);
   EXPECT_EQ(phrasesUi.EditNumber->text(), "2255");
-  // The often-said words of the word counts (CAL, BA, ...) join the
-  // dictionary's; CALL is said more often than BALL.
+  // The often-said words of the word counts (CAL, ...) join the
+  // dictionary's, but for what is no word (BA, AK); the word-pair model
+  // finds CALL likelier than BALL.
   EXPECT_EQ(Rows().mid(0, 4), (QStringList{"CALL", "BALL", "2-ALL", "CAL-5"}));
   EXPECT_EQ(Rows().last(), "2255");
-  EXPECT_EQ(phrasesUi.lCount->text(), "13 spellings");
-  EXPECT_EQ(phrasesUi.ListSpellings->topLevelItem(0)->text(1), "3965456");
+  EXPECT_EQ(phrasesUi.lCount->text(), "5 spellings");
+  EXPECT_EQ(phrasesUi.ListSpellings->topLevelItem(0)->text(1), "3965556");
 
   ClickRow(*phrasesUi.ListSpellings, 1);
   EXPECT_EQ(mainUi->Edit3->text(), "BALL");

@@ -2,7 +2,8 @@
 // reference_phrases.h - the spellings of a number found the plain way: every
 // cut of the number into groups enumerated, every spelling scored by its
 // groups, those without a required word dropped, all the others sorted. The
-// dynamic program is checked and timed against it.
+// dynamic program is checked and timed against it. With a word-pair model,
+// each word weighs what the model gives it after the group before it.
 #pragma once
 
 #include <algorithm>
@@ -14,18 +15,20 @@
 #include "keypad/keypad_code.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/word_pair_model.h"
 
 namespace vx::testing {
 
 class ReferencePhrases {
  public:
   // The words of vocabulary, by their own keypad codes.
-  explicit ReferencePhrases(const std::vector<PhraseWord>& vocabulary) {
+  explicit ReferencePhrases(const std::vector<PhraseWord>& vocabulary, const WordPairModel* model = nullptr)
+      : model_(model) {
     for (const PhraseWord& word : vocabulary) {
       const std::string code = WordToNumber(word.text);
       if (code.empty() || code.size() != word.text.size()) continue;
       if (code.find_first_not_of("23456789") != std::string::npos) continue;
-      words_[code].push_back({word.text, word.weight});
+      words_[code].push_back({word.text, word.weight, model ? model->TokenOf(word.text, word.weight) : 0});
     }
   }
 
@@ -46,30 +49,44 @@ class ReferencePhrases {
   struct Word {
     std::string text;
     int weight;
+    uint32_t token;
   };
   struct Group {
     std::string text;
     bool word;
     int weight;
+    uint32_t token;
   };
 
-  static int Score(const std::vector<Group>& groups) {
+  int Score(const std::vector<Group>& groups) const {
     int covered = 0;
     int weights = 0;
-    for (const Group& g : groups) {
+    for (size_t i = 0; i < groups.size(); ++i) {
+      const Group& g = groups[i];
       if (g.word) covered += static_cast<int>(g.text.size());
-      weights += g.weight;
+      if (model_ == nullptr || !g.word) {
+        weights += g.weight;
+        continue;
+      }
+      const bool afterWord = i > 0 && groups[i - 1].word;
+      const bool beforeWord = i + 1 < groups.size() && groups[i + 1].word;
+      int logProbability =
+          model_->LogProbability(afterWord ? groups[i - 1].token : WordPairModel::kNoWord, g.token);
+      if (!beforeWord) logProbability += model_->EndLogProbability(g.token);
+      weights += ModelWeight(logProbability);
     }
     const int lastWord = groups.back().word ? 1 : 0;
     return 1000000 * covered - 50000 * static_cast<int>(groups.size()) + 15000 * lastWord + weights;
   }
 
-  void Enumerate(std::string_view digits, size_t at, size_t wordsLeft, const std::vector<std::string>& required,
-                 std::vector<Group>& groups, std::vector<Spelling>& out) const {
+  void Enumerate(std::string_view digits, size_t at, size_t wordsLeft,
+                 const std::vector<std::string>& required, std::vector<Group>& groups,
+                 std::vector<Spelling>& out) const {
     if (at == digits.size()) {
-      const bool has = required.empty() || std::any_of(groups.begin(), groups.end(), [&](const Group& g) {
-                         return g.word && std::find(required.begin(), required.end(), g.text) != required.end();
-                       });
+      const bool has =
+          required.empty() || std::any_of(groups.begin(), groups.end(), [&](const Group& g) {
+            return g.word && std::find(required.begin(), required.end(), g.text) != required.end();
+          });
       if (!has) return;
       Spelling s;
       for (const Group& g : groups) s.text += (s.text.empty() ? "" : "-") + g.text;
@@ -81,20 +98,21 @@ class ReferencePhrases {
       const std::string piece(digits.substr(at, end - at));
       if (auto it = words_.find(piece); it != words_.end() && wordsLeft > 0) {
         for (const Word& w : it->second) {
-          groups.push_back({w.text, true, w.weight});
+          groups.push_back({w.text, true, w.weight, w.token});
           Enumerate(digits, end, wordsLeft - 1, required, groups, out);
           groups.pop_back();
         }
       }
       // Kept digits never follow kept digits: together they are one run.
       if (groups.empty() || groups.back().word) {
-        groups.push_back({piece, false, 0});
+        groups.push_back({piece, false, 0, 0});
         Enumerate(digits, end, wordsLeft, required, groups, out);
         groups.pop_back();
       }
     }
   }
 
+  const WordPairModel* model_;
   std::map<std::string, std::vector<Word>> words_;
 };
 
