@@ -44,7 +44,8 @@ void BM_ExhaustiveGenerateWords(benchmark::State& state) {
 }
 BENCHMARK(BM_ExhaustiveGenerateWords)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
-std::vector<std::string> Collect(void (*generate)(std::string_view, const vx::LineSink&), const char* number) {
+std::vector<std::string> Collect(void (*generate)(std::string_view, const vx::LineSink&),
+                                 const char* number) {
   std::vector<std::string> lines;
   generate(number, [&](const vx::AnsiString& line) { lines.push_back(line); });
   return lines;

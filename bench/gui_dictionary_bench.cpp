@@ -4,19 +4,18 @@
 // platform, beside the plain rebuild of the list without a window.
 #include <benchmark/benchmark.h>
 
-#include "support/gui_bench_main.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <cstdio>
 
-#include "gui/app/main_window.h"
 #include "dictionary/dictionary_filter.h"
+#include "gui/app/main_window.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_application.h"
-#include "platform/string_list.h"
 #include "gui/results/results_window.h"
+#include "platform/string_list.h"
+#include "support/gui_bench_main.h"
 
 namespace vx {
 namespace {

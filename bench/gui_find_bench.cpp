@@ -7,8 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "support/gui_bench_main.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -24,6 +22,7 @@
 #include "gui/find/find_window.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_ranking.h"
+#include "support/gui_bench_main.h"
 
 namespace vx {
 namespace {

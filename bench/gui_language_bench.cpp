@@ -13,8 +13,6 @@
 // temporary folder, never the user's.
 #include <benchmark/benchmark.h>
 
-#include "support/gui_bench_main.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +24,7 @@
 
 #include "gui/app/language_menu.h"
 #include "gui/phrases/phrases_window.h"
+#include "support/gui_bench_main.h"
 
 namespace vx {
 namespace {
@@ -84,7 +83,12 @@ void SwitchDictionary(benchmark::State& state) {
   state.counters["longest_stall_ms"] = stall;
 }
 
-BENCHMARK(SwitchDictionary)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pl", "phrases"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SwitchDictionary)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"pl", "phrases"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace vx

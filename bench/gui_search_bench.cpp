@@ -5,8 +5,6 @@
 // that the ratio of the two is the windows' share.
 #include <benchmark/benchmark.h>
 
-#include "support/gui_bench_main.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -17,11 +15,12 @@
 
 #include "gui/app/main_window.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "keypad/number_search.h"
 #include "gui/platform/qt_application.h"
-#include "platform/string_list.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
+#include "keypad/number_search.h"
+#include "platform/string_list.h"
+#include "support/gui_bench_main.h"
 
 namespace vx {
 namespace {

@@ -96,7 +96,8 @@ void BM_SearchNumber(benchmark::State& state) {
   const vx::DictionaryIndex& index = Index();
   const std::string number = kNumbers[state.range(0)];
   for (auto _ : state) {
-    vx::SearchNumber(index, number, [&](const vx::AnsiString& line) { benchmark::DoNotOptimize(line.data()); });
+    vx::SearchNumber(index, number,
+                     [&](const vx::AnsiString& line) { benchmark::DoNotOptimize(line.data()); });
   }
 }
 BENCHMARK(BM_SearchNumber)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,9 @@ bool OpenClosedStandardDescriptors() {
 class DescriptorOutput : public std::streambuf {
  public:
   // closed: the descriptor was closed at start-up; every write fails as it would have.
-  DescriptorOutput(int fd, bool closed) : fd_(fd), error_(closed ? EBADF : 0) { setp(buffer_, buffer_ + sizeof buffer_); }
+  DescriptorOutput(int fd, bool closed) : fd_(fd), error_(closed ? EBADF : 0) {
+    setp(buffer_, buffer_ + sizeof buffer_);
+  }
   ~DescriptorOutput() override { Drain(); }
   int Error() const { return error_; }
 
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
   vx::TOutputFile::RemoveTemporaryFilesOnSignals();
   DescriptorOutput standardOutput(STDOUT_FILENO, outputClosed);
   std::ostream out(&standardOutput);
-  vx::cli::Streams io{std::cin, out, std::cerr, isatty(STDERR_FILENO) != 0, isatty(STDOUT_FILENO) != 0,
-                      [&standardOutput] { return standardOutput.Error(); }};
+  vx::cli::Streams io{
+      std::cin, out, std::cerr, isatty(STDERR_FILENO) != 0, isatty(STDOUT_FILENO) != 0, [&standardOutput] {
+        return standardOutput.Error();
+      }};
   return vx::cli::RunCli(vx::cli::Args(argv + 1, argv + argc), io);
 }

@@ -86,8 +86,9 @@ const WordFrequencies& PhraseCountsOf(const DictionarySource& source, const char
 
 }  // namespace
 
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const EnglishPhrases& english,
-                                             const char* command, Streams& io) {
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english, const char* command,
+                                             Streams& io) {
   TStringList entries;
   LoadDictionaryEntries(dictionary.source, entries);
   const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
@@ -97,8 +98,9 @@ std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
                           LayoutOf(dictionary.source), english);
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
-                                             const char* command, Streams& io) {
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english, const char* command,
+                                             Streams& io) {
   return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, english, command, io),
                                        LayoutOf(dictionary.source), english.model);
 }

@@ -49,11 +49,11 @@ EnglishPhrases EnglishPhrasesOf(const PhraseDictionary& dictionary, Streams& io)
 // the embedded dictionary, by English's word rules) and the required words,
 // weighed by commonness, sorted by text. A language whose counts cannot be
 // read spells with its words unweighed, and command says so on io.err.
-std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary, const EnglishPhrases& english,
-                                             const char* command, Streams& io);
+std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english, const char* command, Streams& io);
 
 // The index of that vocabulary, weighed by English's model when there is one.
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
-                                             const char* command, Streams& io);
+std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
+                                             const EnglishPhrases& english, const char* command, Streams& io);
 
 }  // namespace vx::cli

@@ -120,11 +120,14 @@ inline uint32_t WithPosition(uint32_t match, uint32_t position) {
   return match + static_cast<uint32_t>(Take(position)) + (position & 0x00FF0000u) + kSecond + careful;
 }
 
-inline bool CarriesItem(uint32_t entry) { return (entry & kSubTable) == 0 && (entry & (kLiteral | kSecond)) != 0; }
+inline bool CarriesItem(uint32_t entry) {
+  return (entry & kSubTable) == 0 && (entry & (kLiteral | kSecond)) != 0;
+}
 inline int ExtraBits(uint32_t entry) { return static_cast<int>((entry >> 16) & 15); }
 // Of each position class: the value of its first position and the mask of
 // its extra bits.
-constexpr uint32_t kPositionBase[16] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
+constexpr uint32_t kPositionBase[16] = {0,   1,   2,   4,    8,    16,   32,   64,
+                                        128, 256, 512, 1024, 2048, 4096, 8192, 16384};
 constexpr uint32_t kExtraMask[16] = {0, 0, 1, 3, 7, 15, 31, 63, 127, 255, 511, 1023, 2047, 4095, 8191, 16383};
 // The position value of a position entry (or a match entry that carries
 // one), given the bits the entry takes, its extra bits last.
@@ -177,7 +180,8 @@ void BuildDecodeTable(int symbols, const uint8_t* lengths, const uint32_t* entri
   // next[L]: the next code of length L, as a 16-bit left-aligned value.
   uint32_t next[kMaxCodeLength + 2];
   next[1] = 0;
-  for (int len = 1; len <= kMaxCodeLength; ++len) next[len + 1] = next[len] + (count[len] << (kMaxCodeLength - len));
+  for (int len = 1; len <= kMaxCodeLength; ++len)
+    next[len + 1] = next[len] + (count[len] << (kMaxCodeLength - len));
   // Exactly 2^16: an empty or over-full length list is not a code.
   CheckTable(next[kMaxCodeLength + 1] == (1u << kMaxCodeLength));
 
@@ -266,7 +270,8 @@ void JoinCharEntries(uint32_t* charTable, const uint32_t* positionTable) {
         }
         const uint32_t span = 1u << (room - nextLength);
         if (next & kLiteral)
-          FillEntries(run + i, span, entry + static_cast<uint32_t>(nextLength) + ((next >> 8 & 0xFF) << 16) + kSecond);
+          FillEntries(run + i, span,
+                      entry + static_cast<uint32_t>(nextLength) + ((next >> 8 & 0xFF) << 16) + kSecond);
         i += span;
       }
     } else {
@@ -340,8 +345,10 @@ uint32_t SumOfBytes(const uint8_t* p, size_t n) {
 #if defined(__SSE2__)
   __m128i total = _mm_setzero_si128();
   for (; n >= 16; n -= 16, p += 16)
-    total = _mm_add_epi64(total, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128()));
-  sum = static_cast<uint32_t>(_mm_cvtsi128_si32(total)) + static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
+    total = _mm_add_epi64(
+        total, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128()));
+  sum = static_cast<uint32_t>(_mm_cvtsi128_si32(total)) +
+        static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
 #endif
   for (size_t i = 0; i < n; ++i) sum += p[i];
   return sum;
@@ -441,7 +448,8 @@ class Decoder {
       if (blockRemaining_ >= 2 && remaining >= kMaxMatch) {
         const int64_t room = std::min<int64_t>(remaining, chunkEnd - to) - kMaxMatch;
         uint8_t* const from = to;
-        to = state_.CipherInput ? FastItems<true>(to, to + room, trace) : FastItems<false>(to, to + room, trace);
+        to = state_.CipherInput ? FastItems<true>(to, to + room, trace)
+                                : FastItems<false>(to, to + room, trace);
         remaining -= to - from;
         if (remaining == 0) break;
         if (to > chunkEnd - kMaxMatch) continue;
@@ -523,7 +531,8 @@ class Decoder {
         count -= Take(entry);
         uint32_t position = positionTable[bits >> (64 - kSmallTableBits)];
         if (position & kSubTable)
-          position = positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
+          position =
+              positionTable[(position >> 8 & 0xFFFF) + ((bits << kSmallTableBits) >> (64 - Take(position)))];
         entry = WithPosition(entry & 0xFF00u, position);
       }
       return entry;
@@ -561,7 +570,8 @@ class Decoder {
         // Eight bytes at a time, each copy after the one before, is right
         // for a source eight or more bytes back.
         const uint64_t literalPair = entry >> 8 & 0xFFFF;  // the first literal in the low byte
-        literalBytes[0] = std::endian::native == std::endian::little ? literalPair : __builtin_bswap64(literalPair);
+        literalBytes[0] =
+            std::endian::native == std::endian::little ? literalPair : __builtin_bswap64(literalPair);
         const uintptr_t source = (reinterpret_cast<uintptr_t>(to - position - 1) & ~literalMask) |
                                  (reinterpret_cast<uintptr_t>(literalBytes) & literalMask);
 #pragma GCC unroll 4
@@ -580,8 +590,10 @@ class Decoder {
     for (;;) {
       // Rounds that surely keep within the input, the block and the output.
       if (to + kMaxMatch > last || in > inLast || blockRemaining < 4) break;
-      size_t rounds = std::min({static_cast<size_t>(inLast - in) / 7, static_cast<size_t>(blockRemaining - 4) / 4,
-                                static_cast<size_t>(last - kMaxMatch - to) / (2 * kMaxMatch)}) + 1;
+      size_t rounds =
+          std::min({static_cast<size_t>(inLast - in) / 7, static_cast<size_t>(blockRemaining - 4) / 4,
+                    static_cast<size_t>(last - kMaxMatch - to) / (2 * kMaxMatch)}) +
+          1;
       do {
         refill();
         uint32_t entry = charTable[bits >> (64 - kCharTableBits)];
@@ -662,11 +674,13 @@ class Decoder {
   void StartBlock() {
     blockRemaining_ = static_cast<uint16_t>(GetBits(16));
     const bool singleChar = ReadCharCode();
-    ReadSmallLengths(kPositionSymbols, kPositionCountBits, -1, kSymbolEntries.Position.data(), t_.PositionTable);
+    ReadSmallLengths(kPositionSymbols, kPositionCountBits, -1, kSymbolEntries.Position.data(),
+                     t_.PositionTable);
     if (!singleChar) JoinCharEntries(t_.CharTable, t_.PositionTable);
   }
 
-  void ReadSmallLengths(int symbols, int countBits, int zeroRunIndex, const uint32_t* entries, uint32_t* table) {
+  void ReadSmallLengths(int symbols, int countBits, int zeroRunIndex, const uint32_t* entries,
+                        uint32_t* table) {
     const int n = static_cast<int>(GetBits(countBits));
     if (n == 0) {
       const unsigned only = GetBits(countBits);
@@ -695,7 +709,8 @@ class Decoder {
       }
     }
     for (; i < symbols; ++i) t_.SmallLengths[i] = 0;
-    BuildDecodeTable(symbols, t_.SmallLengths, entries, kSmallLengthUnit, kSmallTableBits, table, kSmallTableSize);
+    BuildDecodeTable(symbols, t_.SmallLengths, entries, kSmallLengthUnit, kSmallTableBits, table,
+                     kSmallTableSize);
   }
 
   // Reads the length-table code and through it the character code's
@@ -722,14 +737,16 @@ class Decoder {
         t_.CharLengths[i++] = static_cast<uint8_t>(t - 2);
         continue;
       }
-      const int run = t == 0 ? 1 : t == 1 ? static_cast<int>(GetBits(4)) + 3 : static_cast<int>(GetBits(9)) + 20;
+      const int run = t == 0   ? 1
+                      : t == 1 ? static_cast<int>(GetBits(4)) + 3
+                               : static_cast<int>(GetBits(9)) + 20;
       CheckTable(i + run <= kCharSymbols);
       std::memset(t_.CharLengths + i, 0, static_cast<size_t>(run));
       i += run;
     }
     std::memset(t_.CharLengths + i, 0, static_cast<size_t>(kCharSymbols - i));
-    BuildDecodeTable(kCharSymbols, t_.CharLengths, kSymbolEntries.Char.data(), kCharLengthUnit, kCharTableBits,
-                     t_.CharTable, kCharTableSize);
+    BuildDecodeTable(kCharSymbols, t_.CharLengths, kSymbolEntries.Char.data(), kCharLengthUnit,
+                     kCharTableBits, t_.CharTable, kCharTableSize);
     return false;
   }
 
@@ -753,9 +770,7 @@ void Decode(TPackerState& state, int32_t size, const Trace& trace) {
 
 }  // namespace
 
-void DecodeLH5(TPackerState& state, int32_t size) {
-  Decode(state, size, NoTrace());
-}
+void DecodeLH5(TPackerState& state, int32_t size) { Decode(state, size, NoTrace()); }
 
 void DecodeLH5Traced(TPackerState& state, int32_t size, const TLh5ItemTrace& trace) {
   Decode(state, size, trace);

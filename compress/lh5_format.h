@@ -30,8 +30,8 @@ inline constexpr int MatchSymbol(int len) { return len + 256 - kMinMatch; }
 // block header is 52 bits (16-bit count, both small codes and the character
 // code in their single-symbol forms), after which each of at most 65536
 // symbols may read no bits at all and copy a 256-byte match.
-inline constexpr int64_t kShortestBlockHeaderBits = 16 + 2 * kLengthTableCountBits + 2 * kCharCountBits +
-                                                    2 * kPositionCountBits;
+inline constexpr int64_t kShortestBlockHeaderBits =
+    16 + 2 * kLengthTableCountBits + 2 * kCharCountBits + 2 * kPositionCountBits;
 inline constexpr int64_t MostOutputOf(int64_t bodyBytes) {
   return bodyBytes * 8 / kShortestBlockHeaderBits * 65536 * kMaxMatch;
 }

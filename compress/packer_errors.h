@@ -93,8 +93,8 @@ class EPackerSizeLimit : public Exception {
   EPackerSizeLimit() : Exception("Stream too large: a packed stream holds at most 2147483647 bytes") {}
   // A header that states more expanded bytes than the reader accepts.
   static EPackerSizeLimit Expanded(int64_t stated, int64_t most) {
-    return EPackerSizeLimit("Packed data would expand to " + std::to_string(stated) + " bytes, more than the " +
-                            std::to_string(most) + " accepted here");
+    return EPackerSizeLimit("Packed data would expand to " + std::to_string(stated) +
+                            " bytes, more than the " + std::to_string(most) + " accepted here");
   }
 
  private:

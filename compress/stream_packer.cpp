@@ -88,7 +88,8 @@ void TStreamPacker::CompressStream(TStream& Dest, TStream& Source, CompressionMe
       KeyInForce() || (sourceSize >= kHeaderSize && (HeaderOnStoredCopy || BeginsWithMagic(Source)));
 
   AnsiString identifier = MethodIds[static_cast<int>(Method)];
-  TPackedHeader header = FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
+  TPackedHeader header =
+      FillHeader(identifier, static_cast<int32_t>(sourceSize), kArchiveSingle, KeyInForce());
   if (Method != CompressionMethod::NON || storedNeedsHeader) {
     WriteHeader(Dest, header);
     headerReserve_ = Method != CompressionMethod::NON ? kHeaderSize : 0;
@@ -227,9 +228,9 @@ CompressionMethod TStreamPacker::FindMethod(const AnsiString& identifier) {
   throw EUnrecognizedCompressionMethod::ForIdentifier(identifier);
 }
 
-void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
-                               uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier,
-                               int32_t lock, bool headered) {
+void TStreamPacker::ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize,
+                               int32_t uncompressedSize, uint32_t storedChecksum, CompressionMethod method,
+                               const AnsiString& identifier, int32_t lock, bool headered) {
   if (lock > 0 && !KeyInForce()) throw EInvalidKey();
   uint32_t computed = 0;
   if (method == CompressionMethod::CUS) {

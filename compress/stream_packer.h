@@ -92,8 +92,8 @@ class TStreamPacker {
                        uint32_t& checksum);
   CompressionMethod FindMethod(const AnsiString& identifier);
   void ExpandPass(TStream& Dest, TStream& Source, int32_t compressedSize, int32_t uncompressedSize,
-                  uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier, int32_t lock,
-                  bool headered);
+                  uint32_t storedChecksum, CompressionMethod method, const AnsiString& identifier,
+                  int32_t lock, bool headered);
   int32_t RunCodec(Direction direction, TStream& Dest, TStream& Source, int32_t inputSize,
                    int32_t uncompressedSize, CompressionMethod method, uint32_t& checksum, bool locked);
   void CopyStored();

@@ -16,9 +16,7 @@
 
 namespace vx {
 
-AnsiString EntryWord(std::string_view entry) {
-  return AnsiString(entry.substr(0, entry.find(' ')));
-}
+AnsiString EntryWord(std::string_view entry) { return AnsiString(entry.substr(0, entry.find(' '))); }
 
 int FirstSpacePosition(std::string_view entry) {
   const size_t space = entry.find(' ');
@@ -36,10 +34,12 @@ void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiStrin
   lines[0] = AnsiString(kHeaderEntry);
   for (size_t i = 1; i < lines.size(); ++i) lines[i].push_back(' ');
   // Sorted past the header entry.
-  std::vector<AnsiString> entries(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.end()));
+  std::vector<AnsiString> entries(std::make_move_iterator(lines.begin() + 1),
+                                  std::make_move_iterator(lines.end()));
   lines.resize(1);
   const Collation& collation = Collation::Instance();
-  SortKeepingFirstOfEqual(entries, [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
+  SortKeepingFirstOfEqual(entries,
+                          [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
   lines.insert(lines.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
   SetEntries(dictionaryEntries, std::move(lines));
 }
@@ -121,10 +121,12 @@ void OrderedEntries::Order() {
   merged.resize(a.size() + b.size());
   size_t low = 0;
   size_t high = 0;
-  RunSideBySide([&] { low = MergeKeepingFirst(a.first(i), b.first(j), merged.data(), compare); },
-                [&] { high = MergeKeepingFirst(a.subspan(i), b.subspan(j), merged.data() + i + j, compare); });
+  RunSideBySide(
+      [&] { low = MergeKeepingFirst(a.first(i), b.first(j), merged.data(), compare); },
+      [&] { high = MergeKeepingFirst(a.subspan(i), b.subspan(j), merged.data() + i + j, compare); });
   std::copy(merged.begin() + static_cast<std::ptrdiff_t>(i + j),
-            merged.begin() + static_cast<std::ptrdiff_t>(i + j + high), merged.begin() + static_cast<std::ptrdiff_t>(low));
+            merged.begin() + static_cast<std::ptrdiff_t>(i + j + high),
+            merged.begin() + static_cast<std::ptrdiff_t>(low));
   merged.resize(low + high);
   places_ = std::move(merged);
 }
@@ -147,7 +149,8 @@ std::vector<AnsiString> WordListLines(std::string_view text, const std::string& 
     const std::string_view before = text.substr(0, nul);
     size_t line = 1;
     for (size_t i = 0; i < before.size(); ++i) {
-      if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n'))) ++line;
+      if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n')))
+        ++line;
     }
     throw EWordListError("Word list " + fileName + " holds a NUL byte on line " + std::to_string(line) +
                          "; a word list is text");

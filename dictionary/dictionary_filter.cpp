@@ -37,10 +37,11 @@ struct TypeAheadFoldTable {
       unsigned char letter;
       char plain;
     } kMore[] = {
-        {0x9C, 's'} /* ś */, {0x9F, 'z'} /* ź */, {0xB3, 'l'} /* ł */, {0xB9, 'a'} /* ą */, {0xBA, 's'} /* ş */,
-        {0xBF, 'z'} /* ż */, {0xDF, 's'} /* ß */, {0xE2, 'a'} /* â */, {0xE3, 'a'} /* ă */, {0xE6, 'c'} /* ć */,
-        {0xE7, 'c'} /* ç */, {0xEA, 'e'} /* ę */, {0xEB, 'e'} /* ë */, {0xEC, 'e'} /* ě */, {0xEE, 'i'} /* î */,
-        {0xF0, 'd'} /* đ */, {0xF1, 'n'} /* ń */, {0xF5, 'o'} /* ő */, {0xF6, 'o'} /* ö */, {0xF9, 'u'} /* ů */,
+        {0x9C, 's'} /* ś */, {0x9F, 'z'} /* ź */, {0xB3, 'l'} /* ł */, {0xB9, 'a'} /* ą */,
+        {0xBA, 's'} /* ş */, {0xBF, 'z'} /* ż */, {0xDF, 's'} /* ß */, {0xE2, 'a'} /* â */,
+        {0xE3, 'a'} /* ă */, {0xE6, 'c'} /* ć */, {0xE7, 'c'} /* ç */, {0xEA, 'e'} /* ę */,
+        {0xEB, 'e'} /* ë */, {0xEC, 'e'} /* ě */, {0xEE, 'i'} /* î */, {0xF0, 'd'} /* đ */,
+        {0xF1, 'n'} /* ń */, {0xF5, 'o'} /* ő */, {0xF6, 'o'} /* ö */, {0xF9, 'u'} /* ů */,
         {0xFB, 'u'} /* ű */, {0xFC, 'u'} /* ü */, {0xFE, 't'} /* ţ */,
     };
     for (const auto& more : kMore) to[more.letter] = static_cast<unsigned char>(more.plain);
@@ -122,8 +123,9 @@ int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer
 }
 
 EntriesByLength::EntriesByLength(const TStringList& dictionaryEntries)
-    : EntriesByLength(dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
-                      [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }) {}
+    : EntriesByLength(
+          dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
+          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }) {}
 
 EntriesByLength::EntriesByLength(size_t count, const std::function<std::string_view(size_t i)>& entry) {
   std::array<std::string_view, 11> highest{};
@@ -155,7 +157,8 @@ std::vector<uint32_t> EntriesByLength::Filter(const WordLengths& lengths) const 
   while (rows.size() < total) {
     size_t best = lists.size();
     for (size_t l = 0; l < lists.size(); ++l) {
-      if (next[l] < lists[l]->size() && (best == lists.size() || (*lists[l])[next[l]] < (*lists[best])[next[best]]))
+      if (next[l] < lists[l]->size() &&
+          (best == lists.size() || (*lists[l])[next[l]] < (*lists[best])[next[best]]))
         best = l;
     }
     rows.push_back((*lists[best])[next[best]++]);
@@ -164,7 +167,8 @@ std::vector<uint32_t> EntriesByLength::Filter(const WordLengths& lengths) const 
 }
 
 int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLengths& lengths,
-                                    const std::vector<uint32_t>& rows, std::string_view typeAheadBuffer) const {
+                                    const std::vector<uint32_t>& rows,
+                                    std::string_view typeAheadBuffer) const {
   const AnsiString target = TypeAheadFold(typeAheadBuffer);
   // The target's first t characters (at most 8) as the top bytes of a key.
   const size_t t = std::min<size_t>(target.size(), 8);
@@ -185,11 +189,14 @@ int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLength
     size_t end = list.size();
     if (keyed) {
       const std::vector<uint64_t>& keys = blockKeys_[length];
-      const auto below = std::partition_point(keys.begin(), keys.end(), [&](uint64_t k) { return k >> shift < targetTop; });
-      const auto notAbove = std::partition_point(below, keys.end(), [&](uint64_t k) { return k >> shift == targetTop; });
+      const auto below =
+          std::partition_point(keys.begin(), keys.end(), [&](uint64_t k) { return k >> shift < targetTop; });
+      const auto notAbove =
+          std::partition_point(below, keys.end(), [&](uint64_t k) { return k >> shift == targetTop; });
       begin = static_cast<size_t>(below - keys.begin()) * kBlock;
       const auto notBelow = (t == target.size() && below != notAbove) ? below : notAbove;
-      if (notBelow != keys.end()) end = std::min(end, (static_cast<size_t>(notBelow - keys.begin()) + 1) * kBlock);
+      if (notBelow != keys.end())
+        end = std::min(end, (static_cast<size_t>(notBelow - keys.begin()) + 1) * kBlock);
     }
     for (size_t place = begin; place < end; ++place) {
       if (NotBelow(entries[static_cast<int>(list[place])], target)) {

@@ -47,8 +47,8 @@ class EntriesByLength {
   // TypeAheadMatch over the entries of rows (as Filter made them for
   // lengths): the 1-based place in rows of the match, or -1. entries is the
   // list this was made from.
-  int TypeAheadMatch(const TStringList& entries, const WordLengths& lengths, const std::vector<uint32_t>& rows,
-                     std::string_view typeAheadBuffer) const;
+  int TypeAheadMatch(const TStringList& entries, const WordLengths& lengths,
+                     const std::vector<uint32_t>& rows, std::string_view typeAheadBuffer) const;
 
  private:
   // The list indexes of the entries of each word length, in order.

@@ -29,7 +29,8 @@ inline bool SameSpellings(const TStringList& entries) {
   const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}};
   const PhraseIndex fromVocabulary(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
   const PhraseIndex fromEntries(entries, counts, FrequentWords::kLeaveOut);
-  if (fromEntries.WordCount() != fromVocabulary.WordCount() || fromEntries.CodeCount() != fromVocabulary.CodeCount())
+  if (fromEntries.WordCount() != fromVocabulary.WordCount() ||
+      fromEntries.CodeCount() != fromVocabulary.CodeCount())
     return false;
   PhraseSpeller a(fromVocabulary);
   PhraseSpeller b(fromEntries);

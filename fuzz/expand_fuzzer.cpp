@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Never more output than the body can justify.
   for (const bool strict : {false, true}) {
-    if (!vx::fuzz::ExpandOnce(data, size, 0, strict) || !vx::fuzz::ExpandOnce(data, size, vx::fuzz::kFuzzKey, strict))
+    if (!vx::fuzz::ExpandOnce(data, size, 0, strict) ||
+        !vx::fuzz::ExpandOnce(data, size, vx::fuzz::kFuzzKey, strict))
       __builtin_trap();
   }
   return 0;

@@ -31,7 +31,8 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t newline = input.find('\n');
   const std::string_view words = input.substr(0, newline);
-  const std::string_view typed = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+  const std::string_view typed =
+      newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
   std::vector<std::string> required;
   for (size_t start = 0; start <= words.size();) {
@@ -49,7 +50,8 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
 
   TStringList entries;
   entries.Add(AnsiString(kHeaderEntry));
-  for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "call ", "ball ", "to ", "me ", "now "}) entries.Add(w);
+  for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "call ", "ball ", "to ", "me ", "now "})
+    entries.Add(w);
   const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}, {"NOW", 160000}, {"BAD", 7}};
   const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut, required));
   PhraseSpeller speller(index);

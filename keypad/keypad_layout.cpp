@@ -37,7 +37,8 @@ struct OwnLetters {
 
 // Slovak's pickers stay as they always were: the plain letters alone.
 constexpr OwnLetters kOwnLetters[] = {
-    {"cs", {"", "", "\xC1\xC8", "\xCF\xC9\xCC", "\xCD", "", "\xD2\xD3", "\xD8\x8A", "\x8D\xDA\xD9", "\xDD\x8E"}},
+    {"cs",
+     {"", "", "\xC1\xC8", "\xCF\xC9\xCC", "\xCD", "", "\xD2\xD3", "\xD8\x8A", "\x8D\xDA\xD9", "\xDD\x8E"}},
     {"pl", {"", "", "\xA5\xC6", "\xCA", "", "\xA3", "\xD1\xD3", "\x8C", "", "\x8F\xAF"}},
     {"hu", {"", "", "\xC1", "\xC9", "\xCD", "", "\xD3\xD6\xD5", "", "\xDA\xDC\xDB", ""}},
     {"de", {"", "", "\xC4", "", "", "", "\xD6", "\xDF", "\xDC", ""}},

@@ -29,7 +29,8 @@ AnsiString SpelledResult(std::string_view number, std::string_view stripped, std
   // Put each 0 and 1 back in its place; the word's letters and the other
   // digits move right around them.
   for (size_t i = 0; i < number.size() && i < result.size(); ++i) {
-    if (number[i] == '0' || number[i] == '1') result.insert(result.begin() + static_cast<std::ptrdiff_t>(i), number[i]);
+    if (number[i] == '0' || number[i] == '1')
+      result.insert(result.begin() + static_cast<std::ptrdiff_t>(i), number[i]);
   }
   if (result.size() < number.size()) result.append(number.substr(result.size()));
   return result;
@@ -51,8 +52,8 @@ AnsiString ResultLine(std::string_view number, const SearchResult& result, std::
   return line;
 }
 
-AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
-                               std::string_view entry, int offset) {
+AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped, std::string_view entry,
+                               int offset) {
   return ResultLine(number, {SearchResult::Source::kDictionary, offset, AnsiString(entry),
                              SpelledResult(number, stripped, entry, offset)});
 }
@@ -60,7 +61,8 @@ AnsiString AddDictionaryResult(std::string_view number, std::string_view strippe
 DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries, const KeypadLayout& layout)
     : DictionaryIndex(
           dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
-          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }, layout) {}
+          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; },
+          layout) {}
 
 DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
                                  const KeypadLayout& layout) {
@@ -83,8 +85,8 @@ DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_v
   for (size_t i = 0; i < count; ++i) {
     const AnsiString code = Trim(WordToNumber(Entry(i), layout));
     if (code.empty()) continue;
-    byCode_.push_back({SortPrefix(code), static_cast<uint32_t>(codeText_.size()), static_cast<uint32_t>(code.size()),
-                       static_cast<uint32_t>(i)});
+    byCode_.push_back({SortPrefix(code), static_cast<uint32_t>(codeText_.size()),
+                       static_cast<uint32_t>(code.size()), static_cast<uint32_t>(i)});
     codeText_.append(code);
   }
   SortByCode();
@@ -143,7 +145,9 @@ void DictionaryIndex::AddDictionaryResults(std::string_view number, const Result
     int offset;
   };
   std::vector<Match> matches;
-  auto codeOf = [this](const CodedEntry& e) { return std::string_view(codeText_.data() + e.codeStart, e.codeLength); };
+  auto codeOf = [this](const CodedEntry& e) {
+    return std::string_view(codeText_.data() + e.codeStart, e.codeLength);
+  };
   for (int offset = 0; offset <= 2; ++offset) {
     // A longer piece from the same offset sorts after a shorter one, so each
     // search starts where the one before found its place.
@@ -159,12 +163,14 @@ void DictionaryIndex::AddDictionaryResults(std::string_view number, const Result
         const size_t bucket = key >> kBucketShift;
         const auto begin = std::max(from, byCode_.begin() + bucketStarts_[bucket]);
         const auto end = byCode_.begin() + bucketStarts_[bucket + 1];
-        first = std::lower_bound(begin, end, key, [](const CodedEntry& e, uint64_t k) { return e.prefix < k; });
+        first =
+            std::lower_bound(begin, end, key, [](const CodedEntry& e, uint64_t k) { return e.prefix < k; });
         for (auto it = first; it != end && it->prefix == key; ++it) matches.push_back({it->entry, offset});
       } else {
         first = std::lower_bound(from, byCode_.end(), piece,
                                  [&](const CodedEntry& e, std::string_view key) { return codeOf(e) < key; });
-        for (auto it = first; it != byCode_.end() && codeOf(*it) == piece; ++it) matches.push_back({it->entry, offset});
+        for (auto it = first; it != byCode_.end() && codeOf(*it) == piece; ++it)
+          matches.push_back({it->entry, offset});
       }
       from = first;
     }

@@ -58,8 +58,8 @@ AnsiString SpelledResult(std::string_view number, std::string_view stripped, std
 
 // The dictionary result line of entry matched at offset in the search for
 // number (stripped is StrippedNumber(number)).
-AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped,
-                               std::string_view entry, int offset);
+AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped, std::string_view entry,
+                               int offset);
 
 // The keypad code of every entry, computed once and indexed by code, so a
 // search looks up the at most 30 runs of the stripped number instead of
@@ -72,7 +72,8 @@ class DictionaryIndex {
   DictionaryIndex() = default;
   // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
   // An entry's code is that of layout's keys.
-  explicit DictionaryIndex(const TStringList& dictionaryEntries, const KeypadLayout& layout = EnglishKeypad());
+  explicit DictionaryIndex(const TStringList& dictionaryEntries,
+                           const KeypadLayout& layout = EnglishKeypad());
   // count entries, entry(i) giving entry i (0 is the first after the header).
   DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
                   const KeypadLayout& layout = EnglishKeypad());

@@ -99,9 +99,15 @@ class Walk {
 
 double LetterWeight(char ch) {
   switch (ch) {
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
       return 0.7;
-    case '0': case '1':
+    case '0':
+    case '1':
       return 0.0;
     default:
       return -0.8;

@@ -14,7 +14,9 @@ namespace {
 // Numbers a thread takes at a time from a range.
 constexpr uint64_t kChunk = 4096;
 
-bool Cancelled(const RankCancel* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+bool Cancelled(const RankCancel* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
 
 uint64_t ToValue(std::string_view digits) {
   uint64_t value = 0;
@@ -202,9 +204,9 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
 
 }  // namespace
 
-std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress, const std::vector<std::string>& required,
-                                    const RankCancel* cancel) {
+std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top,
+                                    size_t jobs, const RankProgress& progress,
+                                    const std::vector<std::string>& required, const RankCancel* cancel) {
   NumberSequence sequence;
   sequence.base.assign(range.first.size(), '0');
   for (size_t place = 0; place < range.first.size(); ++place) sequence.free.push_back(place);
@@ -238,9 +240,9 @@ uint64_t NumberPattern::Count() const {
   return count;
 }
 
-std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
-                                      const RankProgress& progress, const std::vector<std::string>& required,
-                                    const RankCancel* cancel) {
+std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top,
+                                      size_t jobs, const RankProgress& progress,
+                                      const std::vector<std::string>& required, const RankCancel* cancel) {
   NumberSequence sequence;
   sequence.base = pattern.digits;
   for (size_t place = 0; place < sequence.base.size(); ++place) {

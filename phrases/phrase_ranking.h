@@ -51,7 +51,7 @@ class TopNumbers {
 
  private:
   size_t top_;
-  std::vector<RankedNumber> heap_;  // worst on top
+  std::vector<RankedNumber> heap_;        // worst on top
   std::unordered_set<std::string> kept_;  // the numbers in heap_
   std::vector<Spelling> spellings_;
 };
@@ -77,8 +77,8 @@ struct NumberPattern {
   // separators are dropped. False, with error set, for any other character,
   // an empty pattern, more than 15 places or more than maxCount numbers.
   // Letters are on layout's keys.
-  static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error, uint64_t maxCount,
-                    const KeypadLayout& layout = EnglishKeypad());
+  static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
+                    uint64_t maxCount, const KeypadLayout& layout = EnglishKeypad());
   uint64_t Count() const;
 };
 
@@ -92,16 +92,16 @@ using RankCancel = std::atomic<bool>;
 // The top best numbers of the range, with `jobs` threads. With required
 // words (PhraseSpeller::SetRequiredWords), a number is scored by its best
 // spelling that has one of them, and a number without one is left out.
-std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top, size_t jobs,
-                                    const RankProgress& progress = nullptr,
+std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top,
+                                    size_t jobs, const RankProgress& progress = nullptr,
                                     const std::vector<std::string>& required = {},
                                     const RankCancel* cancel = nullptr);
 
 // The top best numbers that fit the pattern, with `jobs` threads.
-std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top, size_t jobs,
-                                      const RankProgress& progress = nullptr,
+std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top,
+                                      size_t jobs, const RankProgress& progress = nullptr,
                                       const std::vector<std::string>& required = {},
-                                    const RankCancel* cancel = nullptr);
+                                      const RankCancel* cancel = nullptr);
 
 // Offers every number of numbers (digits only) to collector, with `jobs`
 // threads.

@@ -22,9 +22,7 @@ std::array<unsigned char, 256> RankAt(UCollator* collator, UCollationStrength st
   std::array<UChar, 256> chars{};
   for (int b = 0; b < 256; ++b) chars[b] = static_cast<UChar>(Cp1250ToUnicode(static_cast<unsigned char>(b)));
 
-  auto compare = [&](int a, int b) {
-    return ucol_strcoll(collator, &chars[a], 1, &chars[b], 1);
-  };
+  auto compare = [&](int a, int b) { return ucol_strcoll(collator, &chars[a], 1, &chars[b], 1); };
   std::vector<int> order;
   std::array<unsigned char, 256> weight{};
   for (int b = 1; b < 256; ++b) {  // NUL never reaches a comparison
@@ -95,7 +93,9 @@ int Collation::Compare(std::string_view a, std::string_view b) const {
   // comparison starts where the bytes first differ (neighbours in a sorted
   // list share long beginnings).
   const size_t common = static_cast<size_t>(
-      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first -
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())),
+                    b.begin())
+          .first -
       a.begin());
   a.remove_prefix(common);
   b.remove_prefix(common);

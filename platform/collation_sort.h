@@ -49,7 +49,8 @@ void SortKeepingFirstOfEqual(std::vector<Item>& all, Compare compare) {
     // Of the run's last item and this one, the one out of place goes aside:
     // the last item when this one follows the item before it and the next
     // one does not follow the last.
-    const bool lastOutOfPlace = m >= 2 && less(all[m - 2], all[i]) && !(i + 1 < n && less(all[m - 1], all[i + 1]));
+    const bool lastOutOfPlace =
+        m >= 2 && less(all[m - 2], all[i]) && !(i + 1 < n && less(all[m - 1], all[i + 1]));
     if (lastOutOfPlace) {
       aside.emplace_back(std::move(all[m - 1]), runIndex[m - 1]);
       all[m - 1] = std::move(all[i]);
@@ -100,7 +101,8 @@ void SortKeepingFirstOfEqual(std::vector<Item>& all, Compare compare) {
 // into out and returns how many items it wrote: of two equal items, the one
 // of first is kept (it came first).
 template <typename Item, typename Compare>
-size_t MergeKeepingFirst(std::span<const Item> first, std::span<const Item> second, Item* out, Compare compare) {
+size_t MergeKeepingFirst(std::span<const Item> first, std::span<const Item> second, Item* out,
+                         Compare compare) {
   size_t i = 0;
   size_t j = 0;
   Item* const start = out;

@@ -125,7 +125,8 @@ TOutputFile::TOutputFile(const std::string& fileName, const TOutputFileOptions& 
   }
   if (exists && !options.InputFile.empty()) {
     struct stat input {};
-    if (stat(options.InputFile.c_str(), &input) == 0 && input.st_dev == st.st_dev && input.st_ino == st.st_ino)
+    if (stat(options.InputFile.c_str(), &input) == 0 && input.st_dev == st.st_dev &&
+        input.st_ino == st.st_ino)
       throw EFCreateError::CannotCreate(fileName, "it is the input file");
   }
   if (exists && !options.ReplaceExisting) {

@@ -63,8 +63,8 @@ class TOutputFile {
   std::string tempName_;  // empty for an unnamed file
   bool replace_ = true;
   std::string existsHint_;
-  int slot_ = -1;         // in the list the signal handler removes
-  int device_ = -1;       // descriptor of an existing device or FIFO
+  int slot_ = -1;    // in the list the signal handler removes
+  int device_ = -1;  // descriptor of an existing device or FIFO
   std::unique_ptr<TFileStream> stream_;
 
   EFCreateError CreateError(int error) const;

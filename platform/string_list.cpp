@@ -12,8 +12,7 @@
 namespace vx {
 
 void TStringList::CheckIndex(int index, int limit) const {
-  if (index < 0 || index >= limit)
-    throw EStringListError::IndexOutOfBounds(index);
+  if (index < 0 || index >= limit) throw EStringListError::IndexOutOfBounds(index);
 }
 
 void TStringList::RefuseWhenSorted() const {
@@ -51,8 +50,7 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
       items_ = std::move(lines);
       return;
     }
-    items_.insert(items_.end(), std::make_move_iterator(lines.begin()),
-                  std::make_move_iterator(lines.end()));
+    items_.insert(items_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     return;
   }
   // Adding one by one keeps, of each group of equal texts, the one that came
@@ -64,7 +62,8 @@ void TStringList::AddStrings(std::vector<AnsiString> lines) {
     all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
   }
   const Collation& collation = Collation::Instance();
-  SortKeepingFirstOfEqual(all, [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
+  SortKeepingFirstOfEqual(all,
+                          [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
   items_ = std::move(all);
 }
 
@@ -85,9 +84,8 @@ void TStringList::SetSorted(bool sorted) {
   ++changes_;
   if (sorted && !sorted_) {
     const Collation& collation = Collation::Instance();
-    std::stable_sort(items_.begin(), items_.end(), [&](const AnsiString& a, const AnsiString& b) {
-      return collation.Compare(a, b) < 0;
-    });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b) < 0; });
   }
   sorted_ = sorted;
 }
@@ -148,7 +146,8 @@ void TStringList::LoadFromStream(TStream& stream) {
     const auto at = static_cast<size_t>(std::clamp<int64_t>(memory->Position(), 0, memory->Size()));
     if (at < bytes.size()) memory->SetPosition(memory->Size());  // as a Read to the end leaves it
     Clear();
-    AddStrings(SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, bytes.size() - at)));
+    AddStrings(
+        SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, bytes.size() - at)));
     return;
   }
   const int64_t remaining = stream.Size() - stream.Position();

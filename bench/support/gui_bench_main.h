@@ -14,9 +14,9 @@
 #include "gui/app/program_windows.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_application.h"
-#include "platform/string_list.h"
 #include "gui/results/results_window.h"
 #include "lexicon/lexicon.h"
+#include "platform/string_list.h"
 #include "tests/support/window_controls.h"
 
 namespace vx {

@@ -114,8 +114,9 @@ QLineEdit* Edit(QWidget* parent, QRect place, const QFont& font, const char* nam
 
 void BuildMainWindow(QWidget& window) {
   window.setWindowTitle("Vorlandix ver. " VORLANDIX_VERSION);
-  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
   const QSize client(614, 308);
   window.setFixedSize(client);
   const QFont plain = PixelFont("MS Sans Serif", 11);
@@ -129,9 +130,11 @@ void BuildMainWindow(QWidget& window) {
   QFrame* words = Panel(&window, 8, 8, 273, 145, "Word to telephone number panel");
   Label(words, "Word to telephone number", 16, 10, title);
   Label(words, "Please insert any word", 17, 34, prompt);
-  QLineEdit* word = Edit(words, {16, 50, 160, 37}, field, "Word", "Up to ten letters; Enter converts the word");
+  QLineEdit* word =
+      Edit(words, {16, 50, 160, 37}, field, "Word", "Up to ten letters; Enter converts the word");
   QPushButton* convertWord = Button(words, "Convert", {183, 50, 75, 35}, bold, "Convert word");
-  QLineEdit* digits = Edit(words, {16, 90, 160, 37}, field, "Telephone number digits", "The keypad digits of the word");
+  QLineEdit* digits =
+      Edit(words, {16, 90, 160, 37}, field, "Telephone number digits", "The keypad digits of the word");
   digits->setReadOnly(true);
   digits->setFocusPolicy(Qt::ClickFocus);
   QPushButton* dictionary = Button(words, "Dictionary", {184, 92, 75, 35}, bold, "Dictionary");
@@ -139,11 +142,11 @@ void BuildMainWindow(QWidget& window) {
   QFrame* numbers = Panel(&window, 288, 8, 321, 209, "Telephone number to word panel");
   Label(numbers, "Telephone number to word", 16, 10, title);
   Label(numbers, "Please insert telephone number", 17, 34, prompt);
-  QLineEdit* number =
-      Edit(numbers, {16, 50, 159, 37}, field, "Telephone number", "Up to ten digits; Enter converts the number");
+  QLineEdit* number = Edit(numbers, {16, 50, 159, 37}, field, "Telephone number",
+                           "Up to ten digits; Enter converts the number");
   QPushButton* convertNumber = Button(numbers, "Convert", {183, 52, 75, 35}, bold, "Convert number");
-  QLineEdit* composed =
-      Edit(numbers, {16, 90, 159, 37}, field, "Composed word", "The letters picked under the number; Ctrl+C copies it");
+  QLineEdit* composed = Edit(numbers, {16, 90, 159, 37}, field, "Composed word",
+                             "The letters picked under the number; Ctrl+C copies it");
   composed->setReadOnly(true);
   composed->setEnabled(false);
   QPushButton* search = Button(numbers, "Search", {183, 93, 75, 35}, bold, "Search");
@@ -175,11 +178,12 @@ void BuildMainWindow(QWidget& window) {
   web->setCursor(Qt::PointingHandCursor);
 
   QFrame* description = Panel(&window, 8, 224, 601, 81, "Description panel");
-  CentredLabel(description,
-               "Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced "
-               "\nwith letters, whitch are on corresponding button on telephone. You can try find word "
-               "representation of your\ntelephone number or prepare telephone number from whatever word.",
-               {56, 16, 499, 39}, plain);
+  CentredLabel(
+      description,
+      "Vorlandix  converts mobile telephone numbers to text and vice-versa. Some digits can be replaced "
+      "\nwith letters, whitch are on corresponding button on telephone. You can try find word "
+      "representation of your\ntelephone number or prepare telephone number from whatever word.",
+      {56, 16, 499, 39}, plain);
   Button(description, "Button5", {504, 16, 75, 25}, plain, "Build dictionary file")->hide();
 
   auto* bar = new QMenuBar(&window);
@@ -205,9 +209,9 @@ void BuildMainWindow(QWidget& window) {
   }
   window.setFixedSize(client.width(), client.height() + barHeight);
 
-  QWidget* chain[] = {convertWord, word,       dictionary, pickers[0], pickers[1],    pickers[2],
-                      pickers[3],  pickers[4], pickers[5], pickers[6], pickers[7],    pickers[8],
-                      number,      convertNumber, pickers[9], search, mail,          web};
+  QWidget* chain[] = {convertWord, word,          dictionary, pickers[0], pickers[1], pickers[2],
+                      pickers[3],  pickers[4],    pickers[5], pickers[6], pickers[7], pickers[8],
+                      number,      convertNumber, pickers[9], search,     mail,       web};
   for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   convertWord->setFocus();
 }

@@ -25,7 +25,8 @@ void DeclareOptions(QCommandLineParser& parser) {
 }
 
 int UsageError(const QString& message) {
-  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, qPrintable(message), kProgram);
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, qPrintable(message),
+               kProgram);
   return 2;
 }
 
@@ -39,11 +40,28 @@ bool IsInfoOption(const char* argument) {
 // Qt's own options, which the application object takes from the command
 // line: those that take a value (as the next argument or after "="), and
 // those that take none. Qt accepts them with one dash or two.
-constexpr const char* kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
-    "stylesheet", "qmljsdebugger", "dialogs", "fontengine", "visual", "qdevicepixelratio"};
-constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+constexpr const char* kQtValueOptions[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "geometry",
+                                           "qwindowicon",
+                                           "icon",
+                                           "qwindowtitle",
+                                           "title",
+                                           "session",
+                                           "display",
+                                           "name",
+                                           "style",
+                                           "stylesheet",
+                                           "qmljsdebugger",
+                                           "dialogs",
+                                           "fontengine",
+                                           "visual",
+                                           "qdevicepixelratio"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb",
+                                          "dograb",  "sync",        "testability"};
 
 bool Among(const QString& name, const auto& names) {
   for (const char* known : names)

@@ -44,7 +44,8 @@ void AddMainMenu(QWidget& form, std::initializer_list<QWidget*> panels, const Ma
 // one calls chosen with its code. The entries are the group's actions, in
 // the order of dictionaries, each named "ActionLanguage_CODE".
 QActionGroup* AddLanguageMenu(QWidget& form, const std::vector<LanguageDictionary>& dictionaries,
-                              const std::string& current, const std::function<void(const std::string&)>& chosen);
+                              const std::string& current,
+                              const std::function<void(const std::string&)>& chosen);
 
 // The text of the About box; a dictionary in use other than the built-in
 // English one is named with its source and where its licence is.

@@ -80,7 +80,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                   : nullptr;
   }
 
   // QAccessibleTableCellInterface
@@ -139,7 +140,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr || child->parent() != this) return -1;
-    const QAccessibleTableCellInterface* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    const QAccessibleTableCellInterface* cell =
+        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
     if (cell == nullptr) return -1;
     return (cell->rowIndex() + 1) * Stride() + cell->columnIndex() + 1;
   }

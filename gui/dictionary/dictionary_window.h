@@ -104,7 +104,7 @@ class TForm2 : public QWidget {
   DictionaryGridModel* Model;
 
   AnsiString TypeAheadBuffer;
-  WordLengths Lengths{};  // the lengths the list was last made of
+  WordLengths Lengths{};         // the lengths the list was last made of
   uint64_t FilteredChanges = 0;  // the entries' Changes() when it was made
   Lexicon& dictionary_;
   QString englishTitle_;  // the title with the English dictionary

@@ -25,7 +25,8 @@ const char* const kOpenerProperty = "vxLinkOpener";
 // the label as a link for the accessibility factory.
 class LinkOpener : public QObject {
  public:
-  LinkOpener(QLabel& label, std::function<void()> open) : QObject(&label), label_(label), open_(std::move(open)) {
+  LinkOpener(QLabel& label, std::function<void()> open)
+      : QObject(&label), label_(label), open_(std::move(open)) {
     label.installEventFilter(this);
     label.setProperty(kOpenerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
   }
@@ -76,7 +77,9 @@ class LinkAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name || t == QAccessible::Value) return static_cast<QLabel*>(widget())->text();
     return QAccessibleWidget::text(t);
   }
-  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
   void doAction(const QString& action) override {
     if (action == pressAction()) {
       if (const LinkOpener* opener = OpenerOf(widget())) opener->Open();

@@ -5,10 +5,10 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
-#include "platform/collation.h"
-#include "platform/exceptions.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_text.h"
+#include "platform/collation.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 

@@ -16,8 +16,8 @@ QString ToQString(std::string_view cp1250) {
 }
 
 AnsiString FromQString(const QString& text) {
-  return Utf16ToCp1250(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           static_cast<size_t>(text.size())));
+  return Utf16ToCp1250(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 AnsiString EditText(const QLineEdit& edit) { return FromQString(edit.text()); }

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QSize>
 
-#include "platform/exceptions.h"
 #include "gui/platform/qt_text.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 

@@ -16,14 +16,15 @@ namespace {
 using cli::testing::CliRun;
 using cli::testing::RunTool;
 
-const std::vector<std::string> kCommandNames = {"word",  "search", "dictionary", "build-dictionary",
+const std::vector<std::string> kCommandNames = {"word", "search", "dictionary", "build-dictionary",
                                                 "pack", "unpack"};
 
 TEST(CliCommandLine, HelpAndVersion) {
   for (const char* option : {"--help", "-h"}) {
     const CliRun top = RunTool({option});
     EXPECT_EQ(top.code, 0);
-    for (const std::string& name : kCommandNames) EXPECT_NE(top.out.find("  " + name + " "), std::string::npos) << name;
+    for (const std::string& name : kCommandNames)
+      EXPECT_NE(top.out.find("  " + name + " "), std::string::npos) << name;
   }
   for (const std::string& name : kCommandNames) {
     const CliRun help = RunTool({name, "--help"});
@@ -41,7 +42,8 @@ TEST(CliCommandLine, HelpAndVersion) {
     EXPECT_EQ(version.out.back(), '\n');
   }
   // The key's limit is told where the key is.
-  EXPECT_NE(RunTool({"pack", "--help"}).out.find("hides the data, it does not protect it"), std::string::npos);
+  EXPECT_NE(RunTool({"pack", "--help"}).out.find("hides the data, it does not protect it"),
+            std::string::npos);
 }
 
 TEST(CliCommandLine, OptionsTakeTheirValueEitherWayAndDoubleDashEndsThem) {

@@ -18,9 +18,11 @@ class CliDictionary : public ::testing::Test {
  protected:
   void SetUp() override {
     list_ = std::filesystem::temp_directory_path() /
-            ("vorlandix-cli-dict-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vorlandix-cli-dict-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     // Windows-1250: "čaj" is E8 61 6A.
-    std::ofstream(list_, std::ios::binary) << "Header\r\nzoo\r\n\xE8" "aj\r\nice cream\r\nZOO\r\nab\r\nx-ray\r\n";
+    std::ofstream(list_, std::ios::binary) << "Header\r\nzoo\r\n\xE8"
+                                              "aj\r\nice cream\r\nZOO\r\nab\r\nx-ray\r\n";
   }
   void TearDown() override { std::filesystem::remove(list_); }
   std::filesystem::path list_;
@@ -51,10 +53,10 @@ TEST_F(CliDictionary, BuildsAPackedDictionaryThatTheOtherCommandsRead) {
 }
 
 TEST_F(CliDictionary, WrongCallsAreUsageErrors) {
-  for (const Args& args : {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
-                           Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"},
-                           Args{"dictionary", "--word-list"}, Args{"build-dictionary", "a", "b", "c"},
-                           Args{"build-dictionary", "--bogus"}}) {
+  for (const Args& args :
+       {Args{"dictionary", "--lengths", "1,2"}, Args{"dictionary", "--lengths", "2,,3"},
+        Args{"dictionary", "--lengths"}, Args{"dictionary", "extra"}, Args{"dictionary", "--word-list"},
+        Args{"build-dictionary", "a", "b", "c"}, Args{"build-dictionary", "--bogus"}}) {
     const auto run = RunTool(args);
     EXPECT_EQ(run.code, 2) << args.back();
     EXPECT_EQ(run.out, "");
@@ -97,8 +99,9 @@ TEST_F(CliDictionary, PackedDictionaryFailuresSayWhatIsWrong) {
   };
   for (const auto& [bytes, message] : cases) {
     std::ofstream(packed, std::ios::binary | std::ios::trunc) << bytes;
-    for (const Args& args : {Args{"dictionary", "--packed", packed}, Args{"search", "--packed", packed, "2255"},
-                             Args{"phrases", "--packed", packed, "2255"}}) {
+    for (const Args& args :
+         {Args{"dictionary", "--packed", packed}, Args{"search", "--packed", packed, "2255"},
+          Args{"phrases", "--packed", packed, "2255"}}) {
       const auto run = RunTool(args);
       EXPECT_EQ(run.code, 1) << args[0];
       EXPECT_NE(run.err.find(message), std::string::npos) << args[0] << ": " << run.err;

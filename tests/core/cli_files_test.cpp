@@ -3,9 +3,8 @@
 // are devices, FIFOs, links, private or existing files; inputs that cannot
 // seek or are folders; a terminal or a failing standard output; and a
 // signal in the middle of a run.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,9 +30,9 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
+using cli::Args;
 using cli::testing::CliRun;
 using cli::testing::RunTool;
-using cli::Args;
 
 class CliFiles : public testing_support::TempFolderTest {
  protected:
@@ -106,9 +105,10 @@ TEST_F(CliFiles, OutputNamesOfAnyLengthAreWritten) {
 TEST_F(CliFiles, TheInputIsNeverItsOwnOutput) {
   fs::create_symlink("in", Path("alias"));
   Write("words", "Word\nBALL\n");
-  for (const Args& args : {Args{"pack", Path("in"), Path("in")}, Args{"pack", "-f", Path("in"), Path("alias")},
-                           Args{"build-dictionary", Path("words"), Path("words")},
-                           Args{"build-dictionary", "-f", Path("words"), Path("words")}}) {
+  for (const Args& args :
+       {Args{"pack", Path("in"), Path("in")}, Args{"pack", "-f", Path("in"), Path("alias")},
+        Args{"build-dictionary", Path("words"), Path("words")},
+        Args{"build-dictionary", "-f", Path("words"), Path("words")}}) {
     const CliRun run = RunTool(args);
     EXPECT_EQ(run.code, 1) << args[0];
     EXPECT_NE(run.err.find("it is the input file"), std::string::npos) << run.err;
@@ -149,7 +149,8 @@ TEST_F(CliFiles, DeviceNodesAreWrittenInPlace) {
   EXPECT_EQ(RunTool({"pack", Path("in"), Path("null")}).code, 0);
   const CliRun full = RunTool({"pack", Path("in"), Path("full")});
   EXPECT_EQ(full.code, 1);
-  EXPECT_NE(full.err.find("Cannot write file " + Path("full") + ": No space left on device"), std::string::npos)
+  EXPECT_NE(full.err.find("Cannot write file " + Path("full") + ": No space left on device"),
+            std::string::npos)
       << full.err;
   EXPECT_TRUE(S_ISCHR(Mode("null")));
   EXPECT_TRUE(S_ISCHR(Mode("full")));
@@ -161,7 +162,8 @@ TEST_F(CliFiles, InputsThatAreNotFilesOrPipesAreRefused) {
   for (const char* command : {"pack", "unpack"}) {
     const CliRun run = RunTool({command, Path("folder"), Path("out")});
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("Cannot open file " + Path("folder") + ": Is a directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Cannot open file " + Path("folder") + ": Is a directory"), std::string::npos)
+        << run.err;
   }
   const CliRun search = RunTool({"search", "--word-list", Path("folder"), "2"});
   EXPECT_NE(search.err.find("Is a directory"), std::string::npos) << search.err;
@@ -196,7 +198,8 @@ TEST_F(CliFiles, PackedDataGoesToATerminalOnlyWhenForced) {
   const CliRun refused = RunTool({"pack", Path("in"), "-"}, "", {false, true});
   EXPECT_EQ(refused.code, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_NE(refused.err.find("refusing to write packed data to a terminal; use -f to force"), std::string::npos);
+  EXPECT_NE(refused.err.find("refusing to write packed data to a terminal; use -f to force"),
+            std::string::npos);
   EXPECT_EQ(RunTool({"pack", "-f", Path("in"), "-"}, "", {false, true}).code, 0);
   // Unpacked data is what the user asked to see.
   Write("packed", Packed());
@@ -212,8 +215,8 @@ class FailingOutput : public std::streambuf {
 
 TEST_F(CliFiles, FailedWritesToStandardOutputAreReported) {
   for (const int error : {ENOSPC, EPIPE}) {
-    std::vector<std::vector<std::string>> calls = {{"word", "hello"}, {"search", "2255"}, {"dictionary"},
-                                                   {"unpack", Path("packed"), "-"}};
+    std::vector<std::vector<std::string>> calls = {
+        {"word", "hello"}, {"search", "2255"}, {"dictionary"}, {"unpack", Path("packed"), "-"}};
     Write("packed", Packed());
     for (const auto& call : calls) {
       FailingOutput failing;
@@ -225,7 +228,8 @@ TEST_F(CliFiles, FailedWritesToStandardOutputAreReported) {
       if (error == EPIPE) {
         EXPECT_EQ(err.str(), "") << call[0];  // a reader that went away is no failure to tell
       } else {
-        EXPECT_NE(err.str().find("cannot write to standard output: No space left on device"), std::string::npos)
+        EXPECT_NE(err.str().find("cannot write to standard output: No space left on device"),
+                  std::string::npos)
             << call[0] << ": " << err.str();
       }
     }

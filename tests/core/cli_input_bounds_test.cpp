@@ -45,7 +45,9 @@ TEST(CliInputBounds, ALineLongerThanAnyNumberIsRefusedAndTheNextOnesRead) {
 TEST(CliInputBounds, ANulByteIsQuotedWholeAndEscaped) {
   for (const char* command : {"rank", "phrases", "dial", "search"}) {
     SCOPED_TRACE(command);
-    const auto run = RunTool({command}, std::string("555\0" "0100\n", 9));
+    const auto run = RunTool({command}, std::string("555\0"
+                                                    "0100\n",
+                                                    9));
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("line 1: bad number '555\\x000100': "), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\0'), std::string::npos);
@@ -60,9 +62,17 @@ TEST(CliInputBounds, OverlongUtf8IsRefused) {
   // The bytes that are no UTF-8 are named, not written raw to the terminal.
   EXPECT_NE(overlong.err.find("'\\xc0\\xb1-800-GOT-JUNK'"), std::string::npos) << overlong.err;
   EXPECT_EQ(overlong.err.find('\xC0'), std::string::npos) << overlong.err;
-  EXPECT_EQ(RunTool({"dial", "\xE0\x80\xB1" "800"}).code, 2);
+  EXPECT_EQ(RunTool({"dial",
+                     "\xE0\x80\xB1"
+                     "800"})
+                .code,
+            2);
   EXPECT_EQ(RunTool({"rank", "--pattern", "*\xC0\xAA", "--top", "1"}).code, 2);
-  EXPECT_EQ(RunTool({"phrases", "\xED\xA0\x80" "2255"}).code, 2);  // a surrogate
+  EXPECT_EQ(RunTool({"phrases",
+                     "\xED\xA0\x80"
+                     "2255"})
+                .code,
+            2);  // a surrogate
   EXPECT_EQ(RunTool({"dial", "1-800-GOT-JUNK"}).out, "1-800-468-5865\n");
 }
 
@@ -86,13 +96,11 @@ class CliWordListBound : public testing_support::TempFolderTest {};
 // before it is read.
 TEST_F(CliWordListBound, AListLargerThanADictionaryIsRefusedUnread) {
   const std::string path = Path("huge.txt");
-  {
-    std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n";
-  }
+  { std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n"; }
   ASSERT_EQ(truncate(path.c_str(), (int64_t{64} << 20) + 1), 0);  // sparse: nothing to read
-  for (const cli::Args& call : {cli::Args{"phrases", "--word-list", path, "2255"},
-                                cli::Args{"search", "--word-list", path, "2255"},
-                                cli::Args{"build-dictionary", path, Path("out.dict")}}) {
+  for (const cli::Args& call :
+       {cli::Args{"phrases", "--word-list", path, "2255"}, cli::Args{"search", "--word-list", path, "2255"},
+        cli::Args{"build-dictionary", path, Path("out.dict")}}) {
     SCOPED_TRACE(call[0]);
     const auto run = RunTool(call);
     EXPECT_EQ(run.code, 1);

@@ -79,7 +79,8 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
     Args args;
     const char* message;
   } cases[] = {
-      {{"12a4"}, "bad number '12a4': a character other than a digit or one of the separators space - . ( ) +"},
+      {{"12a4"},
+       "bad number '12a4': a character other than a digit or one of the separators space - . ( ) +"},
       {{"2255", "12345678901"}, "bad number '12345678901': more than 10 digits"},
       {{"()"}, "bad number '()': no digits"},
       {{"2\t2"}, "bad number '2\\x092'"},  // control bytes are shown escaped
@@ -97,18 +98,27 @@ TEST(CliSearch, BadCallsAreUsageErrorsNamingTheArgument) {
 
 TEST(CliSearch, WordListEntriesComeFirstInUtf8) {
   // "Čaj" in Windows-1250; its first spelling wins over "čaj".
-  const WordListFile words("Header\r\nall\r\n\xC8" "aj\r\n\xE8" "aj\r\nx-ray\r\nab\r\n");
+  const WordListFile words(
+      "Header\r\nall\r\n\xC8"
+      "aj\r\n\xE8"
+      "aj\r\nx-ray\r\nab\r\n");
   const CliRun run = Cli({"--word-list", words.path(), "2255", "225"});
   EXPECT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "2255 = ab (dictionary)  = ab55");
   EXPECT_EQ(lines[1], "2255 = all (dictionary)  = 2all");
-  EXPECT_EQ(lines[2], "2255 = \xC4\x8C" "aj (dictionary)  = \xC4\x8C" "aj5");
+  EXPECT_EQ(lines[2],
+            "2255 = \xC4\x8C"
+            "aj (dictionary)  = \xC4\x8C"
+            "aj5");
   EXPECT_EQ(lines[3], "2255 =  ABJK");
   const auto first225 = std::find(lines.begin(), lines.end(), "225 = ab (dictionary)  = ab5");
   ASSERT_NE(first225, lines.end());
-  EXPECT_EQ(*(first225 + 1), "225 = \xC4\x8C" "aj (dictionary)  = \xC4\x8C" "aj");
+  EXPECT_EQ(*(first225 + 1),
+            "225 = \xC4\x8C"
+            "aj (dictionary)  = \xC4\x8C"
+            "aj");
   EXPECT_EQ(run.err, "27 records\n" + std::to_string(lines.end() - first225) + " records\n");
 }
 
@@ -122,9 +132,9 @@ TEST(CliSearch, ReadsNumbersFromStandardInput) {
   const WordListFile headerOnly("Word\r\n");
   const CliRun run = Cli({"--word-list", headerOnly.path()}, "2\r\n\n  \n78\n");
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2 =  A", "2 =  B", "2 =  C", "78 =  PT", "78 =  PU", "78 =  PV",
-                                                      "78 =  QU", "78 =  RT", "78 =  RU", "78 =  RV", "78 =  ST",
-                                                      "78 =  SU", "78 =  SV"}));
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"2 =  A", "2 =  B", "2 =  C", "78 =  PT", "78 =  PU",
+                                                      "78 =  PV", "78 =  QU", "78 =  RT", "78 =  RU",
+                                                      "78 =  RV", "78 =  ST", "78 =  SU", "78 =  SV"}));
   EXPECT_EQ(run.err, "3 records\n10 records\n");
 
   // A bad line is reported with its number; the lines after it still run.

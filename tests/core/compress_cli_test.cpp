@@ -24,10 +24,14 @@ CliRun RunTool(const std::vector<std::string>& argv, const std::string& input = 
 class PackCommand : public testing_support::TempFolderTest {};
 
 TEST_F(PackCommand, FilesRoundTripWithEachMethodAndKey) {
-  const std::string data = test::RandomBytes(3000, 1) + std::string(20000, 'w') + std::string("\0\x1A\r\n", 4);
+  const std::string data =
+      test::RandomBytes(3000, 1) + std::string(20000, 'w') + std::string("\0\x1A\r\n", 4);
   Write("in", data);
-  const std::vector<std::vector<std::string>> optionSets = {
-      {}, {"--method", "non"}, {"--key", "0x7FFF0001"}, {"--method", "lh5", "--key", "-42"}, {"--key", "9", "--best"}};
+  const std::vector<std::vector<std::string>> optionSets = {{},
+                                                            {"--method", "non"},
+                                                            {"--key", "0x7FFF0001"},
+                                                            {"--method", "lh5", "--key", "-42"},
+                                                            {"--key", "9", "--best"}};
   for (const auto& options : optionSets) {
     std::vector<std::string> pack = {"pack", "-f"};
     pack.insert(pack.end(), options.begin(), options.end());
@@ -97,8 +101,12 @@ TEST_F(PackCommand, DamageAndForgedHeadersAreRefusedAndNamed) {
        "No handler for compression method \"CUS\" in header"},
       {"custom method under the key", test::Header("CUS", 10, 3, 2) + "forged", "3",
        "No handler for compression method \"CUS\" in header"},
-      {"control bytes in the method", test::Header("\x1b" "c\x07", 10, 0) + "forged", "0",
-       "Unrecognized compression method: \"\\x1bc\\x07\" in header"},
+      {"control bytes in the method",
+       test::Header("\x1b"
+                    "c\x07",
+                    10, 0) +
+           "forged",
+       "0", "Unrecognized compression method: \"\\x1bc\\x07\" in header"},
       {"a multi-file archive", test::Header("LH5", 10, 0, 0, 1) + "forged", "0",
        "its header marks a multi-file archive, which unpack does not expand"},
   };

@@ -87,7 +87,8 @@ TEST(CompressCorpus, DamagedStreamsAreErrors) {
 }
 
 TEST(CompressCorpus, KeyedSeedNeedsItsKey) {
-  const std::string packed = ReadFile(fs::path(VORLANDIX_TEST_DATA) / "compress/corpus/expand/lh5_text_keyed.vx");
+  const std::string packed =
+      ReadFile(fs::path(VORLANDIX_TEST_DATA) / "compress/corpus/expand/lh5_text_keyed.vx");
   TBytesStream source({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()});
   TMemoryStream plain, wrong;
   TStreamPacker packer;

@@ -75,7 +75,7 @@ TEST(Lh5Decoder, LiteralsTakenInPairsStopAtTheBlocksEnd) {
   BitWriter w;
   std::string expected;
   w.Put(16, 1004);
-  w.Put(5, 4).Code("000 000 001").Code("00").Code("001");  // length-table symbols 2 and 3, one bit each
+  w.Put(5, 4).Code("000 000 001").Code("00").Code("001");    // length-table symbols 2 and 3, one bit each
   w.Put(9, 'b' + 1).Code("0").Put(9, 'a' - 20).Code("1 1");  // 'a' and 'b' of one bit: codes 0 and 1
   w.Put(4, 0).Put(4, 0);
   for (int i = 0; i < 1004; ++i) {
@@ -160,7 +160,8 @@ TEST(Lh5Decoder, TheBodyMustEndWhereTheLastByteIsProduced) {
   };
   std::vector<Case> cases;
   cases.push_back({"a block count and nothing more", BitWriter().Put(16, 3), 3, true});
-  cases.push_back({"one byte short of the block header", BitWriter().Put(16, 3).Put(5, 0).Put(5, 0).Put(9, 0), 3, true});
+  cases.push_back(
+      {"one byte short of the block header", BitWriter().Put(16, 3).Put(5, 0).Put(5, 0).Put(9, 0), 3, true});
   cases.push_back({"more asked than the block holds", block, 4, true});
   cases.push_back({"a further byte after the end", BitWriter(block).Put(8, 0), 3, false});
   BitWriter twoBlocks = block;
@@ -186,7 +187,8 @@ TEST(Lh5Decoder, MalformedTablesAreReportedAsBadDecodeTables) {
   cases.emplace_back("over-full character code", start().Put(5, 0).Put(5, 3).Put(9, 3));
   cases.emplace_back("character count above 510", start().Put(5, 0).Put(5, 3).Put(9, 511));
   cases.emplace_back("zero run past 510", start().Put(5, 0).Put(5, 2).Put(9, 500).Put(9, 511));
-  cases.emplace_back("single character symbol outside the code", start().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 510));
+  cases.emplace_back("single character symbol outside the code",
+                     start().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 510));
   cases.emplace_back("single position class outside the code",
                      start().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 0).Put(4, 14));
   for (auto& [name, bits] : cases) {

@@ -21,8 +21,8 @@ namespace vx {
 namespace {
 
 using test::BitWriter;
-using test::Words;
 using test::Item;
+using test::Words;
 
 // The encoder's body for data, without the container's budget.
 std::string EncodeBody(const std::string& data, Lh5Parse parse = Lh5Parse::Lazy) {
@@ -79,7 +79,8 @@ TEST(Lh5Encoder, LazyRuleLetsALongerMatchAtTheNextByteWin) {
 }
 
 TEST(Lh5Encoder, ItemsStayWithinTheFormatsLimits) {
-  const std::string data = Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4);
+  const std::string data =
+      Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4);
   for (Lh5Parse parse : {Lh5Parse::Lazy, Lh5Parse::Best}) {
     SCOPED_TRACE(parse == Lh5Parse::Best ? "best" : "lazy");
     const std::vector<Item> items = ItemsOf(EncodeBody(data, parse), static_cast<int32_t>(data.size()));
@@ -187,7 +188,8 @@ std::string Make(Kind kind, size_t n) {
       // A random block that comes back just inside and just outside the window.
       const std::string block = test::RandomBytes(1500, 77);
       std::string s;
-      while (s.size() < n) s += block + test::RandomBytes(6690 + s.size() % 3, static_cast<uint32_t>(s.size()));
+      while (s.size() < n)
+        s += block + test::RandomBytes(6690 + s.size() % 3, static_cast<uint32_t>(s.size()));
       s.resize(n);
       return s;
     }
@@ -209,22 +211,27 @@ TEST_P(Lh5RoundTrip, GivesBackEveryByte) {
   const std::string data = Make(kind, size);
   const std::string packed = PackWith(data, parse, key);
   EXPECT_EQ(test::Expand(packed, key), data);
-  if (packed.size() >= 21 && packed.compare(0, 8, std::string("ZEXO\x1A" "LH5", 8)) == 0) {
+  if (packed.size() >= 21 && packed.compare(0, 8,
+                                            std::string("ZEXO\x1A"
+                                                        "LH5",
+                                                        8)) == 0) {
     EXPECT_LT(packed.size(), size);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SizesAndKinds, Lh5RoundTrip,
-    testing::Combine(testing::Values<size_t>(20, 21, 22, 300, 7935, 7936, 7937, 8192, 8448, 16384, 16640, 40000,
-                                             100000),
-                     testing::Values(Kind::Spaces, Kind::Random, Kind::Words, Kind::ShortPeriod, Kind::Counter,
-                                     Kind::FarRepeats),
-                     testing::Values<int32_t>(0, -559038737), testing::Values(Lh5Parse::Lazy, Lh5Parse::Best)),
-    [](const testing::TestParamInfo<RoundTripCase>& info) {
-      return std::string(KindName(std::get<1>(info.param))) + "_" + std::to_string(std::get<0>(info.param)) +
-             (std::get<2>(info.param) != 0 ? "_Key" : "") + (std::get<3>(info.param) == Lh5Parse::Best ? "_Best" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(SizesAndKinds, Lh5RoundTrip,
+                         testing::Combine(testing::Values<size_t>(20, 21, 22, 300, 7935, 7936, 7937, 8192,
+                                                                  8448, 16384, 16640, 40000, 100000),
+                                          testing::Values(Kind::Spaces, Kind::Random, Kind::Words,
+                                                          Kind::ShortPeriod, Kind::Counter, Kind::FarRepeats),
+                                          testing::Values<int32_t>(0, -559038737),
+                                          testing::Values(Lh5Parse::Lazy, Lh5Parse::Best)),
+                         [](const testing::TestParamInfo<RoundTripCase>& info) {
+                           return std::string(KindName(std::get<1>(info.param))) + "_" +
+                                  std::to_string(std::get<0>(info.param)) +
+                                  (std::get<2>(info.param) != 0 ? "_Key" : "") +
+                                  (std::get<3>(info.param) == Lh5Parse::Best ? "_Best" : "");
+                         });
 
 // Every size up to 300 bytes, both parses, with and without a key: the sizes
 // where the container stores instead, where the body first pays, and where
@@ -237,13 +244,13 @@ TEST(Lh5RoundTripSmall, EverySizeUpTo300GivesBackEveryByte) {
       for (Lh5Parse parse : {Lh5Parse::Lazy, Lh5Parse::Best}) {
         for (int32_t key : {0, 0x5EED1234}) {
           ASSERT_EQ(test::Expand(PackWith(data, parse, key), key), data)
-              << KindName(kind) << " " << size << (parse == Lh5Parse::Best ? " best" : " lazy") << " key " << key;
+              << KindName(kind) << " " << size << (parse == Lh5Parse::Best ? " best" : " lazy") << " key "
+              << key;
         }
       }
     }
   }
 }
-
 
 // --- pinned output ---------------------------------------------------------------
 
@@ -275,13 +282,20 @@ struct PinnedCase {
 };
 
 const PinnedCase kPinnedCases[] = {
-    {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 61, 0x72afa0526d9e1ed4ull, 62, 0x25572d90a19239d2ull},
-    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 100332, 0x7ef1ea5121133ddbull, 100250, 0x2fdfa11e6a5a4100ull},
-    {"Words", [] { return Words(300000, 11); }, 65012, 64892, 0x90254bd8861f8096ull, 60754, 0xe7f22da64181a051ull},
-    {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 166, 0xa49fb438492629aaull, 168, 0x272342596ecfadf6ull},
-    {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 725, 0x941d073caeab99d6ull, 725, 0x941d073caeab99d6ull},
-    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82530, 0x7234ac528248f120ull, 82525, 0x9b4362a1b83f9388ull},
-    {"Mixed", [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
+    {"Spaces", [] { return Make(Kind::Spaces, 100000); }, 61, 61, 0x72afa0526d9e1ed4ull, 62,
+     0x25572d90a19239d2ull},
+    {"Random", [] { return Make(Kind::Random, 100000); }, 100336, 100332, 0x7ef1ea5121133ddbull, 100250,
+     0x2fdfa11e6a5a4100ull},
+    {"Words", [] { return Words(300000, 11); }, 65012, 64892, 0x90254bd8861f8096ull, 60754,
+     0xe7f22da64181a051ull},
+    {"ShortPeriod", [] { return Make(Kind::ShortPeriod, 100000); }, 166, 166, 0xa49fb438492629aaull, 168,
+     0x272342596ecfadf6ull},
+    {"Counter", [] { return Make(Kind::Counter, 100000); }, 725, 725, 0x941d073caeab99d6ull, 725,
+     0x941d073caeab99d6ull},
+    {"FarRepeats", [] { return Make(Kind::FarRepeats, 100000); }, 82530, 82530, 0x7234ac528248f120ull, 82525,
+     0x9b4362a1b83f9388ull},
+    {"Mixed",
+     [] { return Words(30000, 4) + std::string(700, 'x') + test::RandomBytes(3000, 9) + Words(30000, 4); },
      17221, 17203, 0x21148e629bb99ffeull, 16447, 0x75e1cd0ee16ee80cull},
     {"WordList", WordListText, 135469, 132503, 0x3fec7b7d6187ce16ull, 114511, 0x3fe2c73ad5c60a20ull},
 };

@@ -38,13 +38,20 @@ std::string MessageOf(const std::function<void()>& f) {
 
 TEST(PackerHeader, EncodesFieldsLittleEndianAtTheirOffsets) {
   const std::string h = Header("LH5", 0x04030201, 0x0D0C0B0A, 2, 1);
-  const std::string expected("ZEXO\x1A" "LH5" "\x01\x02\x03\x04" "\x01" "\x0A\x0B\x0C\x0D" "\x02\x00\x00\x00", 21);
+  const std::string expected(
+      "ZEXO\x1A"
+      "LH5"
+      "\x01\x02\x03\x04"
+      "\x01"
+      "\x0A\x0B\x0C\x0D"
+      "\x02\x00\x00\x00",
+      21);
   EXPECT_EQ(h, expected);
 }
 
 TEST(PackerStore, ShortSourcesGoOutAsTheyAreWithoutAKey) {
-  for (const CompressionMethod method : {CompressionMethod::NON, CompressionMethod::RLE, CompressionMethod::CUS,
-                                         CompressionMethod::LH5}) {
+  for (const CompressionMethod method :
+       {CompressionMethod::NON, CompressionMethod::RLE, CompressionMethod::CUS, CompressionMethod::LH5}) {
     for (const size_t size : {0u, 1u, 20u}) {
       const std::string data = test::RandomBytes(size, 7);
       int32_t ratio = 0;
@@ -113,14 +120,15 @@ TEST(PackerStore, SourcesThatBeginWithTheMagicComeBackUnchanged) {
   // Stored without a header, such a source would read back as a header.
   const std::string magic("ZEXO\x1A", 5);
   const std::vector<std::string> sources = {
-      magic + std::string(16, 'x'),                                    // exactly 21 bytes
-      magic + test::RandomBytes(3000, 5),                              // stored after the LH5 attempt
-      Pack(std::string(1000, ' '), CompressionMethod::LH5),            // an already packed stream
+      magic + std::string(16, 'x'),                          // exactly 21 bytes
+      magic + test::RandomBytes(3000, 5),                    // stored after the LH5 attempt
+      Pack(std::string(1000, ' '), CompressionMethod::LH5),  // an already packed stream
   };
   for (const std::string& data : sources) {
     for (const CompressionMethod method : {CompressionMethod::NON, CompressionMethod::LH5}) {
       const std::string packed = Pack(data, method);
-      EXPECT_EQ(ReadHeader(packed).Identifier(), method == CompressionMethod::NON ? "NON" : packed.substr(5, 3));
+      EXPECT_EQ(ReadHeader(packed).Identifier(),
+                method == CompressionMethod::NON ? "NON" : packed.substr(5, 3));
       EXPECT_EQ(Expand(packed), data);
     }
   }
@@ -146,7 +154,9 @@ TEST(PackerCipher, BodyBytesTakeTheKeyBytesInTurnAndTheHeaderStaysPlain) {
   const std::string data(30, '\0');
   const std::string packed = Pack(data, CompressionMethod::NON, key);
   ASSERT_EQ(packed.size(), 51u);
-  EXPECT_EQ(packed.substr(0, 8), std::string("ZEXO\x1A" "NON", 8));
+  EXPECT_EQ(packed.substr(0, 8), std::string("ZEXO\x1A"
+                                             "NON",
+                                             8));
   const std::string body = packed.substr(21);
   EXPECT_EQ(body[0], '\x11');
   EXPECT_EQ(body[4], '\x11');
@@ -232,7 +242,8 @@ TEST(PackerExpand, StrictChecksRefuseDamageTheHistoricRulesPass) {
   };
   const Case cases[] = {
       {"locked, sum shifted by the key", shiftedByTheKey, -1, "File locked -- valid key required"},
-      {"stored, checksum 0, body damaged", damagedZeros, 0, "Bad checksum during expansion -- data may be invalid"},
+      {"stored, checksum 0, body damaged", damagedZeros, 0,
+       "Bad checksum during expansion -- data may be invalid"},
       {"custom method without a handler", Header("CUS", 10, 0) + "abc", 0,
        "No handler for compression method \"CUS\" in header"},
       {"custom method, locked", Header("CUS", 10, 5, 2) + "abc", 5,
@@ -337,7 +348,8 @@ TEST(PackerExpand, MemoryDestinationIsGrownForTheOutputBeforeThePass) {
 
 TEST(PackerExpand, ForgedSizesAreRejectedAndDoNotDamageTheDestination) {
   const std::string body = "0123456789abcdefghijklm";
-  const std::string packed = Pack(test::RandomBytes(2000, 1) + std::string(6000, 'r'), CompressionMethod::LH5);
+  const std::string packed =
+      Pack(test::RandomBytes(2000, 1) + std::string(6000, 'r'), CompressionMethod::LH5);
   ASSERT_EQ(ReadHeader(packed).Identifier(), "LH5");
   auto withSize = [](std::string stream, int32_t size) {
     for (int i = 0; i < 4; ++i) stream[8 + i] = static_cast<char>(static_cast<uint32_t>(size) >> (8 * i));
@@ -384,7 +396,8 @@ TEST(PackerExpand, ForgedSizesAreRejectedAndDoNotDamageTheDestination) {
 }
 
 TEST(PackerExpand, DamageToLockedDataIsABadKey) {
-  const std::string packed = Pack(std::string(3000, 'q') + test::RandomBytes(500, 3), CompressionMethod::LH5, 77);
+  const std::string packed =
+      Pack(std::string(3000, 'q') + test::RandomBytes(500, 3), CompressionMethod::LH5, 77);
   EXPECT_THROW(Expand(packed.substr(0, packed.size() - 10), 77), EInvalidKey);
   EXPECT_THROW(Expand(packed + "extra", 77), EInvalidKey);
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,9 +81,10 @@ inline std::string RandomBytes(size_t n, uint32_t seed) {
 
 // Text made of English-like words, deterministic for a seed.
 inline std::string Words(size_t n, uint32_t seed) {
-  static const char* const vocabulary[] = {"the", "of", "and", "to", "in", "is", "that", "keypad", "number",
-                                           "word", "letters", "dictionary", "search", "window", "with", "for",
-                                           "telephone", "digits", "a", "it", "on", "was", "as", "be"};
+  static const char* const vocabulary[] = {"the",    "of",     "and",    "to",   "in",        "is",
+                                           "that",   "keypad", "number", "word", "letters",   "dictionary",
+                                           "search", "window", "with",   "for",  "telephone", "digits",
+                                           "a",      "it",     "on",     "was",  "as",        "be"};
   std::mt19937 rng(seed);
   std::string s;
   while (s.size() < n) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tests of the dictionary entry lists: the entry format and building the
 // sorted list from the lines of a word list.
+#include "dictionary/dictionary_entries.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 
@@ -65,11 +66,15 @@ TEST(LoadWordListFile, ReadsWindows1250LinesWithAnyLineEnd) {
   const std::string path = ::testing::TempDir() + "search_word_list.txt";
   {
     std::ofstream out(path, std::ios::binary);
-    out << "Header\r\n\xE8" "ert\r\nzebra\nCAT\rcat\r\nalpha";  // "čert"
+    out << "Header\r\n\xE8"
+           "ert\r\nzebra\nCAT\rcat\r\nalpha";  // "čert"
   }
   TStringList entries;
   LoadWordListFile(path, entries);
-  EXPECT_EQ(entries.Items(), (std::vector<std::string>{"Word", "alpha ", "CAT ", "\xE8" "ert ", "zebra "}));
+  EXPECT_EQ(entries.Items(), (std::vector<std::string>{"Word", "alpha ", "CAT ",
+                                                       "\xE8"
+                                                       "ert ",
+                                                       "zebra "}));
   std::remove(path.c_str());
 }
 
@@ -93,7 +98,9 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
       "Header only",
       "Header\r\npear\nApple\r\n\r\napple\rice cream\n\nPEAR\nbanana",
       "Header\nb\na\0c\nd\n",  // a NUL ends the text
-      "Header\n\xE8" "aj\nCAJ\n\xC8" "AJ\ncaj\n",
+      "Header\n\xE8"
+      "aj\nCAJ\n\xC8"
+      "AJ\ncaj\n",
   };
   // Large lists: nearly sorted with words out of place and case-blind
   // twins in both halves, and the same reversed.
@@ -101,7 +108,8 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
   std::vector<std::string> words;
   for (int i = 0; i < 210000; ++i) {  // enough to be ordered in two halves
     std::string word;
-    for (int n = i; n > 0 || word.empty(); n /= 26) word.insert(word.begin(), static_cast<char>('a' + n % 26));
+    for (int n = i; n > 0 || word.empty(); n /= 26)
+      word.insert(word.begin(), static_cast<char>('a' + n % 26));
     words.push_back(word);
   }
   std::sort(words.begin(), words.end());
@@ -128,7 +136,8 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
     const OrderedEntries ordered(text);
     EXPECT_EQ(ordered.List(), expected.Items()) << text.substr(0, 40);
     ASSERT_EQ(ordered.Count() + 1, static_cast<size_t>(expected.Count()));
-    for (size_t i = 0; i < ordered.Count(); ++i) ASSERT_EQ(ordered.Entry(i), expected[static_cast<int>(i + 1)]);
+    for (size_t i = 0; i < ordered.Count(); ++i)
+      ASSERT_EQ(ordered.Entry(i), expected[static_cast<int>(i + 1)]);
   }
 }
 

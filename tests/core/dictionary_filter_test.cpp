@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the dictionary window's length filter and type-ahead search.
+#include "dictionary/dictionary_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary_filter.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -26,8 +27,8 @@ WordLengths Ticked(std::initializer_list<int> lengths) {
 }
 
 TEST(FilterEntries, ListsTheTickedLengthsInDictionaryOrder) {
-  const TStringList dictionary =
-      Entries({"Word", " ", "a ", "an ", "ice cream ", "nospace", "tea ", "to ", "abcdefghij ", "abcdefghijk "});
+  const TStringList dictionary = Entries(
+      {"Word", " ", "a ", "an ", "ice cream ", "nospace", "tea ", "to ", "abcdefghij ", "abcdefghijk "});
   TStringList filtered;
   filtered.Add("stale");
 
@@ -46,13 +47,19 @@ TEST(FilterEntries, ListsTheTickedLengthsInDictionaryOrder) {
 
 TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
   // č (E8) folds to c: "\xE8" "aj" is looked for as "caj".
-  const TStringList filtered = Entries({"Word", "apple ", "Banana ", "\xC8" "aj ", "cake ", "zoo "});
+  const TStringList filtered = Entries({"Word", "apple ", "Banana ",
+                                        "\xC8"
+                                        "aj ",
+                                        "cake ", "zoo "});
   EXPECT_EQ(TypeAheadMatch(filtered, "b"), 2);
   EXPECT_EQ(TypeAheadMatch(filtered, "ba"), 2);
   EXPECT_EQ(TypeAheadMatch(filtered, "bb"), 3);
-  EXPECT_EQ(TypeAheadMatch(filtered, "c"), 3);         // the entry Čaj is lower-cased, then folded
-  EXPECT_EQ(TypeAheadMatch(filtered, "\xE8" "a"), 3);  // typed č is c
-  EXPECT_EQ(TypeAheadMatch(filtered, "zz"), -1);   // after every entry
+  EXPECT_EQ(TypeAheadMatch(filtered, "c"), 3);  // the entry Čaj is lower-cased, then folded
+  EXPECT_EQ(TypeAheadMatch(filtered,
+                           "\xE8"
+                           "a"),
+            3);                                   // typed č is c
+  EXPECT_EQ(TypeAheadMatch(filtered, "zz"), -1);  // after every entry
   EXPECT_EQ(TypeAheadMatch(Entries({"Word"}), "a"), -1);
 }
 
@@ -66,13 +73,32 @@ TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
   };
   // LAS, ŁADNY, ŁZA, MAPA, ŻABA (Polish order). Typed ł is l too, so "ła"
   // stops at LAS, as "ča" stops at the first "ca" word in a Slovak list.
-  const TStringList polish = Entries({"Word", "LAS ", "\xA3" "ADNY ", "\xA3" "ZA ", "MAPA ", "\xAF" "ABA "});
-  for (const Case& c : {Case{"l", 1}, Case{"\xB3", 1}, Case{"\xB3" "a", 1}, Case{"lz", 3}, Case{"m", 4},
-                        Case{"z", 5}, Case{"\xBF" "ab", 5}, Case{"zb", -1}}) {
+  const TStringList polish = Entries({"Word", "LAS ",
+                                      "\xA3"
+                                      "ADNY ",
+                                      "\xA3"
+                                      "ZA ",
+                                      "MAPA ",
+                                      "\xAF"
+                                      "ABA "});
+  for (const Case& c : {Case{"l", 1}, Case{"\xB3", 1},
+                        Case{"\xB3"
+                             "a",
+                             1},
+                        Case{"lz", 3}, Case{"m", 4}, Case{"z", 5},
+                        Case{"\xBF"
+                             "ab",
+                             5},
+                        Case{"zb", -1}}) {
     EXPECT_EQ(TypeAheadMatch(polish, c.typed), c.match) << "Polish, typed '" << c.typed << "'";
   }
   // BĚH, BEZ, BÖSE (Czech order, then a German word).
-  const TStringList mixed = Entries({"Word", "B\xCC" "H ", "BEZ ", "B\xD6" "SE "});
+  const TStringList mixed = Entries({"Word",
+                                     "B\xCC"
+                                     "H ",
+                                     "BEZ ",
+                                     "B\xD6"
+                                     "SE "});
   for (const Case& c : {Case{"be", 1}, Case{"bez", 2}, Case{"bo", 3}, Case{"b\xF6s", 3}}) {
     EXPECT_EQ(TypeAheadMatch(mixed, c.typed), c.match) << "typed '" << c.typed << "'";
   }
@@ -82,20 +108,45 @@ TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
 // over its list, also where the list's order (case-blind collation) is not
 // the type-ahead's (lower-cased, folded bytes): accents, capitals, hyphens.
 TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
-  const TStringList dictionary = Entries({"Word", " ", "ab ", "\xC1" "bel ", "abel ", "Ba ", "\xE8" "aj ", "cab ",
-                                          "Cz ", "ice cream ", "x-ray ", "xa ", "Xb ", "yy ", "\xBE" "ad ",
-                                          "abcdefghij ", "abcdefghijk ", "nospace", "zz9 ", "Zz ", "L\xA3" "a ",
-                                          "l\xF6ss ", "ma "});
+  const TStringList dictionary = Entries({"Word",
+                                          " ",
+                                          "ab ",
+                                          "\xC1"
+                                          "bel ",
+                                          "abel ",
+                                          "Ba ",
+                                          "\xE8"
+                                          "aj ",
+                                          "cab ",
+                                          "Cz ",
+                                          "ice cream ",
+                                          "x-ray ",
+                                          "xa ",
+                                          "Xb ",
+                                          "yy ",
+                                          "\xBE"
+                                          "ad ",
+                                          "abcdefghij ",
+                                          "abcdefghijk ",
+                                          "nospace",
+                                          "zz9 ",
+                                          "Zz ",
+                                          "L\xA3"
+                                          "a ",
+                                          "l\xF6ss ",
+                                          "ma "});
   const EntriesByLength byLength(dictionary);
-  const char* const typed[] = {"", "a", "ab", "abe", "b", "\xE8", "c", "ca", "cz", "i", "l", "x", "x-", "xb",
-                               "y", "z", "zz", "zz9", "zzz", "{", "\x01", "l", "ll", "l\xB3", "lo", "m"};
-  for (const WordLengths& lengths : {Ticked({2}), Ticked({3, 4}), Ticked({2, 3, 4, 10}), Ticked({5}), Ticked({}),
-                                     Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10})}) {
+  const char* const typed[] = {"",    "a", "ab",   "abe", "b",  "\xE8",  "c",  "ca", "cz",
+                               "i",   "l", "x",    "x-",  "xb", "y",     "z",  "zz", "zz9",
+                               "zzz", "{", "\x01", "l",   "ll", "l\xB3", "lo", "m"};
+  for (const WordLengths& lengths : {Ticked({2}), Ticked({3, 4}), Ticked({2, 3, 4, 10}), Ticked({5}),
+                                     Ticked({}), Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10})}) {
     TStringList filtered;
     FilterEntries(dictionary, lengths, filtered);
     const std::vector<uint32_t> rows = byLength.Filter(lengths);
     ASSERT_EQ(rows.size() + 1, static_cast<size_t>(filtered.Count()));
-    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(dictionary[static_cast<int>(rows[r])], filtered[static_cast<int>(r + 1)]);
+    for (size_t r = 0; r < rows.size(); ++r)
+      EXPECT_EQ(dictionary[static_cast<int>(rows[r])], filtered[static_cast<int>(r + 1)]);
     for (const char* buffer : typed) {
       EXPECT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, buffer), TypeAheadMatch(filtered, buffer))
           << "typed '" << buffer << "', " << rows.size() << " rows";
@@ -121,7 +172,8 @@ TEST(EntriesByLength, LongListsFindAsTheListWalkDoes) {
     }
     // Sorted by bytes, then a few runs moved, as a collation leaves them.
     std::sort(words.begin(), words.end());
-    for (int m = 0; m < 20; ++m) std::rotate(words.begin() + pick(2000), words.begin() + 2000, words.begin() + 2000 + pick(900));
+    for (int m = 0; m < 20; ++m)
+      std::rotate(words.begin() + pick(2000), words.begin() + 2000, words.begin() + 2000 + pick(900));
     TStringList dictionary;
     dictionary.Add("Word");
     for (const std::string& word : words) dictionary.Add(word + " ");

@@ -38,8 +38,9 @@ TEST(PronounceScore, LimitsRunsOfVowelsAndConsonants) {
     const char* word;
     bool passes;
   } cases[] = {
-      {"", true},      {"AEI", true},  {"AEIO", false}, {"BCD", true},    {"BCDF", false},
-      {"BCD0", true},  {"BCDA", true}, {"BCDFA", false}, {"ABCDF", false}, {"1111111111", true}, {"BCDAB", true},
+      {"", true},       {"AEI", true},        {"AEIO", false}, {"BCD", true},
+      {"BCDF", false},  {"BCD0", true},       {"BCDA", true},  {"BCDFA", false},
+      {"ABCDF", false}, {"1111111111", true}, {"BCDAB", true},
   };
   for (const auto& c : cases) EXPECT_EQ(PronounceScore(c.word), c.passes) << c.word;
 }
@@ -49,9 +50,8 @@ TEST(ForbiddenPairs, QRuleAndPairs) {
     const char* word;
     bool passes;
   } cases[] = {
-      {"QU", true},  {"AQ", true},   {"PQ", true},    {"QA", false}, {"QQ", false},
-      {"AQUQA", true}, {"GG", false}, {"ABBA", false}, {"EE", true}, {"TOOTG", false},
-      {"WXY", false}, {"", true},
+      {"QU", true},  {"AQ", true},    {"PQ", true}, {"QA", false},    {"QQ", false},  {"AQUQA", true},
+      {"GG", false}, {"ABBA", false}, {"EE", true}, {"TOOTG", false}, {"WXY", false}, {"", true},
   };
   for (const auto& c : cases) EXPECT_EQ(ForbiddenPairs(c.word), c.passes) << c.word;
 }
@@ -59,10 +59,11 @@ TEST(ForbiddenPairs, QRuleAndPairs) {
 TEST(GenerateWords, ShortNumbersGiveTheirFullLists) {
   EXPECT_TRUE(Generate("").empty());
   EXPECT_EQ(Generate("2"), (std::vector<std::string>{"2 =  A", "2 =  B", "2 =  C"}));
-  EXPECT_EQ(Generate("22"), (std::vector<std::string>{"22 =  AB", "22 =  AC", "22 =  BA", "22 =  BC", "22 =  CA",
-                                                      "22 =  CB", "22 =  CC"}));
-  EXPECT_EQ(Generate("78"), (std::vector<std::string>{"78 =  PT", "78 =  PU", "78 =  PV", "78 =  QU", "78 =  RT",
-                                                      "78 =  RU", "78 =  RV", "78 =  ST", "78 =  SU", "78 =  SV"}));
+  EXPECT_EQ(Generate("22"), (std::vector<std::string>{"22 =  AB", "22 =  AC", "22 =  BA", "22 =  BC",
+                                                      "22 =  CA", "22 =  CB", "22 =  CC"}));
+  EXPECT_EQ(Generate("78"),
+            (std::vector<std::string>{"78 =  PT", "78 =  PU", "78 =  PV", "78 =  QU", "78 =  RT", "78 =  RU",
+                                      "78 =  RV", "78 =  ST", "78 =  SU", "78 =  SV"}));
   EXPECT_EQ(Generate("1"), std::vector<std::string>{"1 =  1"});
   EXPECT_EQ(Generate("0000000000"), std::vector<std::string>{"0000000000 =  0000000000"});
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Tests of the keypad code: groups, folding of accented letters, and the
 // digits of a word.
-#include <gtest/gtest.h>
-
 #include "keypad/keypad_code.h"
+
+#include <gtest/gtest.h>
 
 namespace vx {
 namespace {
@@ -17,31 +17,45 @@ void PrintTo(const WordCase& c, std::ostream* os) { *os << '\'' << c.word << '\'
 
 class WordToNumberTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(WordToNumberTest, GivesTheDigits) {
-  EXPECT_EQ(WordToNumber(GetParam().word), GetParam().digits);
-}
+TEST_P(WordToNumberTest, GivesTheDigits) { EXPECT_EQ(WordToNumber(GetParam().word), GetParam().digits); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, WordToNumberTest,
-    ::testing::Values(
-        WordCase{"", ""}, WordCase{"    ", ""}, WordCase{"HELLO", "43556"},
-        WordCase{"  Hello ", "43556"},
-        WordCase{"\xE8" "aj", "225"},          // čaj
-        WordCase{"\xC8" "AJ", "225"},          // ČAJ: capitals fold after lower-casing
-        WordCase{"\xBC" "udo", "5836"},        // Ľudo
-        WordCase{"\xF4" "smy", "6769"},        // ôsmy
-        WordCase{"r\xF9\x9E" "e", ""},         // růže: ů has no key
-        WordCase{"\xFC" "ber", ""},            // über: ü has no key
-        WordCase{"a1b", "212"}, WordCase{"0800", "0800"}, WordCase{"ab cd", "22 23"},
-        WordCase{"hello(1)", "43556"}, WordCase{"HELLO(1)", "43556"},
-        WordCase{"word (n)", "9673 "}, WordCase{"(abc", ""}, WordCase{"abc(", "222"},
-        WordCase{"x-ray", ""}, WordCase{"A-B", ""}, WordCase{"a\tb", ""},
-        WordCase{"word ", "9673"}, WordCase{"ice cream ", "423 27326"},
-        WordCase{"pqrs tuv wxyz", "7777 888 9999"}));
+INSTANTIATE_TEST_SUITE_P(Words, WordToNumberTest,
+                         ::testing::Values(WordCase{"", ""}, WordCase{"    ", ""}, WordCase{"HELLO", "43556"},
+                                           WordCase{"  Hello ", "43556"},
+                                           WordCase{"\xE8"
+                                                    "aj",
+                                                    "225"},  // čaj
+                                           WordCase{"\xC8"
+                                                    "AJ",
+                                                    "225"},  // ČAJ: capitals fold after lower-casing
+                                           WordCase{"\xBC"
+                                                    "udo",
+                                                    "5836"},  // Ľudo
+                                           WordCase{"\xF4"
+                                                    "smy",
+                                                    "6769"},  // ôsmy
+                                           WordCase{"r\xF9\x9E"
+                                                    "e",
+                                                    ""},  // růže: ů has no key
+                                           WordCase{"\xFC"
+                                                    "ber",
+                                                    ""},  // über: ü has no key
+                                           WordCase{"a1b", "212"}, WordCase{"0800", "0800"},
+                                           WordCase{"ab cd", "22 23"}, WordCase{"hello(1)", "43556"},
+                                           WordCase{"HELLO(1)", "43556"}, WordCase{"word (n)", "9673 "},
+                                           WordCase{"(abc", ""}, WordCase{"abc(", "222"},
+                                           WordCase{"x-ray", ""}, WordCase{"A-B", ""}, WordCase{"a\tb", ""},
+                                           WordCase{"word ", "9673"}, WordCase{"ice cream ", "423 27326"},
+                                           WordCase{"pqrs tuv wxyz", "7777 888 9999"}));
 
 TEST(FoldDiacritics, FoldsSmallAccentedLettersOnly) {
-  EXPECT_EQ(FoldDiacritics("\xE8" "aj"), "caj");
-  EXPECT_EQ(FoldDiacritics("\xC8" "aj"), "\xC8" "aj");  // capitals stay
+  EXPECT_EQ(FoldDiacritics("\xE8"
+                           "aj"),
+            "caj");
+  EXPECT_EQ(FoldDiacritics("\xC8"
+                           "aj"),
+            "\xC8"
+            "aj");  // capitals stay
   // The whole table, in order, and a few accented letters outside it.
   EXPECT_EQ(FoldDiacritics("\x9A\x9D\x9E\xBE\xE0\xE1\xE4\xE5\xE8\xE9\xED\xEF\xF2\xF3\xF4\xF8\xFA\xFD"),
             "stzlraalceidnooruy");

@@ -2,12 +2,13 @@
 // keypad_layout_test.cpp - the keys of each language's phones: English's
 // are the keypad code as it always was, byte for byte; the other languages
 // put every accented letter of the code page on its plain letter's key.
+#include "keypad/keypad_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "keypad/keypad_code.h"
-#include "keypad/keypad_layout.h"
 #include "platform/ansi_string.h"
 
 namespace vx {
@@ -18,7 +19,8 @@ namespace {
 // key of its plain letter; nothing else is.
 char EnglishDigit(unsigned char b) {
   static const std::string kKeys = "22233344455566677778889999";
-  static const std::string kFolded = "\x9A\x9D\x9E\xBE\xE0\xE1\xE4\xE5\xE8\xE9\xED\xEF\xF2\xF3\xF4\xF8\xFA\xFD";
+  static const std::string kFolded =
+      "\x9A\x9D\x9E\xBE\xE0\xE1\xE4\xE5\xE8\xE9\xED\xEF\xF2\xF3\xF4\xF8\xFA\xFD";
   static const std::string kPlain = "stzlraalceidnooruy";
   unsigned char small = AnsiLowerChar(b);
   const size_t folded = kFolded.find(static_cast<char>(small));
@@ -40,8 +42,12 @@ TEST(KeypadLayout, EnglishIsTheKeypadCodeForEveryByte) {
   }
   EXPECT_EQ(&KeypadOfLanguage("en"), &EnglishKeypad());
   EXPECT_EQ(&KeypadOfLanguage("xx"), &EnglishKeypad());
-  EXPECT_EQ(WordToNumber("\xFC" "ber"), "");  // über
-  EXPECT_EQ(WordToNumber("r\xF9\x9E" "e"), "");  // růže
+  EXPECT_EQ(WordToNumber("\xFC"
+                         "ber"),
+            "");  // über
+  EXPECT_EQ(WordToNumber("r\xF9\x9E"
+                         "e"),
+            "");  // růže
 }
 
 TEST(KeypadLayout, OtherLanguagesPutEveryAccentedLetterOnItsPlainLettersKey) {
@@ -51,9 +57,14 @@ TEST(KeypadLayout, OtherLanguagesPutEveryAccentedLetterOnItsPlainLettersKey) {
     const char* letters;
   };
   const Key keys[] = {
-      {'2', "\xE1\xE2\xE3\xE4\xB9\xE6\xE8\xE7"}, {'3', "\xEF\xF0\xE9\xEA\xEB\xEC"}, {'4', "\xED\xEE"},
-      {'5', "\xE5\xBE\xB3"},                     {'6', "\xF2\xF1\xF3\xF4\xF6\xF5"}, {'7', "\xE0\xF8\x9C\x9A\xBA\xDF"},
-      {'8', "\x9D\xFE\xFA\xF9\xFC\xFB"},         {'9', "\xFD\x9F\xBF\x9E"},
+      {'2', "\xE1\xE2\xE3\xE4\xB9\xE6\xE8\xE7"},
+      {'3', "\xEF\xF0\xE9\xEA\xEB\xEC"},
+      {'4', "\xED\xEE"},
+      {'5', "\xE5\xBE\xB3"},
+      {'6', "\xF2\xF1\xF3\xF4\xF6\xF5"},
+      {'7', "\xE0\xF8\x9C\x9A\xBA\xDF"},
+      {'8', "\x9D\xFE\xFA\xF9\xFC\xFB"},
+      {'9', "\xFD\x9F\xBF\x9E"},
   };
   for (const char* code : {"sk", "cs", "pl", "hu", "de", "sl", "hr"}) {
     SCOPED_TRACE(code);

@@ -3,6 +3,8 @@
 // loading whole lists or none, the --language option and the languages
 // command on the dictionaries the build packed, and a few words of each
 // language with their accents, digits, search lines and spellings.
+#include "dictionary/language_dictionaries.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
-#include "dictionary/language_dictionaries.h"
 #include "platform/string_list.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
@@ -21,9 +22,9 @@
 namespace vx {
 namespace {
 
+using cli::Args;
 using cli::testing::Lines;
 using cli::testing::RunTool;
-using cli::Args;
 
 class LanguageFolder : public testing_support::TempFolderTest {
  protected:
@@ -41,7 +42,9 @@ class LanguageFolder : public testing_support::TempFolderTest {
 };
 
 TEST_F(LanguageFolder, CatalogueListsEnglishThenTheInstalledFilesWithTheirFigures) {
-  Pack("sk", "Word\r\n\xC8" "AJ\r\nKAVA\r\n");
+  Pack("sk",
+       "Word\r\n\xC8"
+       "AJ\r\nKAVA\r\n");
   Pack("pl", "Word\r\nG\xD3RA\r\n");
   Write("xx.dict", "not a language");  // no such language: not listed
   Write("languages.tsv",
@@ -64,7 +67,9 @@ TEST_F(LanguageFolder, CatalogueListsEnglishThenTheInstalledFilesWithTheirFigure
   TStringList entries;
   LoadLanguageDictionary("sk", entries, Folder());
   ASSERT_EQ(entries.Count(), 3);
-  EXPECT_EQ(entries[1], "\xC8" "AJ ");
+  EXPECT_EQ(entries[1],
+            "\xC8"
+            "AJ ");
   EXPECT_EQ(entries[2], "KAVA ");
 }
 
@@ -85,9 +90,9 @@ TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsThey
     const char* code;
     const char* says;
   };
-  for (const Case& c : {Case{"sk", "cannot open the dictionary file"}, Case{"de", "is not a file"},
-                        Case{"pl", "is empty"}, Case{"hu", "is damaged"}, Case{"sl", "is damaged"},
-                        Case{"hr", "is damaged"}}) {
+  for (const Case& c :
+       {Case{"sk", "cannot open the dictionary file"}, Case{"de", "is not a file"}, Case{"pl", "is empty"},
+        Case{"hu", "is damaged"}, Case{"sl", "is damaged"}, Case{"hr", "is damaged"}}) {
     SCOPED_TRACE(c.code);
     TStringList entries;
     entries.Add("Word");
@@ -97,7 +102,8 @@ TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsThey
       ADD_FAILURE() << "loaded";
     } catch (const DictionaryFileError& e) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(Path(std::string(c.code) + ".dict")), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(Path(std::string(c.code) + ".dict")), std::string::npos)
+          << e.what();
     }
     ASSERT_EQ(entries.Count(), 2);
     EXPECT_EQ(entries[1], "KEEP ");
@@ -122,7 +128,9 @@ TEST_F(LanguageFolder, ToolReportsAnUnknownCodeAsAWrongCallAndADamagedFileAsAFai
   EXPECT_EQ(twice.out, RunTool({"search", "2255"}).out);
   EXPECT_EQ(RunTool({"--language", "sk"}).code, 2);
 
-  Write("sk.dict", "ZEXO\x1A" "LH5 and then nothing of a stream");
+  Write("sk.dict",
+        "ZEXO\x1A"
+        "LH5 and then nothing of a stream");
   const ChosenFolder chosen(dir_.string());
   for (const Args& call : {Args{"search", "2255"}, Args{"dictionary"}, Args{"phrases", "2255"},
                            Args{"rank", "--range", "2255000-2255009"}}) {
@@ -219,9 +227,9 @@ TEST(BuiltDictionaries, LanguagesListsEveryLanguageWithItsCountAndSource) {
   const auto run = RunTool({"languages"});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  const std::vector<std::string> names = {"en\tEnglish\t",     "sk\tSloven\u010Dina\t", "cs\t\u010Ce\u0161tina\t",
-                                          "pl\tPolski\t",      "hu\tMagyar\t",          "de\tDeutsch\t",
-                                          "sl\tSloven\u0161\u010Dina\t", "hr\tHrvatski\t"};
+  const std::vector<std::string> names = {
+      "en\tEnglish\t", "sk\tSloven\u010Dina\t", "cs\t\u010Ce\u0161tina\t",     "pl\tPolski\t",
+      "hu\tMagyar\t",  "de\tDeutsch\t",         "sl\tSloven\u0161\u010Dina\t", "hr\tHrvatski\t"};
   ASSERT_EQ(lines.size(), names.size()) << run.out;
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(lines[i].rfind(names[i], 0), 0u) << lines[i];
@@ -247,14 +255,16 @@ TEST_P(BuiltLanguageWord, ShowsItsAccentsInTheListingTheSearchAndTheSpellings) {
   const std::string word = w.word;
   const std::string digits = w.digits;
 
-  const auto listing = RunTool({"dictionary", "--language", w.code, "--lengths", std::to_string(digits.size())});
+  const auto listing =
+      RunTool({"dictionary", "--language", w.code, "--lengths", std::to_string(digits.size())});
   ASSERT_EQ(listing.code, 0) << listing.err;
   EXPECT_NE(listing.out.find("\n" + word + "\t" + digits + "\n"), std::string::npos);
 
   const auto search = RunTool({"--language", w.code, "search", digits});
   ASSERT_EQ(search.code, 0) << search.err;
   const std::vector<std::string> found = Lines(search.out);
-  EXPECT_NE(std::find(found.begin(), found.end(), digits + " = " + word + " (dictionary)  = " + word), found.end())
+  EXPECT_NE(std::find(found.begin(), found.end(), digits + " = " + word + " (dictionary)  = " + word),
+            found.end())
       << search.out;
 
   const auto phrases = RunTool({"phrases", "--language", w.code, digits});
@@ -262,15 +272,13 @@ TEST_P(BuiltLanguageWord, ShowsItsAccentsInTheListingTheSearchAndTheSpellings) {
   EXPECT_NE(phrases.out.find(digits + "\t" + word + "\t"), std::string::npos) << phrases.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BuiltLanguageWord,
-                         testing::Values(LanguageWord{"sk", "\u010CAJ", "225"},
-                                         LanguageWord{"cs", "\u0158EKA", "7352"},
-                                         LanguageWord{"pl", "G\u00D3RA", "4672"},
-                                         LanguageWord{"hu", "V\u00CDZ", "849"},
-                                         LanguageWord{"de", "\u00C4RGER", "27437"},
-                                         LanguageWord{"sl", "\u010CAS", "227"},
-                                         LanguageWord{"hr", "\u010CA\u0160A", "2272"}),
-                         [](const testing::TestParamInfo<LanguageWord>& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BuiltLanguageWord,
+    testing::Values(LanguageWord{"sk", "\u010CAJ", "225"}, LanguageWord{"cs", "\u0158EKA", "7352"},
+                    LanguageWord{"pl", "G\u00D3RA", "4672"}, LanguageWord{"hu", "V\u00CDZ", "849"},
+                    LanguageWord{"de", "\u00C4RGER", "27437"}, LanguageWord{"sl", "\u010CAS", "227"},
+                    LanguageWord{"hr", "\u010CA\u0160A", "2272"}),
+    [](const testing::TestParamInfo<LanguageWord>& info) { return std::string(info.param.code); });
 
 // Each language's phones put its accented letters on their plain letters'
 // keys: words with ł, ě, ö, ü, ć have digits in their language, are found
@@ -288,10 +296,12 @@ TEST(BuiltDictionaries, EveryLanguagesOwnLettersAreOnTheirKeys) {
     const std::string digits = c.digits;
     EXPECT_EQ(RunTool({"word", "--language", c.code, c.word}).out, digits + "\n");
     EXPECT_EQ(RunTool({"word", c.word}).out, "\n");  // English keeps its keypad
-    const auto listing = RunTool({"dictionary", "--language", c.code, "--lengths", std::to_string(digits.size())});
+    const auto listing =
+        RunTool({"dictionary", "--language", c.code, "--lengths", std::to_string(digits.size())});
     EXPECT_NE(listing.out.find("\n" + std::string(c.word) + "\t" + digits + "\n"), std::string::npos);
     const auto search = RunTool({"--language", c.code, "search", digits});
-    EXPECT_NE(search.out.find(digits + " = " + c.word + " (dictionary)  = " + c.word + "\n"), std::string::npos);
+    EXPECT_NE(search.out.find(digits + " = " + c.word + " (dictionary)  = " + c.word + "\n"),
+              std::string::npos);
     const auto phrases = RunTool({"--language", c.code, "phrases", "--limit", "50", digits});
     EXPECT_NE(phrases.out.find(digits + "\t" + c.word + "\t"), std::string::npos) << phrases.out;
     EXPECT_EQ(RunTool({"--language", c.code, "dial", "--digits", c.word}).out, digits + "\n");

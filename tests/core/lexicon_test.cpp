@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tests of making a dictionary ready off the windows' thread and of the
 // dictionary object taking it over.
+#include "lexicon/lexicon.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,7 +12,6 @@
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_store.h"
 #include "keypad/number_search.h"
-#include "lexicon/lexicon.h"
 #include "phrases/word_frequencies.h"
 #include "platform/string_list.h"
 #include "platform/two_threads.h"
@@ -49,7 +50,8 @@ TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
   Lexicon lexicon;
   lexicon.Adopt(std::move(prepared));
   EXPECT_EQ(&lexicon.Phrases(frequencies), made);
-  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), PhraseIndex(lexicon.Entries(), frequencies).WordCount());
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(),
+            PhraseIndex(lexicon.Entries(), frequencies).WordCount());
 }
 
 TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {

@@ -59,7 +59,12 @@ const Embedded& TheEmbedded() {
 }
 
 TEST(PhraseIndexTest, KeepsOnlyWordsSpelledByLetterKeysOneDigitEach) {
-  const TStringList entries = Entries({"call", "ice cream", "x-ray", "hello(1)", "a1b", "Ball", "\xE8" "aj", "r\xF9" "\x9E" "e"});
+  const TStringList entries = Entries({"call", "ice cream", "x-ray", "hello(1)", "a1b", "Ball",
+                                       "\xE8"
+                                       "aj",
+                                       "r\xF9"
+                                       "\x9E"
+                                       "e"});
   const PhraseIndex index = IndexOf(entries);
   // call, ball, čaj (folded to caj) take part; the space, the hyphen, the "(",
   // the 1 and the unfolded ů of růže keep the others out.
@@ -69,7 +74,9 @@ TEST(PhraseIndexTest, KeepsOnlyWordsSpelledByLetterKeysOneDigitEach) {
     for (size_t w = 0; w < code.count; ++w) found.emplace_back(code.Word(w));
   });
   // Shortest code first; in capitals.
-  EXPECT_EQ(found, (std::vector<std::string>{"\xC8" "AJ", "BALL", "CALL"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"\xC8"
+                                             "AJ",
+                                             "BALL", "CALL"}));
 }
 
 TEST(PhraseVocabularyTest, CommonnessRisesToThePeakAndFallsBeyondIt) {
@@ -103,7 +110,10 @@ TEST(PhraseVocabularyTest, TheDictionaryAndTheOftenSaidWordsWeighedByTheirCounts
 // code for code and word for word: every spelling comes out the same.
 TEST(PhraseIndexTest, MadeFromTheEntriesItSpellsAsTheVocabularysIndex) {
   const Embedded& embedded = TheEmbedded();
-  const TStringList small = Entries({"call", "CALL", "Ball", "x-ray", "\xE8" "aj", "hello(1)", "ab"});
+  const TStringList small = Entries({"call", "CALL", "Ball", "x-ray",
+                                     "\xE8"
+                                     "aj",
+                                     "hello(1)", "ab"});
   std::mt19937 random(16);
   std::vector<std::string> numbers;
   for (int n = 0; n < 300; ++n) {
@@ -132,22 +142,27 @@ TEST(PhraseSpellerTest, HandCasesOnASmallDictionary) {
   PhraseSpeller speller(index);
   // 8 digits in words, three groups, a word at the end (8,000,000 - 150,000
   // + 15,000); equal scores in alphabetical order.
-  EXPECT_EQ(speller.Spell("225522255", 3),
-            (std::vector<Spelling>{{"BALL-2-BALL", 7865000}, {"BALL-2-CALL", 7865000}, {"CALL-2-BALL", 7865000}}));
+  EXPECT_EQ(
+      speller.Spell("225522255", 3),
+      (std::vector<Spelling>{{"BALL-2-BALL", 7865000}, {"BALL-2-CALL", 7865000}, {"CALL-2-BALL", 7865000}}));
   // 0 and 1 are only ever kept, and kept digits side by side are one group.
   EXPECT_EQ(Texts(speller.Spell("1022551", 5)),
             (std::vector<std::string>{"10-BALL-1", "10-CALL-1", "102-ALL-1", "1022551"}));
   // More digits in words first, then fewer groups.
-  EXPECT_EQ(speller.Spell("8623", 10),
-            (std::vector<Spelling>{{"TO-AD", 3915000}, {"TO-BE", 3915000}, {"86-AD", 1915000}, {"86-BE", 1915000},
-                                   {"TO-23", 1900000}, {"8623", -50000}}));
+  EXPECT_EQ(speller.Spell("8623", 10), (std::vector<Spelling>{{"TO-AD", 3915000},
+                                                              {"TO-BE", 3915000},
+                                                              {"86-AD", 1915000},
+                                                              {"86-BE", 1915000},
+                                                              {"TO-23", 1900000},
+                                                              {"8623", -50000}}));
   // A word at the end is worth 15,000.
   const TStringList withAb = Entries({"ab", "ad", "be"});
   const PhraseIndex abIndex = IndexOf(withAb);
   EXPECT_EQ(PhraseSpeller(abIndex).Spell("223", 3),
             (std::vector<Spelling>{{"2-AD", 1915000}, {"2-BE", 1915000}, {"AB-3", 1900000}}));
   // The word limit.
-  EXPECT_EQ(Texts(speller.Spell("8623", 10, 1)), (std::vector<std::string>{"86-AD", "86-BE", "TO-23", "8623"}));
+  EXPECT_EQ(Texts(speller.Spell("8623", 10, 1)),
+            (std::vector<std::string>{"86-AD", "86-BE", "TO-23", "8623"}));
   EXPECT_EQ(Texts(speller.Spell("225522255", 10, 0)), (std::vector<std::string>{"225522255"}));
   EXPECT_TRUE(speller.Spell("223", 0).empty());
 }
@@ -157,9 +172,10 @@ TEST(PhraseSpellerTest, CommonerWordsComeFirstAtEqualCoverage) {
   const WordFrequencies counts{{"CALL", 1000}, {"BALL", 100}};  // weights 300 and 200
   const PhraseIndex index = IndexOf(entries, counts);
   PhraseSpeller speller(index);
-  EXPECT_EQ(speller.Spell("225522255", 4),
-            (std::vector<Spelling>{{"CALL-2-CALL", 7865600}, {"BALL-2-CALL", 7865500}, {"CALL-2-BALL", 7865500},
-                                   {"BALL-2-BALL", 7865400}}));
+  EXPECT_EQ(speller.Spell("225522255", 4), (std::vector<Spelling>{{"CALL-2-CALL", 7865600},
+                                                                  {"BALL-2-CALL", 7865500},
+                                                                  {"CALL-2-BALL", 7865500},
+                                                                  {"BALL-2-BALL", 7865400}}));
   EXPECT_EQ(speller.BestScore("225522255"), 7865600);
 }
 
@@ -168,11 +184,11 @@ TEST(PhraseSpellerTest, CommonerWordsComeFirstAtEqualCoverage) {
 TEST(PhraseSpellerTest, TheProgramsVocabularySpellsVanityNumbersAsPeopleWould) {
   PhraseSpeller speller(TheEmbedded().index);
   const std::pair<const char*, const char*> cases[] = {
-      {"18002255669", "1800-CALL-NOW"},     {"18006394663", "1800-NEW-HOME"},
-      {"18004683647", "1800-HOT-DOGS"},     {"18003569377", "1800-FLOWERS"},
-      {"18005683968", "1800-LOVE-YOU"},     {"18004663786", "1800-HOME-RUN"},
-      {"18002443325", "1800-BIG-DEAL"},     {"180069639562", "1800-MY-NEW-JOB"},
-      {"18004384357669", "1800-GET-HELP-NOW"}, {"18002896392277", "1800-BUY-NEW-CARS"},
+      {"18002255669", "1800-CALL-NOW"},          {"18006394663", "1800-NEW-HOME"},
+      {"18004683647", "1800-HOT-DOGS"},          {"18003569377", "1800-FLOWERS"},
+      {"18005683968", "1800-LOVE-YOU"},          {"18004663786", "1800-HOME-RUN"},
+      {"18002443325", "1800-BIG-DEAL"},          {"180069639562", "1800-MY-NEW-JOB"},
+      {"18004384357669", "1800-GET-HELP-NOW"},   {"18002896392277", "1800-BUY-NEW-CARS"},
       {"180032866733474", "1800-EAT-MORE-FISH"}, {"18007283244669", "1800-SAVE-BIG-NOW"},
   };
   for (const auto& [number, first] : cases) {
@@ -199,8 +215,8 @@ TEST(PhraseSpellerTest, RequiredWordsKeepOnlyTheSpellingsThatHaveOne) {
   PhraseSpeller speller(index);
   speller.SetRequiredWords({"CALL", "AD"});
   EXPECT_EQ(Texts(speller.Spell("225522255", 10)),
-            (std::vector<std::string>{"BALL-2-CALL", "CALL-2-BALL", "CALL-2-CALL", "CALL-22-ALL", "2-ALL-2-CALL",
-                                      "22552-CALL", "CALL-22255"}));
+            (std::vector<std::string>{"BALL-2-CALL", "CALL-2-BALL", "CALL-2-CALL", "CALL-22-ALL",
+                                      "2-ALL-2-CALL", "22552-CALL", "CALL-22255"}));
   EXPECT_EQ(speller.BestScore("225522255"), 7865000);
   EXPECT_EQ(Texts(speller.Spell("8623", 10)), (std::vector<std::string>{"TO-AD", "86-AD"}));
   // A number that no required word fits has no spelling at all.
@@ -222,12 +238,18 @@ TEST(PhraseSpellerTest, ReadRequiredWordCapitalisesOrSaysWhatIsWrong) {
   };
   const std::vector<Case> cases = {
       {"ball", RequiredWordFault::kNone, "BALL"},
-      {"\xE8" "aj", RequiredWordFault::kNone, "\xC8" "AJ"},  // čaj: accents kept, in capitals
+      {"\xE8"
+       "aj",
+       RequiredWordFault::kNone,
+       "\xC8"
+       "AJ"},  // čaj: accents kept, in capitals
       {"", RequiredWordFault::kEmpty, ""},
       {"abcdefghijklmno", RequiredWordFault::kNone, "ABCDEFGHIJKLMNO"},
       {"abcdefghijklmnop", RequiredWordFault::kTooLong, ""},
       {"caf\xE9!", RequiredWordFault::kNoLetterKey, ""},
-      {"r\xF9\x9E" "e", RequiredWordFault::kNoLetterKey, ""},  // ů has no key
+      {"r\xF9\x9E"
+       "e",
+       RequiredWordFault::kNoLetterKey, ""},  // ů has no key
       {"a b", RequiredWordFault::kNoLetterKey, ""},
   };
   for (const Case& c : cases) {
@@ -264,7 +286,8 @@ TEST(PhraseSpellerTest, MatchesThePlainEnumerationOnRandomNumbers) {
     const bool lettersOnly = round % 3 != 0;
     const size_t length = 1 + random() % (lettersOnly ? 9 : 10);
     std::string number;
-    for (size_t i = 0; i < length; ++i) number.push_back(static_cast<char>(lettersOnly ? '2' + random() % 8 : '0' + random() % 10));
+    for (size_t i = 0; i < length; ++i)
+      number.push_back(static_cast<char>(lettersOnly ? '2' + random() % 8 : '0' + random() % 10));
     const size_t limit = round % 5 == 0 ? 1 + random() % 200 : 20;
     const size_t maxWords = round % 4 == 0 ? random() % 4 : PhraseSpeller::kNoWordLimit;
     ASSERT_EQ(speller.Spell(number, limit, maxWords), reference.Spell(number, limit, maxWords))
@@ -273,8 +296,10 @@ TEST(PhraseSpellerTest, MatchesThePlainEnumerationOnRandomNumbers) {
     ASSERT_EQ(speller.BestScore(number), best.front().score) << number;
     ASSERT_EQ(having.Spell(number, limit, maxWords), reference.Spell(number, limit, maxWords, required))
         << number << " limit " << limit << " max words " << maxWords << " with required words";
-    const std::vector<Spelling> bestHaving = reference.Spell(number, 1, PhraseSpeller::kNoWordLimit, required);
-    ASSERT_EQ(having.BestScore(number), bestHaving.empty() ? PhraseSpeller::kNoSpelling : bestHaving.front().score)
+    const std::vector<Spelling> bestHaving =
+        reference.Spell(number, 1, PhraseSpeller::kNoWordLimit, required);
+    ASSERT_EQ(having.BestScore(number),
+              bestHaving.empty() ? PhraseSpeller::kNoSpelling : bestHaving.front().score)
         << number;
   }
 }
@@ -282,8 +307,8 @@ TEST(PhraseSpellerTest, MatchesThePlainEnumerationOnRandomNumbers) {
 // Long numbers on a small dictionary where many words share codes, so ties
 // reach deep into the lists.
 TEST(PhraseSpellerTest, MatchesThePlainEnumerationOnLongNumbersWithManyTies) {
-  const TStringList entries = Entries({"ab", "ac", "ba", "ca", "cc", "bb", "abc", "cab", "bac", "aa", "dd", "ad",
-                                       "be", "cf", "ace", "bad", "dab", "fad", "add"});
+  const TStringList entries = Entries({"ab", "ac", "ba", "ca", "cc", "bb", "abc", "cab", "bac", "aa", "dd",
+                                       "ad", "be", "cf", "ace", "bad", "dab", "fad", "add"});
   const WordFrequencies counts{{"AB", 100}, {"CAB", 100}, {"ADD", 1000}, {"BAD", 1000}};
   const std::vector<PhraseWord> vocabulary = PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut);
   const PhraseIndex index(vocabulary);

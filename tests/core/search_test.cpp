@@ -74,18 +74,24 @@ TEST(DictionaryIndex, ListsMatchesByEntryThenOffset) {
     const char* number;
     std::vector<std::string> lines;
   } cases[] = {
-      {"2255", {"2255 = AB (dictionary)  = AB55", "2255 = ALL (dictionary)  = 2ALL", "2255 = BA (dictionary)  = BA55"}},
-      {"2022", {"2022 = AB (dictionary)  = A0B2", "2022 = AB (dictionary)  = 20AB", "2022 = ABC (dictionary)  = A0BC",
-                "2022 = BA (dictionary)  = B0A2", "2022 = BA (dictionary)  = 20BA"}},
-      {"2222", {"2222 = AB (dictionary)  = AB22", "2222 = AB (dictionary)  = 2AB2", "2222 = AB (dictionary)  = 22AB",
-                "2222 = ABC (dictionary)  = ABC2", "2222 = ABC (dictionary)  = 2ABC",
-                "2222 = BA (dictionary)  = BA22", "2222 = BA (dictionary)  = 2BA2", "2222 = BA (dictionary)  = 22BA"}},
+      {"2255",
+       {"2255 = AB (dictionary)  = AB55", "2255 = ALL (dictionary)  = 2ALL",
+        "2255 = BA (dictionary)  = BA55"}},
+      {"2022",
+       {"2022 = AB (dictionary)  = A0B2", "2022 = AB (dictionary)  = 20AB", "2022 = ABC (dictionary)  = A0BC",
+        "2022 = BA (dictionary)  = B0A2", "2022 = BA (dictionary)  = 20BA"}},
+      {"2222",
+       {"2222 = AB (dictionary)  = AB22", "2222 = AB (dictionary)  = 2AB2", "2222 = AB (dictionary)  = 22AB",
+        "2222 = ABC (dictionary)  = ABC2", "2222 = ABC (dictionary)  = 2ABC",
+        "2222 = BA (dictionary)  = BA22", "2222 = BA (dictionary)  = 2BA2",
+        "2222 = BA (dictionary)  = 22BA"}},
       {"5552368", {"5552368 = JKL (dictionary)  = JKL2368"}},
-      {"25", {}},          // the code of ALL is longer than what is left of the number
-      {"0101010", {}},     // nothing left once 0s and 1s are gone
-      {"32222", {"32222 = AB (dictionary)  = 3AB22", "32222 = AB (dictionary)  = 32AB2",
-                 "32222 = ABC (dictionary)  = 3ABC2", "32222 = ABC (dictionary)  = 32ABC", "32222 = BA (dictionary)  = 3BA22",
-                 "32222 = BA (dictionary)  = 32BA2"}},
+      {"25", {}},       // the code of ALL is longer than what is left of the number
+      {"0101010", {}},  // nothing left once 0s and 1s are gone
+      {"32222",
+       {"32222 = AB (dictionary)  = 3AB22", "32222 = AB (dictionary)  = 32AB2",
+        "32222 = ABC (dictionary)  = 3ABC2", "32222 = ABC (dictionary)  = 32ABC",
+        "32222 = BA (dictionary)  = 3BA22", "32222 = BA (dictionary)  = 32BA2"}},
       {"", {}},
   };
   for (const auto& c : cases) {
@@ -98,7 +104,10 @@ TEST(DictionaryIndex, ListsMatchesByEntryThenOffset) {
 TEST(DictionaryIndex, EntriesWithoutAMatchableCodeAreNeverListed) {
   // x-ray and the empty line have no code at all; a1b, ice cream and 0800
   // have codes with a 1, a space or a 0, which no stripped number holds.
-  const TStringList entries = Dictionary({"x-ray", "", "r\xF9\x9E" "e", "a1b", "ice cream", "0800", "(abc"});
+  const TStringList entries = Dictionary({"x-ray", "",
+                                          "r\xF9\x9E"
+                                          "e",
+                                          "a1b", "ice cream", "0800", "(abc"});
   for (const char* number : {"2", "22", "2222222222", "1", "0800", "4232732", "97"}) {
     EXPECT_TRUE(DictionaryLines(entries, number).empty()) << number;
   }
@@ -106,7 +115,8 @@ TEST(DictionaryIndex, EntriesWithoutAMatchableCodeAreNeverListed) {
 
 TEST(DictionaryIndex, CodeStopsAtTheFirstParenthesis) {
   const TStringList entries = Dictionary({"word (n)"});
-  EXPECT_EQ(DictionaryLines(entries, "9673"), std::vector<std::string>{"9673 = word (n) (dictionary)  = word"});
+  EXPECT_EQ(DictionaryLines(entries, "9673"),
+            std::vector<std::string>{"9673 = word (n) (dictionary)  = word"});
 }
 
 TEST(DictionaryIndex, EmptyOrHeaderOnlyDictionaryGivesNoLines) {

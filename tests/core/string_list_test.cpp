@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tests of the string list: sorted mode, duplicates, the line rules of
 // loading, and the joined text.
+#include "platform/string_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +11,6 @@
 
 #include "platform/exceptions.h"
 #include "platform/streams.h"
-#include "platform/string_list.h"
 
 namespace vx {
 namespace {
@@ -20,10 +21,10 @@ TEST(SplitLines, FollowsTheLineRules) {
   using V = std::vector<AnsiString>;
   EXPECT_EQ(Lines(""), V{});
   EXPECT_EQ(Lines("a"), V{"a"});
-  EXPECT_EQ(Lines("a\r\n"), V{"a"});                       // none follows a final end
-  EXPECT_EQ(Lines("a\rb\nc\r\nd"), (V{"a", "b", "c", "d"}));  // CR, LF, CR LF
-  EXPECT_EQ(Lines("a\n\r\nb\n\n"), (V{"a", "", "b", ""}));  // empty lines inside count
-  EXPECT_EQ(Lines("a\n\rb"), (V{"a", "", "b"}));            // LF CR is two ends
+  EXPECT_EQ(Lines("a\r\n"), V{"a"});                                   // none follows a final end
+  EXPECT_EQ(Lines("a\rb\nc\r\nd"), (V{"a", "b", "c", "d"}));           // CR, LF, CR LF
+  EXPECT_EQ(Lines("a\n\r\nb\n\n"), (V{"a", "", "b", ""}));             // empty lines inside count
+  EXPECT_EQ(Lines("a\n\rb"), (V{"a", "", "b"}));                       // LF CR is two ends
   EXPECT_EQ(Lines(std::string_view("a\nb\0c\nd", 7)), (V{"a", "b"}));  // NUL ends the text
 }
 
@@ -77,9 +78,10 @@ TEST(StringList, BulkAddOfEveryShapeEqualsAddingOneByOne) {
     if (rng() % 3 == 0) withDuplicates.push_back(AnsiUpperCase(s));
   }
   std::vector<AnsiString> outliers = sorted;
-  for (int k = 0; k < 12; ++k) std::swap(outliers[rng() % outliers.size()], outliers[rng() % outliers.size()]);
-  outliers.insert(outliers.begin() + 5, "zzz");  // one too big early on
-  outliers.insert(outliers.end() - 5, "");       // one too small late
+  for (int k = 0; k < 12; ++k)
+    std::swap(outliers[rng() % outliers.size()], outliers[rng() % outliers.size()]);
+  outliers.insert(outliers.begin() + 5, "zzz");                         // one too big early on
+  outliers.insert(outliers.end() - 5, "");                              // one too small late
   outliers.insert(outliers.begin() + 40, AnsiLowerCase(outliers[10]));  // an equal text out of place
 
   for (const auto* batch : {&random, &sorted, &reversed, &withDuplicates, &outliers}) {

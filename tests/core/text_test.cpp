@@ -56,24 +56,40 @@ TEST(Codepage, RoundTripsEveryDefinedByteThroughUtf8) {
     const std::string one(1, static_cast<char>(b));
     EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(one)), one) << b;
   }
-  EXPECT_EQ(Cp1250ToUtf8("\xE8" "aj"), "čaj");
-  EXPECT_EQ(Utf8ToCp1250("čaj"), "\xE8" "aj");
+  EXPECT_EQ(Cp1250ToUtf8("\xE8"
+                         "aj"),
+            "čaj");
+  EXPECT_EQ(Utf8ToCp1250("čaj"),
+            "\xE8"
+            "aj");
 }
 
 TEST(Codepage, CharactersWithoutAByteBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1250("Å€ж😀"), "?\x80??");
-  EXPECT_EQ(Utf8ToCp1250("a\xFF" "b\xC3"), "a?b?");  // malformed UTF-8
+  EXPECT_EQ(Utf8ToCp1250("a\xFF"
+                         "b\xC3"),
+            "a?b?");  // malformed UTF-8
   EXPECT_EQ(Utf16ToCp1250(u"Ω"), "?");
 }
 
 TEST(Collation, IgnoresCaseButNotAccents) {
   EXPECT_EQ(AnsiCompareText("Word", "wORD"), 0);
-  EXPECT_EQ(AnsiCompareText("\xC8" "AJ", "\xE8" "aj"), 0);  // ČAJ = čaj
-  EXPECT_NE(AnsiCompareText("caj", "\xE8" "aj"), 0);
+  EXPECT_EQ(AnsiCompareText("\xC8"
+                            "AJ",
+                            "\xE8"
+                            "aj"),
+            0);  // ČAJ = čaj
+  EXPECT_NE(AnsiCompareText("caj",
+                            "\xE8"
+                            "aj"),
+            0);
   EXPECT_LT(AnsiCompareText("abc", "abd"), 0);
   EXPECT_LT(AnsiCompareText("ab", "abc"), 0);
   EXPECT_GT(AnsiCompareText("b", "Abc"), 0);
-  EXPECT_LT(AnsiCompareText("caj", "\xE8" "aj"), 0);
+  EXPECT_LT(AnsiCompareText("caj",
+                            "\xE8"
+                            "aj"),
+            0);
 }
 
 }  // namespace

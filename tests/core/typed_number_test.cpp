@@ -2,11 +2,11 @@
 // Tests of a typed telephone number reduced to its digits, as the tool's
 // commands (refusing stray characters) and the number fields (dropping them)
 // take it.
+#include "keypad/typed_number.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "keypad/typed_number.h"
 
 namespace vx {
 namespace {

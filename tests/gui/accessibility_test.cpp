@@ -15,17 +15,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QMenuBar>
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
 #include "gui/dictionary/dictionary_window.h"
-#include "platform/string_list.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
+#include "platform/string_list.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -93,11 +93,13 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
   const QStringList results = ControlNames(*resultsWindow);
   for (const QStringList* names : {&main, &dictionary, &results}) {
     EXPECT_FALSE(names->contains(QString())) << names->join(", ").toStdString();
-    EXPECT_EQ(QSet<QString>(names->begin(), names->end()).size(), names->size()) << names->join(", ").toStdString();
+    EXPECT_EQ(QSet<QString>(names->begin(), names->end()).size(), names->size())
+        << names->join(", ").toStdString();
   }
-  for (const char* name : {"Word", "Telephone number digits", "Telephone number", "Composed word", "Convert word",
-                           "Convert number", "Dictionary", "Search", "Letter picker 1", "Letter picker 10",
-                           "Mail to vorlandix@example.org", "Web site vorlandix.example.org"}) {
+  for (const char* name :
+       {"Word", "Telephone number digits", "Telephone number", "Composed word", "Convert word",
+        "Convert number", "Dictionary", "Search", "Letter picker 1", "Letter picker 10",
+        "Mail to vorlandix@example.org", "Web site vorlandix.example.org"}) {
     EXPECT_TRUE(main.contains(name)) << name;
   }
   EXPECT_EQ(main.size(), 21);  // 4 fields, 5 buttons, 10 pickers, 2 links
@@ -167,7 +169,8 @@ TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpe
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Link);
     ASSERT_NE(accessible->actionInterface(), nullptr);
-    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(
+        accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
   mainUi->Button4->setFocus();
@@ -178,8 +181,9 @@ TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpe
   ASSERT_EQ(QApplication::focusWidget(), mainUi->lWeb);
   QTest::keyClick(mainUi->lWeb, Qt::Key_Space);
   Accessible(mainUi->Label8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/"),
-                                    QUrl("mailto:vorlandix@example.org")}));
+  EXPECT_EQ(urls.urls,
+            (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/"),
+                         QUrl("mailto:vorlandix@example.org")}));
 }
 
 TEST_F(AccessibilityTest, TheComposedWordIsCopiedFromTheNumberPanelWhileItStaysOutOfReach) {

@@ -28,7 +28,8 @@ Outcome RunProgram(const QStringList& arguments) {
   process.start(VORLANDIX_PROGRAM, arguments);
   EXPECT_TRUE(process.waitForFinished(20000));
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST(CommandLineTest, VersionAndHelpAnswerWithoutADisplay) {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Tests of the dictionary window: the length boxes, the lazy digits column,
 // the type-ahead search with its one-second buffer, and choosing a word.
+#include "gui/dictionary/dictionary_window.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_text.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
@@ -28,7 +29,8 @@ class DictionaryWindowTest : public WindowsTest {
   }
   QStringList Column(int column) const {
     QStringList texts;
-    for (int r = 1; r <= dictionaryWindow->GridModel().rowCount(); ++r) texts << ToQString(dictionaryWindow->GridModel().CellText(column, r));
+    for (int r = 1; r <= dictionaryWindow->GridModel().rowCount(); ++r)
+      texts << ToQString(dictionaryWindow->GridModel().CellText(column, r));
     return texts;
   }
   QString Word() const { return mainUi->Edit1->text(); }
@@ -71,7 +73,10 @@ TEST_F(DictionaryWindowTest, DigitsAreComputedOnlyForCellsThatAreShown) {
 }
 
 TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
-  SetDictionary({"APPLES ", "BANANA ", "\xC8" "ERVEN ", "CHERRY ", "ZUCCHINI "});
+  SetDictionary({"APPLES ", "BANANA ",
+                 "\xC8"
+                 "ERVEN ",
+                 "CHERRY ", "ZUCCHINI "});
   OpenDictionary();
   EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
   EXPECT_TRUE(dictionaryUi->Timer1->isActive());
@@ -85,7 +90,8 @@ TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
 
   dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);  // a second without typing
   EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown, QString::fromUtf8("č"),
+  QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown,
+                      QString::fromUtf8("č"),
                       Qt::NoModifier);  // č is looked for as c: ČERVEN counts as cerven
   EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 3);
   EXPECT_EQ(Word(), QString::fromUtf8("ČERVEN"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // main_window_test.cpp - the main window driven through its real widgets:
 // typing, clicking and picking on the offscreen platform.
+#include "gui/app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,12 +20,11 @@
 #include <QTimer>
 
 #include "dictionary/dictionary_entries.h"
-#include "gui/app/main_window.h"
 #include "gui/app/program_icon.h"
-#include "keypad/keypad_layout.h"
-#include "lexicon/lexicon.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_list_box.h"
+#include "keypad/keypad_layout.h"
+#include "lexicon/lexicon.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "window_fixture.h"
@@ -59,10 +60,10 @@ TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
     QRect geometry;
   };
   const Place places[] = {
-      {"Panel1", {8, 8, 273, 145}},    {"Panel2", {288, 8, 321, 209}},  {"Panel3", {8, 160, 273, 57}},
-      {"Panel4", {8, 224, 601, 81}},   {"Edit1", {16, 50, 160, 37}},    {"Button1", {183, 50, 75, 35}},
-      {"Edit2", {16, 90, 160, 37}},    {"Button3", {184, 92, 75, 35}},  {"Edit4", {16, 50, 159, 37}},
-      {"Button2", {183, 52, 75, 35}},  {"Edit3", {16, 90, 159, 37}},    {"Button4", {183, 93, 75, 35}},
+      {"Panel1", {8, 8, 273, 145}},    {"Panel2", {288, 8, 321, 209}},   {"Panel3", {8, 160, 273, 57}},
+      {"Panel4", {8, 224, 601, 81}},   {"Edit1", {16, 50, 160, 37}},     {"Button1", {183, 50, 75, 35}},
+      {"Edit2", {16, 90, 160, 37}},    {"Button3", {184, 92, 75, 35}},   {"Edit4", {16, 50, 159, 37}},
+      {"Button2", {183, 52, 75, 35}},  {"Edit3", {16, 90, 159, 37}},     {"Button4", {183, 93, 75, 35}},
       {"ListBox1", {18, 127, 17, 75}}, {"ListBox9", {139, 127, 17, 75}}, {"ListBox10", {155, 127, 17, 75}},
       {"Button5", {504, 16, 75, 25}},
   };
@@ -253,9 +254,11 @@ TEST_F(MainWindowTest, EnterInTheNumberFieldConverts) {
 }
 
 TEST_F(MainWindowTest, EachDigitGetsItsLettersAndItselfWithoutSelection) {
-  const std::pair<const char*, QStringList> cases[] = {
-      {"0", {"0"}}, {"1", {"1"}}, {"2", {"A", "B", "C", "2"}}, {"7", {"P", "Q", "R", "S", "7"}},
-      {"9", {"W", "X", "Y", "Z", "9"}}};
+  const std::pair<const char*, QStringList> cases[] = {{"0", {"0"}},
+                                                       {"1", {"1"}},
+                                                       {"2", {"A", "B", "C", "2"}},
+                                                       {"7", {"P", "Q", "R", "S", "7"}},
+                                                       {"9", {"W", "X", "Y", "Z", "9"}}};
   for (const auto& [digit, items] : cases) {
     ConvertNumber(digit);
     EXPECT_EQ(VisiblePickers(), std::vector<int>{1}) << digit;
@@ -275,12 +278,17 @@ TEST_F(MainWindowTest, APolishDictionaryBringsPolishKeys) {
   mainUi->Edit1->setText(QString::fromUtf8("szko\u0142a"));
   mainUi->Button1->click();
   EXPECT_EQ(mainUi->Edit2->text(), "");  // English: ł is on no key
-  dictionary.Adopt(PrepareDictionary(OrderedEntries("Word\r\nSZKO\xA3" "A\r\n"), KeypadOfLanguage("pl")));
+  dictionary.Adopt(PrepareDictionary(OrderedEntries("Word\r\nSZKO\xA3"
+                                                    "A\r\n"),
+                                     KeypadOfLanguage("pl")));
   mainUi->Button1->click();
   EXPECT_EQ(mainUi->Edit2->text(), "795652");
   ConvertNumber("5");
   EXPECT_EQ(Items(*mainUi->ListBox1), (QStringList{"J", "K", "L", QString::fromUtf8("\u0141"), "5"}));
-  windows->Main().ShowLetters("SZKO\xA3" "A", "795652");
+  windows->Main().ShowLetters(
+      "SZKO\xA3"
+      "A",
+      "795652");
   EXPECT_EQ(mainUi->Edit3->text(), QString::fromUtf8("SZKO\u0141A"));
   EXPECT_EQ(ItemIndex(*mainUi->ListBox5), 3);
   EXPECT_TRUE(boxes.Boxes().empty());
@@ -349,7 +357,8 @@ TEST_F(MainWindowTest, EmptyNumberAsksForANumberThenHidesEveryPicker) {
 TEST_F(MainWindowTest, LinksGoToTheDesktopAndOnlyTheWebLinkShowsAHand) {
   QTest::mouseClick(mainUi->Label8, Qt::LeftButton);
   QTest::mouseClick(mainUi->lWeb, Qt::LeftButton);
-  EXPECT_EQ(urls.urls, (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/")}));
+  EXPECT_EQ(urls.urls,
+            (QList<QUrl>{QUrl("mailto:vorlandix@example.org"), QUrl("https://vorlandix.example.org/")}));
   EXPECT_EQ(mainUi->Label8->text(), "vorlandix@example.org");
   EXPECT_EQ(mainUi->lWeb->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(mainUi->Label8->cursor().shape(), Qt::ArrowCursor);

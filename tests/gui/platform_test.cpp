@@ -10,21 +10,25 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/exceptions.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 namespace {
 
 TEST(QtText, RoundTripsWindows1250AndReplacesWhatItCannotHold) {
-  const AnsiString word = "\xC8" "aj \x9A\xED";  // "Čaj ší"
+  const AnsiString word =
+      "\xC8"
+      "aj \x9A\xED";  // "Čaj ší"
   EXPECT_EQ(ToQString(word), QString::fromUtf8("Čaj ší"));
   EXPECT_EQ(FromQString(ToQString(word)), word);
-  EXPECT_EQ(FromQString(QString::fromUtf8("a€b語")), "a\x80" "b?");
+  EXPECT_EQ(FromQString(QString::fromUtf8("a€b語")),
+            "a\x80"
+            "b?");
 }
 
 TEST(QtText, UpperCaseKeepsLengthAndLeavesForeignCharacters) {
@@ -35,7 +39,8 @@ TEST(QtText, UpperCaseFieldStoresCapitalsTypedPastedOrSet) {
   QLineEdit edit;
   SetUpperCaseOnly(edit);
   QTest::keyClicks(&edit, "ab");
-  QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf8("č"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf8("č"),
+                      Qt::NoModifier);
   EXPECT_EQ(edit.text(), QString::fromUtf8("ABČ"));
   edit.setCursorPosition(1);
   edit.insert("x");
@@ -64,7 +69,7 @@ TEST(ExceptionReport, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"Done.", "Done."},
       {"Really?", "Really?."},  // '?' sorts after '.'
       {"Stop!", "Stop!"},       // '!' sorts before it
-      {"(x)", "(x)"},          // ')' sorts before '.'
+      {"(x)", "(x)"},           // ')' sorts before '.'
       {"List index out of bounds (-1)", "List index out of bounds (-1)"},
       {"ends in \xE1", "ends in \xE1."},  // bytes compare unsigned
       {"", ""},
@@ -118,7 +123,8 @@ class ListBoxTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
   }
   void Click(int row) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(row, 0)).center());
   }
   QListWidget list;
   std::vector<int> picks;

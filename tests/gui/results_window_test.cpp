@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // results_window_test.cpp - the Search button and the results window: the
 // lines of a search, their count, and a chosen line handed to the pickers.
+#include "gui/results/results_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/results/result_lines.h"
-#include "gui/results/results_window.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -29,7 +30,8 @@ class ResultsWindowTest : public WindowsTest {
   }
   QStringList Lines() const {
     QStringList lines;
-    for (int i = 0; i < resultsWindow->Lines().Count(); ++i) lines << ToQString(resultsWindow->Lines().Get(i));
+    for (int i = 0; i < resultsWindow->Lines().Count(); ++i)
+      lines << ToQString(resultsWindow->Lines().Get(i));
     return lines;
   }
   // Clicks the line as the user does; the line must be in the list.
@@ -112,7 +114,10 @@ TEST_F(ResultsWindowTest, LongerTailSetsHiddenPickersButOnlyVisibleOnesReachTheW
   {
     TResultLines::Update update(resultsWindow->Lines());
     SearchResult made;
-    made.result = "\xC1" "BCABCABCAB" "CZZ";  // "Á" folds to 'A'
+    made.result =
+        "\xC1"
+        "BCABCABCAB"
+        "CZZ";  // "Á" folds to 'A'
     resultsWindow->Lines().Add(made);
   }
   ClickLine(QString::fromUtf8("2255 =  ÁBCABCABCABCZZ"));

@@ -112,9 +112,12 @@ TEST(MessagesLocale, TheCLocaleTurnsLanguageOff) {
     bool c;
   };
   const Case cases[] = {
-      {"C", "sk_SK.UTF-8", "sk_SK.UTF-8", true}, {"", "POSIX", "sk_SK.UTF-8", true},
-      {"", "", "C.UTF-8", true},                 {"", "sk_SK.UTF-8", "C", false},
-      {"", "", "sk_SK.UTF-8", false},            {"", "", "", false},
+      {"C", "sk_SK.UTF-8", "sk_SK.UTF-8", true},
+      {"", "POSIX", "sk_SK.UTF-8", true},
+      {"", "", "C.UTF-8", true},
+      {"", "sk_SK.UTF-8", "C", false},
+      {"", "", "sk_SK.UTF-8", false},
+      {"", "", "", false},
   };
   const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
   for (const Case& c : cases) {
