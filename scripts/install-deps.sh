@@ -28,7 +28,7 @@ run_packages=(
 )
 
 more_packages=(
-  git clang libclang-rt-14-dev llvm
+  git clang clang-format libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the start-up benchmark watches the display for the first window
   libxcb1-dev
