@@ -2,6 +2,8 @@
 // lexicon.cpp - the dictionary object and its indexes, made on demand.
 #include "lexicon/lexicon.h"
 
+#include <filesystem>
+
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "dictionary/dictionary_store.h"
@@ -39,31 +41,20 @@ PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
   return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
 }
 
-namespace {
-
-// The language's own word counts, read from the folder of its dictionary.
-void AddLanguageCounts(PreparedDictionary& prepared, std::string_view code, const std::string& folder) {
-  LanguageCounts counts = LanguageCountsOf(code, folder);
-  prepared.languageCounts = counts.counts;
-  prepared.countsProblem = std::move(counts.problem);
-}
-
-}  // namespace
-
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
   PreparedDictionary prepared =
       PrepareDictionary(LoadLanguageEntries(dictionary), KeypadOfLanguage(dictionary.code));
   if (!dictionary.fileName.empty()) {
-    const size_t slash = dictionary.fileName.rfind('/');
-    AddLanguageCounts(prepared, dictionary.code,
-                      slash == std::string::npos ? std::string(".") : dictionary.fileName.substr(0, slash));
+    prepared.countsCode = dictionary.code;
+    prepared.countsFolder = std::filesystem::path(dictionary.fileName).parent_path().string();
   }
   return prepared;
 }
 
 PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
   PreparedDictionary prepared = PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
-  AddLanguageCounts(prepared, code, folder);
+  prepared.countsCode = std::string(code);
+  prepared.countsFolder = folder;
   return prepared;
 }
 
@@ -73,12 +64,19 @@ bool Same(const EnglishPhrases& a, const EnglishPhrases& b) {
   return a.words == b.words && a.model == b.model;
 }
 
+// The counts that weigh a dictionary's spellings: its language's own (read
+// once, then kept), or builtIn for English.
+const WordFrequencies& CountsOf(const std::string& code, const std::string& folder,
+                                const WordFrequencies& builtIn) {
+  return code.empty() ? builtIn : *LanguageCountsOf(code, folder).counts;
+}
+
 }  // namespace
 
 void PreparePhrases(PreparedDictionary& prepared, const WordFrequencies& frequencies,
                     FrequentWords frequentWords, const EnglishPhrases& english) {
   const EnglishPhrases used = frequentWords == FrequentWords::kAdd ? english : EnglishPhrases{};
-  const WordFrequencies& counts = prepared.languageCounts != nullptr ? *prepared.languageCounts : frequencies;
+  const WordFrequencies& counts = CountsOf(prepared.countsCode, prepared.countsFolder, frequencies);
   prepared.phrases =
       std::make_unique<PhraseIndex>(*prepared.entries, counts, frequentWords, *prepared.layout, used);
   prepared.phraseFrequencies = &counts;
@@ -98,8 +96,8 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
   entries_->Clear();
   entries_->AddStrings(prepared.entries->TakeItems());
   layout_ = prepared.layout;
-  languageCounts_ = prepared.languageCounts;
-  countsProblem_ = std::move(prepared.countsProblem);
+  countsCode_ = std::move(prepared.countsCode);
+  countsFolder_ = std::move(prepared.countsFolder);
   searchIndex_ = std::move(prepared.searchIndex);
   searchIndexChanges_ = entries_->Changes();
   byLength_ = std::move(prepared.byLength);
@@ -135,7 +133,7 @@ const EntriesByLength& Lexicon::ByLength() {
 }
 
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english) {
-  const WordFrequencies& frequencies = languageCounts_ != nullptr ? *languageCounts_ : builtIn;
+  const WordFrequencies& frequencies = CountsOf(countsCode_, countsFolder_, builtIn);
   const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
       phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||

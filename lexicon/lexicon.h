@@ -41,11 +41,11 @@ struct PreparedDictionary {
   std::unique_ptr<EntriesByLength> byLength;
   // The keys of its language, which its codes were made with.
   const KeypadLayout* layout = &EnglishKeypad();
-  // The word counts of its language, which weigh its spellings; null for
-  // English, whose counts are whatever Phrases is handed. countsProblem
-  // tells why a language's own counts could not be read ("" when they were).
-  const WordFrequencies* languageCounts = nullptr;
-  std::string countsProblem;
+  // The language whose own word counts weigh its spellings and the folder
+  // they lie in; empty for English, whose counts are whatever Phrases is
+  // handed. They are read only when a phrase index is first made.
+  std::string countsCode;
+  std::string countsFolder;
   // Made only by PreparePhrases: for a Phrases window that is to find it
   // ready. It spells with the often-said words of phraseFrequencies, added
   // or left out as phraseFrequentWords says.
@@ -131,16 +131,13 @@ class Lexicon {
   // outlive the index too); another language's index never has them, and is
   // weighed by its own counts instead.
   const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {});
-  // Why the adopted language's own counts could not be read; "" when they
-  // were or the language has none of its own.
-  const std::string& CountsProblem() const { return countsProblem_; }
 
  private:
   std::vector<uint32_t> filtered_;
   std::unique_ptr<TStringList> entries_;
   const KeypadLayout* layout_ = &EnglishKeypad();
-  const WordFrequencies* languageCounts_ = nullptr;
-  std::string countsProblem_;
+  std::string countsCode_;
+  std::string countsFolder_;
   std::unique_ptr<DictionaryIndex> searchIndex_;
   uint64_t searchIndexChanges_ = 0;
   std::unique_ptr<EntriesByLength> byLength_;

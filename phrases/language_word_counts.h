@@ -31,8 +31,8 @@ struct LanguageCounts {
 
 // No counts for "en"; otherwise the language's CODE.counts in folder, read
 // once and kept for the program's life (the phrase indexes made with them
-// point into them); a file replaced since is read anew, and a file that
-// failed is tried again on the next call. Safe to call from any thread.
+// point into them); a failure is kept as well, and a file replaced or put
+// in place since is read anew. Safe to call from any thread.
 LanguageCounts LanguageCountsOf(std::string_view code, const std::string& folder);
 
 }  // namespace vx

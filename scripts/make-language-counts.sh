@@ -83,10 +83,34 @@ common_words() {
 }
 headwords() { cut -f1 "$freedict/freedict-$1-eng.index" | grep -v '^00database' >"$tmp/$1.headwords"; }
 
-make_counts() {
-  local code=$1 freedict_code=$2 syllabic=$3 with_stems=$4
-  shift 4
-  local texts=("$@") args=()
+# The copyright notices of the packages a language's counts come from.
+notices() {
+  local code=$1
+  shift
+  {
+    echo "The word counts of $code.dict come from these Debian packages' texts and word lists."
+    for package in "$@"; do
+      printf '\n===== %s %s =====\n\n' "$package" "$(dpkg-query -W -f='${Version}' "$package")"
+      cat "/usr/share/doc/$package/copyright"
+    done
+  } >"$out/$code.counts.copyright"
+}
+
+# Counts one language: language CODE FREEDICT SYLLABIC STEMS TEXT-PACKAGES
+# [TEXT...], FREEDICT the three-letter code of its freedict and Tesseract
+# packages, SYLLABIC yes where r and l make syllables, STEMS "stems" where
+# aspell-CODE's stems are its base forms, TEXT-PACKAGES the packages the
+# texts come from. Writes CODE.counts.txt and the notices of every package
+# it used.
+language() {
+  local code=$1 freedict_code=$2 syllabic=$3 with_stems=$4 text_packages=$5
+  shift 5
+  local texts=("$@") args=() packages
+  # shellcheck disable=SC2206
+  packages=($text_packages)
+  [ "$with_stems" = stems ] && packages+=("aspell-$code")
+  packages+=("dict-freedict-$freedict_code-eng" "tesseract-ocr-$freedict_code")
+  need "${packages[@]}"
   for text in "${texts[@]}"; do args+=(--text "$text"); done
   if [ "$with_stems" = stems ]; then
     stems "$code"
@@ -102,20 +126,8 @@ make_counts() {
   # Written whole or not at all: a failure leaves the file as it was.
   iconv -f UTF-8 -t CP1250 "$tmp/$code.counts" | sed 's/$/\r/' >"$tmp/$code.counts.txt"
   mv "$tmp/$code.counts.txt" "$out/$code.counts.txt"
+  notices "$code" "${packages[@]}"
   echo "make-language-counts: $code: $(cat "$tmp/$code.report")"
-}
-
-# The copyright notices of the packages a language's counts come from.
-notices() {
-  local code=$1
-  shift
-  {
-    echo "The word counts of $code.dict come from these Debian packages' texts and word lists."
-    for package in "$@"; do
-      printf '\n===== %s %s =====\n\n' "$package" "$(dpkg-query -W -f='${Version}' "$package")"
-      cat "/usr/share/doc/$package/copyright"
-    done
-  } >"$out/$code.counts.copyright"
 }
 
 wanted=("$@")
@@ -123,40 +135,18 @@ want() { [ "${#wanted[@]}" -eq 0 ] || [[ " ${wanted[*]} " == *" $1 "* ]]; }
 
 need aspell file tesseract-ocr
 if want cs; then
-  need dasher-data fortunes-cs dict-freedict-ces-eng tesseract-ocr-ces
   mapfile -t cs_fortunes < <(fortune_files "$fortunes/cs" klasik-sk)
-  make_counts cs ces yes -- "$dasher/training_czech_CS.txt" "${cs_fortunes[@]}"
-  notices cs dasher-data fortunes-cs dict-freedict-ces-eng tesseract-ocr-ces
+  language cs ces yes - "dasher-data fortunes-cs" "$dasher/training_czech_CS.txt" "${cs_fortunes[@]}"
 fi
-if want sk; then
-  need fortunes-cs aspell-sk dict-freedict-slk-eng tesseract-ocr-slk
-  make_counts sk slk yes stems "$fortunes/cs/klasik-sk"
-  notices sk fortunes-cs aspell-sk dict-freedict-slk-eng tesseract-ocr-slk
-fi
+if want sk; then language sk slk yes stems fortunes-cs "$fortunes/cs/klasik-sk"; fi
 if want pl; then
-  need dasher-data fortunes-pl aspell-pl dict-freedict-pol-eng tesseract-ocr-pol
   mapfile -t pl_fortunes < <(fortune_files "$fortunes/pl")
-  make_counts pl pol no stems "$dasher/training_polish_PL.txt" "${pl_fortunes[@]}"
-  notices pl dasher-data fortunes-pl aspell-pl dict-freedict-pol-eng tesseract-ocr-pol
+  language pl pol no stems "dasher-data fortunes-pl" "$dasher/training_polish_PL.txt" "${pl_fortunes[@]}"
 fi
-if want hu; then
-  need dasher-data aspell-hu dict-freedict-hun-eng tesseract-ocr-hun
-  make_counts hu hun no stems "$dasher/training_hungarian_HU.txt"
-  notices hu dasher-data aspell-hu dict-freedict-hun-eng tesseract-ocr-hun
-fi
+if want hu; then language hu hun no stems dasher-data "$dasher/training_hungarian_HU.txt"; fi
 if want de; then
-  need dasher-data fortunes-de aspell-de dict-freedict-deu-eng tesseract-ocr-deu
   mapfile -t de_fortunes < <(fortune_files "$fortunes/de")
-  make_counts de deu no stems "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
-  notices de dasher-data fortunes-de aspell-de dict-freedict-deu-eng tesseract-ocr-deu
+  language de deu no stems "dasher-data fortunes-de" "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
 fi
-if want sl; then
-  need dict-freedict-slv-eng tesseract-ocr-slv
-  make_counts sl slv yes --
-  notices sl dict-freedict-slv-eng tesseract-ocr-slv
-fi
-if want hr; then
-  need dict-freedict-hrv-eng tesseract-ocr-hrv
-  make_counts hr hrv yes --
-  notices hr dict-freedict-hrv-eng tesseract-ocr-hrv
-fi
+if want sl; then language sl slv yes - ""; fi
+if want hr; then language hr hrv yes - ""; fi

@@ -19,20 +19,14 @@
 #include "phrases/phrase_speller.h"
 #include "phrases/word_pair_model.h"
 #include "platform/string_list.h"
+#include "support/phrase_entries.h"
 #include "support/reference_phrases.h"
 
 namespace vx {
 
-inline void PrintTo(const Spelling& s, std::ostream* out) { *out << s.text << " (" << s.score << ")"; }
-
 namespace {
 
-TStringList Entries(std::initializer_list<const char*> words) {
-  TStringList list;
-  list.Add(AnsiString(kHeaderEntry));
-  for (const char* w : words) list.Add(AnsiString(w) + " ");
-  return list;
-}
+using testing::Entries;
 
 // The program's dictionary and English data, loaded once for the suite.
 struct English {

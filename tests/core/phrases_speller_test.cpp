@@ -15,20 +15,14 @@
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
+#include "support/phrase_entries.h"
 #include "support/reference_phrases.h"
 
 namespace vx {
 
-inline void PrintTo(const Spelling& s, std::ostream* out) { *out << s.text << " (" << s.score << ")"; }
-
 namespace {
 
-TStringList Entries(std::initializer_list<const char*> words) {
-  TStringList list;
-  list.Add(AnsiString(kHeaderEntry));
-  for (const char* w : words) list.Add(AnsiString(w) + " ");
-  return list;
-}
+using testing::Entries;
 
 // The dictionary's words alone, weighed by counts.
 PhraseIndex IndexOf(const TStringList& entries, const WordFrequencies& counts = {}) {
