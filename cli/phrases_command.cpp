@@ -119,6 +119,7 @@ const CommandDefinition kPhrasesCommand = {
     "Prints NUMBER, a tab, the SPELLING and a tab, its SCORE, one spelling a line.\n"
     "A spelling cuts the number into words whose keypad digits are exactly theirs\n"
     "and runs of digits kept as they are (0 and 1 always are): 1800-FLOWERS.\n"
+    "The toll-free code of a North American number is always kept: 1888-CAR-LOAN.\n"
     "Higher scores first: more digits in words, then fewer groups, then a word at\n"
     "the end, then likelier words (with the built-in dictionary, the likelier\n"
     "sentence by a word-pair model of US English; otherwise commoner words);\n"

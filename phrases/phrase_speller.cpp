@@ -31,6 +31,15 @@ bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string
   return error == TypedNumberError::kNone;
 }
 
+size_t TollFreePrefix(std::string_view digits) {
+  const auto tollFree = [](std::string_view code) {
+    return code[0] == '8' && code[1] == code[2] && (code[1] == '0' || (code[1] >= '2' && code[1] <= '8'));
+  };
+  if (digits.size() == 11 && digits[0] == '1' && tollFree(digits.substr(1, 3))) return 4;
+  if (digits.size() == 10 && tollFree(digits.substr(0, 3))) return 3;
+  return 0;
+}
+
 int PhraseSpeller::CompareText(const Record& a, const Record& b) const {
   const Record* ra = &a;
   const Record* rb = &b;
@@ -318,8 +327,10 @@ void PhraseSpeller::Spell(std::string_view digits, size_t limit, size_t maxWords
   records_.clear();
   // The codes that start at each position, found once for every list.
   if (codesAt_.size() < n + 1) codesAt_.resize(n + 1);
+  const size_t prefix = TollFreePrefix(digits_);
   for (size_t position = 0; position < n; ++position) {
     codesAt_[position].clear();
+    if (position < prefix) continue;
     index_.ForEachCodeAt(digits_, position,
                          [&](const PhraseIndex::Code& code) { codesAt_[position].push_back(code); });
   }
@@ -442,21 +453,23 @@ int PhraseSpeller::BestScoreWithModel(std::string_view digits) const {
   const auto bestRestAfterWord = [&](size_t at) {
     return std::max(startsWithWord[at][1], kGroupScore + std::max(0, bestAloneAfter[at + 1]));
   };
+  const size_t prefix = TollFreePrefix(digits);
   for (size_t i = n; i-- > 0;) {
     int alone = kImpossible;
     int afterWord = kImpossible;
-    index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
-      const size_t end = i + code.length;
-      if (end == n) {
-        alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAloneAtEnd), true));
-        afterWord =
-            std::max(afterWord, WordScore(code.length, code.Bound(PhraseIndex::Code::kAfterWordAtEnd), true));
-        return;
-      }
-      const int rest = bestRestAfterWord(end);
-      alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAlone), false) + rest);
-      afterWord = std::max(afterWord, WordScore(code.length, code.Weight(0), false) + rest);
-    });
+    if (i >= prefix)
+      index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
+        const size_t end = i + code.length;
+        if (end == n) {
+          alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAloneAtEnd), true));
+          afterWord = std::max(afterWord,
+                               WordScore(code.length, code.Bound(PhraseIndex::Code::kAfterWordAtEnd), true));
+          return;
+        }
+        const int rest = bestRestAfterWord(end);
+        alone = std::max(alone, WordScore(code.length, code.Bound(PhraseIndex::Code::kAlone), false) + rest);
+        afterWord = std::max(afterWord, WordScore(code.length, code.Weight(0), false) + rest);
+      });
     startsWithWord[i][0] = alone;
     startsWithWord[i][1] = afterWord;
     bestAloneAfter[i] = std::max(alone, bestAloneAfter[i + 1]);
@@ -501,36 +514,38 @@ int PhraseSpeller::BestScore(std::string_view digits) {
   const auto bestRestHaving = [&](size_t at) {
     return std::max(startsWithWordHaving[at], Plus(kGroupScore, bestWordAfterHaving[at + 1]));
   };
+  const size_t prefix = TollFreePrefix(digits);
   for (size_t i = n; i-- > 0;) {
     int word = kImpossible;
     int wordHaving = kImpossible;
     const bool having = needsWord && i <= lastRequired;
-    index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
-      const size_t end = i + code.length;
-      const bool atEnd = end == n;
-      const int best = WordScore(code.length, code.Weight(0), atEnd);
-      word = std::max(word, best + (atEnd ? 0 : bestRest(end)));
-      if (!having) return;
-      if ((requiredAt[i] >> code.length & 1) == 0) {
-        if (!atEnd) wordHaving = std::max(wordHaving, Plus(best, bestRestHaving(end)));
-        return;
-      }
-      // The heaviest required word and the heaviest other word of the code.
-      int required = -1;
-      int other = -1;
-      for (size_t w = 0; w < code.count && (required < 0 || other < 0); ++w) {
-        const bool isRequired = IsRequired(code.Word(w));
-        int& weight = isRequired ? required : other;
-        if (weight < 0) weight = code.Weight(w);
-      }
-      if (required >= 0) {
-        wordHaving =
-            std::max(wordHaving, WordScore(code.length, required, atEnd) + (atEnd ? 0 : bestRest(end)));
-      }
-      if (other >= 0 && !atEnd) {
-        wordHaving = std::max(wordHaving, Plus(WordScore(code.length, other, false), bestRestHaving(end)));
-      }
-    });
+    if (i >= prefix)
+      index_.ForEachCodeAt(digits, i, [&](const PhraseIndex::Code& code) {
+        const size_t end = i + code.length;
+        const bool atEnd = end == n;
+        const int best = WordScore(code.length, code.Weight(0), atEnd);
+        word = std::max(word, best + (atEnd ? 0 : bestRest(end)));
+        if (!having) return;
+        if ((requiredAt[i] >> code.length & 1) == 0) {
+          if (!atEnd) wordHaving = std::max(wordHaving, Plus(best, bestRestHaving(end)));
+          return;
+        }
+        // The heaviest required word and the heaviest other word of the code.
+        int required = -1;
+        int other = -1;
+        for (size_t w = 0; w < code.count && (required < 0 || other < 0); ++w) {
+          const bool isRequired = IsRequired(code.Word(w));
+          int& weight = isRequired ? required : other;
+          if (weight < 0) weight = code.Weight(w);
+        }
+        if (required >= 0) {
+          wordHaving =
+              std::max(wordHaving, WordScore(code.length, required, atEnd) + (atEnd ? 0 : bestRest(end)));
+        }
+        if (other >= 0 && !atEnd) {
+          wordHaving = std::max(wordHaving, Plus(WordScore(code.length, other, false), bestRestHaving(end)));
+        }
+      });
     startsWithWord[i] = word;
     bestWordAfter[i] = std::max(word, bestWordAfter[i + 1]);
     startsWithWordHaving[i] = wordHaving;

@@ -25,6 +25,9 @@
 // A spelling may be asked to contain one of a few words as a group
 // (SetRequiredWords): then only such spellings are made.
 //
+// The toll-free code of a North American number is dialled, never spelled:
+// 1-888-227-5626 is 1888-CAR-LOAN, not 1-TV-TABS-LOAN (TollFreePrefix).
+//
 // The score adds up over the groups (a weakest-word term would not), which
 // the search below relies on.
 //
@@ -81,6 +84,12 @@ struct Spelling {
 // digit or more than maxDigits digits.
 bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why,
                         size_t maxDigits = kMaxPhraseDigits);
+
+// How many digits at the start of a number no word of a spelling may take:
+// the 1 and the toll-free code (800, 822, 833, 844, 855, 866, 877, 888) of
+// an eleven-digit North American number, or the code of a ten-digit one;
+// 0 for any other number.
+size_t TollFreePrefix(std::string_view digits);
 
 // Why a word typed to be contained cannot be one.
 enum class RequiredWordFault { kNone, kEmpty, kTooLong, kNoLetterKey };

@@ -236,8 +236,9 @@ TEST(WordPairModelTest, SpellerIsExactAgainstThePlainEnumeration) {
   const English& english = TheEnglish();
   PhraseSpeller speller(english.index);
   const testing::ReferencePhrases reference(english.vocabulary, english.index.Model());
-  for (const char* number : {"4685865", "5382583", "7337673", "4663364", "2894653", "7382273", "18007386337",
-                             "2255696", "18003569377", "8007246837", "6275463", "3425683"}) {
+  for (const char* number :
+       {"4685865", "5382583", "7337673", "4663364", "2894653", "7382273", "18007386337", "2255696",
+        "18003569377", "8007246837", "6275463", "3425683", "18882275626", "8778294222"}) {
     const std::vector<Spelling> best = reference.Spell(number, 20);
     EXPECT_EQ(speller.Spell(number, 20), best) << number;
     // The bound ranking skips numbers by is never below the best score.
@@ -249,11 +250,11 @@ TEST(WordPairModelTest, SpellerIsExactAgainstThePlainEnumeration) {
 TEST(WordPairModelTest, FirstSpellingsAreThePhrasesPeopleWrite) {
   PhraseSpeller speller(TheEnglish().index);
   for (const char* phrase :
-       {"GOT-JUNK",     "JET-BLUE",     "RED-ROSE",      "GOOD-DOG",      "BUY-GOLD",
-        "PET-CARE",     "CALL-NOW",     "1800-FLOWERS",  "1800-CONTACTS", "1800-GOT-JUNK",
-        "1800-DENTIST", "1800-HOLIDAY", "1800-TAX-HELP", "1800-PAY-CASH", "CALL-ME",
-        "GOOD-LUCK",    "NEW-HOME",     "BEST-CARS",     "FREE-FOOD",     "HOME-RUN",
-        "HOT-DOG",      "BIG-DEAL",     "HELP-ME",       "ICE-CREAM",     "DOG-FOOD"}) {
+       {"GOT-JUNK",      "JET-BLUE",      "RED-ROSE",      "GOOD-DOG",      "BUY-GOLD",     "PET-CARE",
+        "CALL-NOW",      "1800-FLOWERS",  "1800-CONTACTS", "1800-GOT-JUNK", "1800-DENTIST", "1800-HOLIDAY",
+        "1800-TAX-HELP", "1800-PAY-CASH", "CALL-ME",       "GOOD-LUCK",     "NEW-HOME",     "BEST-CARS",
+        "FREE-FOOD",     "HOME-RUN",      "HOT-DOG",       "BIG-DEAL",      "HELP-ME",      "ICE-CREAM",
+        "DOG-FOOD",      "1888-CAR-LOAN", "1877-TAX-HELP", "888-CAR-LOAN"}) {
     std::string digits;
     std::string_view rest = phrase;
     while (!rest.empty()) {

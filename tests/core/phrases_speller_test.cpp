@@ -195,6 +195,40 @@ TEST(PhraseSpellerTest, TheProgramsVocabularySpellsVanityNumbersAsPeopleWould) {
   EXPECT_EQ(speller.Spell("18003569377", 1).front().score, 7000000 - 100000 + 15000 + CommonnessWeight(2427));
 }
 
+// The toll-free code of a North American number is dialled as it is: no
+// word takes any of it, whatever the words would cover.
+TEST(PhraseSpellerTest, TheTollFreeCodeOfANorthAmericanNumberIsKept) {
+  const std::pair<const char*, size_t> prefixes[] = {
+      {"18882275626", 4}, {"18772275626", 4},
+      {"18002275626", 4}, {"18222275626", 4},
+      {"8882275626", 3},  {"8552275626", 3},
+      {"18992275626", 0}, {"18112275626", 0},
+      {"28882275626", 0}, {"1888227562", 0},
+      {"888227562", 0},   {"188822756261", 0},
+      {"8812275626", 0},  {"", 0},
+  };
+  for (const auto& [number, prefix] : prefixes) EXPECT_EQ(TollFreePrefix(number), prefix) << number;
+
+  const TStringList entries = Entries({"car", "loan", "tv", "tabs", "tub"});
+  const std::vector<PhraseWord> words = PhraseVocabulary(entries, {}, FrequentWords::kLeaveOut);
+  const PhraseIndex index(words);
+  PhraseSpeller speller(index);
+  const testing::ReferencePhrases reference(words);
+  EXPECT_EQ(Texts(speller.Spell("18882275626", 3)),
+            (std::vector<std::string>{"1888-CAR-LOAN", "1888227-LOAN", "1888-CAR-5626"}));
+  EXPECT_EQ(speller.Spell("8882275626", 1).front().text, "888-CAR-LOAN");
+  // Elsewhere the same digits are words: 1-TV-TABS-LOAN covers more of them.
+  EXPECT_EQ(speller.Spell("28882275626", 1).front().text, "2-TV-TABS-LOAN");
+  for (const char* number : {"18882275626", "8882275626", "18888888888", "8888828227", "28882275626"}) {
+    EXPECT_EQ(speller.Spell(number, 50), reference.Spell(number, 50)) << number;
+    EXPECT_EQ(speller.BestScore(number), reference.Spell(number, 1).front().score) << number;
+  }
+  // A required word that only the code could spell leaves no spelling.
+  speller.SetRequiredWords({"TV"});
+  EXPECT_TRUE(speller.Spell("18882275626", 10).empty());
+  EXPECT_EQ(speller.BestScore("18882275626"), PhraseSpeller::kNoSpelling);
+}
+
 TEST(PhraseSpellerTest, ANumberWithoutAWordIsItsOwnDigits) {
   PhraseSpeller speller(TheEmbedded().index);
   for (const char* number : {"1", "10", "1010101010", "100000000000001"}) {

@@ -37,7 +37,7 @@ class ReferencePhrases {
                               const std::vector<std::string>& required = {}) const {
     std::vector<Spelling> all;
     std::vector<Group> groups;
-    Enumerate(digits, 0, maxWords, required, groups, all);
+    Enumerate(digits, 0, TollFreePrefix(digits), maxWords, required, groups, all);
     std::sort(all.begin(), all.end(), BetterSpelling);
     // Two entries may have the same capitals; they are one spelling.
     all.erase(std::unique(all.begin(), all.end()), all.end());
@@ -79,7 +79,8 @@ class ReferencePhrases {
     return 1000000 * covered - 50000 * static_cast<int>(groups.size()) + 15000 * lastWord + weights;
   }
 
-  void Enumerate(std::string_view digits, size_t at, size_t wordsLeft,
+  // No word starts within the first `prefix` digits.
+  void Enumerate(std::string_view digits, size_t at, size_t prefix, size_t wordsLeft,
                  const std::vector<std::string>& required, std::vector<Group>& groups,
                  std::vector<Spelling>& out) const {
     if (at == digits.size()) {
@@ -96,17 +97,17 @@ class ReferencePhrases {
     }
     for (size_t end = at + 1; end <= digits.size(); ++end) {
       const std::string piece(digits.substr(at, end - at));
-      if (auto it = words_.find(piece); it != words_.end() && wordsLeft > 0) {
+      if (auto it = words_.find(piece); it != words_.end() && wordsLeft > 0 && at >= prefix) {
         for (const Word& w : it->second) {
           groups.push_back({w.text, true, w.weight, w.token});
-          Enumerate(digits, end, wordsLeft - 1, required, groups, out);
+          Enumerate(digits, end, prefix, wordsLeft - 1, required, groups, out);
           groups.pop_back();
         }
       }
       // Kept digits never follow kept digits: together they are one run.
       if (groups.empty() || groups.back().word) {
         groups.push_back({piece, false, 0, 0});
-        Enumerate(digits, end, wordsLeft, required, groups, out);
+        Enumerate(digits, end, prefix, wordsLeft, required, groups, out);
         groups.pop_back();
       }
     }
