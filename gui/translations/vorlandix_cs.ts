@@ -65,6 +65,10 @@
 <context>
     <name>MainMenu</name>
     <message>
+        <source>English spellings are scored as sentences by a word-pair model made from the US English language model of CMU Sphinx (Carnegie Mellon University, BSD-2 licence), under Show Details too.</source>
+        <translation>Anglické přepisy se hodnotí jako věty modelem dvojic slov, který vznikl z jazykového modelu americké angličtiny CMU Sphinx (Carnegie Mellon University, licence BSD-2); i jeho upozornění najdete pod tlačítkem Ukázat podrobnosti.</translation>
+    </message>
+    <message>
         <source>About Vorlandix</source>
         <translation>O programu Vorlandix</translation>
     </message>
@@ -746,6 +750,17 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Hlavní okno přijme nejvýše %1 číslic: pro toto %2místné číslo zůstává, jak je.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Přepisy se hodnotí jen podle toho, jak často se slova používají.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,10 @@
 <context>
     <name>MainMenu</name>
     <message>
+        <source>English spellings are scored as sentences by a word-pair model made from the US English language model of CMU Sphinx (Carnegie Mellon University, BSD-2 licence), under Show Details too.</source>
+        <translation>Englische Schreibweisen werden als Sätze von einem Wortpaarmodell bewertet, das aus dem US-englischen Sprachmodell von CMU Sphinx stammt (Carnegie Mellon University, BSD-2-Lizenz); sein Hinweis steht ebenfalls unter Details einblenden.</translation>
+    </message>
+    <message>
         <source>About Vorlandix</source>
         <translation>Über Vorlandix</translation>
     </message>
@@ -743,6 +747,17 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Das Hauptfenster nimmt höchstens %1 Ziffern: für diese %2-stellige Nummer bleibt es, wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Schreibweisen werden nur nach der Häufigkeit der Wörter bewertet.</translation>
     </message>
 </context>
 </TS>

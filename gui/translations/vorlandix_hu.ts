@@ -65,6 +65,10 @@
 <context>
     <name>MainMenu</name>
     <message>
+        <source>English spellings are scored as sentences by a word-pair model made from the US English language model of CMU Sphinx (Carnegie Mellon University, BSD-2 licence), under Show Details too.</source>
+        <translation>Az angol kiírásokat mondatként értékeli egy szópármodell, amely a CMU Sphinx amerikai angol nyelvi modelljéből készült (Carnegie Mellon University, BSD-2 licenc); közleménye szintén a Részletek megjelenítése gomb alatt olvasható.</translation>
+    </message>
+    <message>
         <source>About Vorlandix</source>
         <translation>A Vorlandix névjegye</translation>
     </message>
@@ -738,6 +742,17 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>A főablak legfeljebb %1 számjegyet fogad: ennél a %2 jegyű számnál változatlan marad.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+A kiírásokat a program csak a szavak gyakorisága alapján értékeli.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,10 @@
 <context>
     <name>MainMenu</name>
     <message>
+        <source>English spellings are scored as sentences by a word-pair model made from the US English language model of CMU Sphinx (Carnegie Mellon University, BSD-2 licence), under Show Details too.</source>
+        <translation>Angielskie zapisy są oceniane jak zdania przez model par słów zbudowany z modelu języka amerykańskiej angielszczyzny CMU Sphinx (Carnegie Mellon University, licencja BSD-2); jego informacja też jest pod przyciskiem Pokaż szczegóły.</translation>
+    </message>
+    <message>
         <source>About Vorlandix</source>
         <translation>O programie Vorlandix</translation>
     </message>
@@ -746,6 +750,17 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Okno główne przyjmuje najwyżej %1 cyfr: dla tego %2-cyfrowego numeru pozostaje bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Zapisy są oceniane tylko według częstości słów.</translation>
     </message>
 </context>
 </TS>

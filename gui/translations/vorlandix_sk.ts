@@ -65,6 +65,10 @@
 <context>
     <name>MainMenu</name>
     <message>
+        <source>English spellings are scored as sentences by a word-pair model made from the US English language model of CMU Sphinx (Carnegie Mellon University, BSD-2 licence), under Show Details too.</source>
+        <translation>Anglické prepisy sa hodnotia ako vety modelom dvojíc slov, ktorý je vytvorený z jazykového modelu americkej angličtiny CMU Sphinx (Carnegie Mellon University, licencia BSD-2); aj jeho oznámenie nájdete pod tlačidlom Zobraziť detaily.</translation>
+    </message>
+    <message>
         <source>About Vorlandix</source>
         <translation>O programe Vorlandix</translation>
     </message>
@@ -746,6 +750,17 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Hlavné okno prijme najviac %1 číslic: pre toto %2-ciferné číslo zostáva, ako je.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Prepisy sa hodnotia len podľa toho, ako často sa slová používajú.</translation>
     </message>
 </context>
 </TS>
