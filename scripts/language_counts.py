@@ -17,6 +17,11 @@
 #                    headwords); the first field of a line is taken
 #   --common FILE    words of a list of the language's commoner words (the
 #                    word list of Tesseract's model, taken from web text)
+#   --kin FILE       prose in a kindred language (UTF-8), for a language that
+#                    has little text of its own: a word it shares, accents
+#                    aside, gets at most KIN_MAX (below COMMON_BONUS), so it
+#                    only orders words that the language's own sources weigh
+#                    alike (BANKA before BANJA, ŠKOLA before PLNKA)
 #   --two-letter W   the language's real two-letter words (comma separated)
 #   --syllabic       r and l between consonants make a syllable (cs, sk, sl,
 #                    hr: "vlk", "krk", "prst")
@@ -32,6 +37,7 @@
 # Bad input (a line of a file that is not UTF-8, a dictionary without its
 # header) is refused with the file and line named; nothing is written then.
 import argparse
+import math
 import re
 import sys
 import unicodedata
@@ -41,6 +47,8 @@ from language_words import upper_cp1250 as upper
 SCALE_TO = 51_000_000
 BASE_BONUS = 20
 COMMON_BONUS = 10
+KIN_MAX = 9
+FOLDED_LESS = 2
 ABBREVIATION_SHARE = 0.9
 ABBREVIATION_MIN = 3
 # In a text of more than LARGE_TEXT words, a word met once is not counted:
@@ -123,12 +131,46 @@ def count_text(paths, own_words):
     return counts, stopped, total, skipped
 
 
+def folded(word):
+    """The word without its accents: KÁVA and KAVA, SZKOŁA and SZKOLA are one."""
+    plain = unicodedata.normalize("NFD", word.replace("Ł", "L").replace("Đ", "D"))
+    return "".join(c for c in plain if not unicodedata.combining(c))
+
+
+def kin_counts(paths, own_words):
+    """Occurrences of each word in the kindred texts, all of them scaled
+    together to SCALE_TO words: as written, and with accents folded."""
+    counts, _, total, _ = count_text(paths, own_words)
+    if total > LARGE_TEXT:
+        counts = {word: said for word, said in counts.items() if said >= 2}
+    scale = SCALE_TO / total if total else 0
+    exact = {word: said * scale for word, said in counts.items()}
+    loose = {}
+    for word, said in exact.items():
+        key = folded(word)
+        loose[key] = loose.get(key, 0) + said
+    return exact, loose
+
+
+def kin_bonus(word, kin):
+    """0 up to a count of about 300 in 51 million words, then one more for
+    each half power of ten, at most KIN_MAX; a word met only with other
+    accents (POSTA for POŠTA) gets FOLDED_LESS less."""
+    exact, loose = kin
+
+    def bonus(scaled):
+        return max(0, min(KIN_MAX, round(2 * math.log10(scaled)) - 4)) if scaled >= 1 else 0
+
+    return max(bonus(exact.get(word, 0)), bonus(loose.get(folded(word), 0)) - FOLDED_LESS)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dictionary")
     parser.add_argument("--text", action="append", default=[])
     parser.add_argument("--base", action="append", default=[])
     parser.add_argument("--common", action="append", default=[])
+    parser.add_argument("--kin", action="append", default=[])
     parser.add_argument("--two-letter", default="")
     parser.add_argument("--syllabic", action="store_true")
     args = parser.parse_args()
@@ -136,6 +178,7 @@ def main():
     entries = read_dictionary(args.dictionary)
     two_letter = {upper(w.strip()) for w in args.two_letter.split(",") if w.strip()}
     counts, stopped, total, skipped = count_text(args.text, two_letter)
+    kin = kin_counts(args.kin, two_letter)
     base = set()
     for path in args.base:
         for _, line in read_lines(path, "utf-8"):
@@ -169,13 +212,19 @@ def main():
             out.write(f"{word} -\n")
             left_out += 1
             continue
-        count = round(said * scale) + (BASE_BONUS if is_base else 0) + (COMMON_BONUS if word in common else 0)
+        count = (
+            round(said * scale)
+            + (BASE_BONUS if is_base else 0)
+            + (COMMON_BONUS if word in common else 0)
+            + kin_bonus(word, kin)
+        )
         if count > 1:
             out.write(f"{word} {count}\n")
             weighed += 1
     print(
         f"{len(entries)} entries, {weighed} weighed, {left_out} left out; {total} words of text"
-        f" ({skipped} English sentences skipped), {len(base)} base forms, {len(common)} common words",
+        f" ({skipped} English sentences skipped), {len(base)} base forms, {len(common)} common words,"
+        f" {len(kin[0])} kindred words",
         file=sys.stderr,
     )
 

@@ -21,6 +21,11 @@
 #       prose)
 #   hr  base forms of dict-freedict-hrv-eng (nor Croatian)
 #
+# Slovak, Slovene and Croatian, which have little or no text of their own,
+# also take the Czech and Polish texts above as kindred text: a word they
+# share with them (BANKA, ŠKOLA, DOM; KAVA as KÁVA, a little less) gets a
+# small bonus that only orders words their own sources weigh alike.
+#
 # Every language also takes the word list of its Tesseract model
 # (tesseract-ocr-CODE: words of web text) as a list of its commoner words.
 #
@@ -97,7 +102,7 @@ notices() {
 }
 
 # Counts one language: language CODE FREEDICT SYLLABIC STEMS TEXT-PACKAGES
-# [TEXT...], FREEDICT the three-letter code of its freedict and Tesseract
+# [TEXT...] [--kin KINDRED-TEXT...], FREEDICT the three-letter code of its freedict and Tesseract
 # packages, SYLLABIC yes where r and l make syllables, STEMS "stems" where
 # aspell-CODE's stems are its base forms, TEXT-PACKAGES the packages the
 # texts come from. Writes CODE.counts.txt and the notices of every package
@@ -105,7 +110,16 @@ notices() {
 language() {
   local code=$1 freedict_code=$2 syllabic=$3 with_stems=$4 text_packages=$5
   shift 5
-  local texts=("$@") args=() packages
+  local texts=() args=() packages
+  # Texts, then "--kin" and the kindred texts.
+  while [ $# -gt 0 ] && [ "$1" != --kin ]; do
+    texts+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then
+    shift
+    for text in "$@"; do args+=(--kin "$text"); done
+  fi
   # shellcheck disable=SC2206
   packages=($text_packages)
   [ "$with_stems" = stems ] && packages+=("aspell-$code")
@@ -134,19 +148,19 @@ wanted=("$@")
 want() { [ "${#wanted[@]}" -eq 0 ] || [[ " ${wanted[*]} " == *" $1 "* ]]; }
 
 need aspell file tesseract-ocr
-if want cs; then
-  mapfile -t cs_fortunes < <(fortune_files "$fortunes/cs" klasik-sk)
-  language cs ces yes - "dasher-data fortunes-cs" "$dasher/training_czech_CS.txt" "${cs_fortunes[@]}"
-fi
-if want sk; then language sk slk yes stems fortunes-cs "$fortunes/cs/klasik-sk"; fi
-if want pl; then
-  mapfile -t pl_fortunes < <(fortune_files "$fortunes/pl")
-  language pl pol no stems "dasher-data fortunes-pl" "$dasher/training_polish_PL.txt" "${pl_fortunes[@]}"
-fi
+mapfile -t cs_fortunes < <(fortune_files "$fortunes/cs" klasik-sk)
+mapfile -t pl_fortunes < <(fortune_files "$fortunes/pl")
+cs_texts=("$dasher/training_czech_CS.txt" "${cs_fortunes[@]}")
+pl_texts=("$dasher/training_polish_PL.txt" "${pl_fortunes[@]}")
+kin=(--kin "${cs_texts[@]}" "${pl_texts[@]}")
+kin_packages="dasher-data fortunes-cs fortunes-pl"
+if want cs; then language cs ces yes - "dasher-data fortunes-cs" "${cs_texts[@]}"; fi
+if want sk; then language sk slk yes stems "$kin_packages" "$fortunes/cs/klasik-sk" "${kin[@]}"; fi
+if want pl; then language pl pol no stems "dasher-data fortunes-pl" "${pl_texts[@]}"; fi
 if want hu; then language hu hun no stems dasher-data "$dasher/training_hungarian_HU.txt"; fi
 if want de; then
   mapfile -t de_fortunes < <(fortune_files "$fortunes/de")
   language de deu no stems "dasher-data fortunes-de" "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
 fi
-if want sl; then language sl slv yes - ""; fi
-if want hr; then language hr hrv yes - ""; fi
+if want sl; then language sl slv yes - "$kin_packages" "${kin[@]}"; fi
+if want hr; then language hr hrv yes - "$kin_packages" "${kin[@]}"; fi
