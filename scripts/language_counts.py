@@ -25,6 +25,9 @@
 #   --two-letter W   the language's real two-letter words (comma separated)
 #   --syllabic       r and l between consonants make a syllable (cs, sk, sl,
 #                    hr: "vlk", "krk", "prst")
+#   --capitalised-nouns  the language writes every noun with a capital (de);
+#                    otherwise a word written with a capital inside a
+#                    sentence is a name or an abbreviation, and not counted
 #
 # The count of a word is its occurrences scaled to 51 million words of text
 # (the size of the English counts, so that one weighing serves every
@@ -109,7 +112,11 @@ def has_syllable(word, syllabic):
     return False
 
 
-def count_text(paths, own_words):
+def count_text(paths, own_words, names_capitalised=False):
+    """With names_capitalised (a language that writes only names and
+    abbreviations with a capital inside a sentence, unlike German), a word
+    written so there is not counted: Intel, Java, Kuba say nothing of intel,
+    java, kuba."""
     english = ENGLISH - own_words
     counts = {}
     stopped = {}
@@ -122,9 +129,11 @@ def count_text(paths, own_words):
                 if any(upper(m.group(0)) in english for m in found):
                     skipped += 1
                     continue
-                for m in found:
+                for i, m in enumerate(found):
                     word = upper(m.group(0))
                     total += 1
+                    if names_capitalised and i > 0 and m.group(0)[0].isupper():
+                        continue
                     counts[word] = counts.get(word, 0) + 1
                     if sentence[m.end() : m.end() + 1] == ".":
                         stopped[word] = stopped.get(word, 0) + 1
@@ -137,10 +146,10 @@ def folded(word):
     return "".join(c for c in plain if not unicodedata.combining(c))
 
 
-def kin_counts(paths, own_words):
+def kin_counts(paths, own_words, names_capitalised):
     """Occurrences of each word in the kindred texts, all of them scaled
     together to SCALE_TO words: as written, and with accents folded."""
-    counts, _, total, _ = count_text(paths, own_words)
+    counts, _, total, _ = count_text(paths, own_words, names_capitalised)
     if total > LARGE_TEXT:
         counts = {word: said for word, said in counts.items() if said >= 2}
     scale = SCALE_TO / total if total else 0
@@ -173,12 +182,13 @@ def main():
     parser.add_argument("--kin", action="append", default=[])
     parser.add_argument("--two-letter", default="")
     parser.add_argument("--syllabic", action="store_true")
+    parser.add_argument("--capitalised-nouns", action="store_true")
     args = parser.parse_args()
 
     entries = read_dictionary(args.dictionary)
     two_letter = {upper(w.strip()) for w in args.two_letter.split(",") if w.strip()}
-    counts, stopped, total, skipped = count_text(args.text, two_letter)
-    kin = kin_counts(args.kin, two_letter)
+    counts, stopped, total, skipped = count_text(args.text, two_letter, not args.capitalised_nouns)
+    kin = kin_counts(args.kin, two_letter, True)
     base = set()
     for path in args.base:
         for _, line in read_lines(path, "utf-8"):

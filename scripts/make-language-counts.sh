@@ -19,7 +19,9 @@
 #       aspell-de and dict-freedict-deu-eng
 #   sl  base forms of dict-freedict-slv-eng (Debian packages no Slovene
 #       prose)
-#   hr  base forms of dict-freedict-hrv-eng (nor Croatian)
+#   hr  the Croatian translations of dict-freedict-eng-hrv (Debian packages
+#       no Croatian prose; scripts/dictd_translations.py takes them out of
+#       the dictionary); base forms of dict-freedict-hrv-eng
 #
 # Slovak, Slovene and Croatian, which have little or no text of their own,
 # also take the Czech and Polish texts above as kindred text: a word they
@@ -133,6 +135,9 @@ language() {
   headwords "$freedict_code"
   common_words "$freedict_code"
   [ "$syllabic" = yes ] && args+=(--syllabic)
+  # German writes its nouns with a capital; elsewhere a capital inside a
+  # sentence marks a name, which is not counted.
+  [ "$code" = de ] && args+=(--capitalised-nouns)
   python3 scripts/language_counts.py "$out/$code.txt" "${args[@]}" --base "$tmp/$freedict_code.headwords" \
     --common "$tmp/$freedict_code.common" \
     --two-letter "${two_letter[$code]}" >"$tmp/$code.counts" 2>"$tmp/$code.report" ||
@@ -163,4 +168,9 @@ if want de; then
   language de deu no stems "dasher-data fortunes-de" "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
 fi
 if want sl; then language sl slv yes - "$kin_packages" "${kin[@]}"; fi
-if want hr; then language hr hrv yes - "$kin_packages" "${kin[@]}"; fi
+if want hr; then
+  need dict-freedict-eng-hrv
+  python3 scripts/dictd_translations.py "$freedict/freedict-eng-hrv.index" "$freedict/freedict-eng-hrv.dict.dz" \
+    >"$tmp/hrv.translations"
+  language hr hrv yes - "dict-freedict-eng-hrv $kin_packages" "$tmp/hrv.translations" "${kin[@]}"
+fi
