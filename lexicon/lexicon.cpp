@@ -132,6 +132,10 @@ const EntriesByLength& Lexicon::ByLength() {
   return *byLength_;
 }
 
+std::string Lexicon::CountsProblem() const {
+  return countsCode_.empty() ? std::string() : LanguageCountsOf(countsCode_, countsFolder_).problem;
+}
+
 const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english) {
   const WordFrequencies& frequencies = CountsOf(countsCode_, countsFolder_, builtIn);
   const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};

@@ -115,6 +115,10 @@ class Lexicon {
   // words the English counts know nothing of).
   void SetFrequentWords(FrequentWords frequentWords) { frequentWords_ = frequentWords; }
   FrequentWords PhraseFrequentWords() const { return frequentWords_; }
+  // Why the language's own word counts do not weigh its spellings (a
+  // missing or damaged counts file, named with the bad line); "" when they
+  // do, and for English. Reads the file the first time.
+  std::string CountsProblem() const;
 
   // The keys of the dictionary's language: English's until another
   // language's dictionary is adopted.

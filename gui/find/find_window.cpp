@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "gui/phrases/english_phrases_box.h"
+#include "gui/phrases/word_counts_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -484,6 +485,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   }
   {
     HourglassCursor hourglass;
+    TellWordCountsProblem(this, dictionary_);
     run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_));
   }
   Start(std::move(run));
@@ -495,6 +497,7 @@ void TFormFindNumber::DictionaryChanged() {
   std::unique_ptr<Run> run = std::move(waiting_);
   {
     HourglassCursor hourglass;
+    TellWordCountsProblem(this, dictionary_);
     run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
   }
   Start(std::move(run));

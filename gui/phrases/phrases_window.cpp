@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "gui/phrases/english_phrases_box.h"
+#include "gui/phrases/word_counts_box.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -204,6 +205,7 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
     return;
   }
   HourglassCursor hourglass;
+  TellWordCountsProblem(this, dictionary_);
   PhraseSpeller speller(
       dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_)));
   speller.Spell(number, kListed, PhraseSpeller::kNoWordLimit, spellings_);

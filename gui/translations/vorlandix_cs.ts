@@ -763,4 +763,15 @@ Spellings are scored by the words&apos; commonness alone.</source>
 Přepisy se hodnotí jen podle toho, jak často se slova používají.</translation>
     </message>
 </context>
+<context>
+    <name>vx::WordCounts</name>
+    <message>
+        <source>%1
+
+Spellings in this language weigh no word by how often it is said.</source>
+        <translation>%1
+
+Přepisy v tomto jazyce neberou v úvahu, jak často se slova používají.</translation>
+    </message>
+</context>
 </TS>

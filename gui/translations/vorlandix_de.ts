@@ -760,4 +760,15 @@ Spellings are scored by the words&apos; commonness alone.</source>
 Schreibweisen werden nur nach der Häufigkeit der Wörter bewertet.</translation>
     </message>
 </context>
+<context>
+    <name>vx::WordCounts</name>
+    <message>
+        <source>%1
+
+Spellings in this language weigh no word by how often it is said.</source>
+        <translation>%1
+
+Schreibweisen in dieser Sprache berücksichtigen nicht, wie häufig ein Wort ist.</translation>
+    </message>
+</context>
 </TS>

@@ -755,4 +755,15 @@ Spellings are scored by the words&apos; commonness alone.</source>
 A kiírásokat a program csak a szavak gyakorisága alapján értékeli.</translation>
     </message>
 </context>
+<context>
+    <name>vx::WordCounts</name>
+    <message>
+        <source>%1
+
+Spellings in this language weigh no word by how often it is said.</source>
+        <translation>%1
+
+A kiírások ezen a nyelven nem veszik figyelembe a szavak gyakoriságát.</translation>
+    </message>
+</context>
 </TS>

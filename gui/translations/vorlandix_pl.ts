@@ -763,4 +763,15 @@ Spellings are scored by the words&apos; commonness alone.</source>
 Zapisy są oceniane tylko według częstości słów.</translation>
     </message>
 </context>
+<context>
+    <name>vx::WordCounts</name>
+    <message>
+        <source>%1
+
+Spellings in this language weigh no word by how often it is said.</source>
+        <translation>%1
+
+Zapisy w tym języku nie uwzględniają częstości słów.</translation>
+    </message>
+</context>
 </TS>

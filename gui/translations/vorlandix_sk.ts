@@ -763,4 +763,15 @@ Spellings are scored by the words&apos; commonness alone.</source>
 Prepisy sa hodnotia len podľa toho, ako často sa slová používajú.</translation>
     </message>
 </context>
+<context>
+    <name>vx::WordCounts</name>
+    <message>
+        <source>%1
+
+Spellings in this language weigh no word by how often it is said.</source>
+        <translation>%1
+
+Prepisy v tomto jazyku neberú do úvahy, ako často sa slová používajú.</translation>
+    </message>
+</context>
 </TS>

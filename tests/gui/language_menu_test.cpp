@@ -72,6 +72,7 @@ class LanguageMenuTest : public WindowsTest {
       list << kSlovakList;
     }
     BuildDictionaryFile(dir + "/sk.txt", dir + "/sk.dict");
+    WriteCounts("Word\r\nK\xC1VA 500\r\n");
     // Polish installed, but damaged: the English dictionary's first bytes.
     std::ofstream(dir + "/pl.dict", std::ios::binary)
         .write(reinterpret_cast<const char*>(EmbeddedDictionary().data()), 200);
@@ -85,6 +86,12 @@ class LanguageMenuTest : public WindowsTest {
     RememberLanguage("");
   }
 
+  // Packs Slovak's word counts from the lines of list.
+  void WriteCounts(const std::string& list) {
+    const std::string dir = folder.path().toStdString();
+    std::ofstream(dir + "/counts.txt", std::ios::binary) << list;
+    BuildDictionaryFile(dir + "/counts.txt", dir + "/sk.counts");
+  }
   QAction* Entry(TWindows& owner, const char* code) {
     owner.Languages().Entries();
     return owner.Main().findChild<QAction*>(QString("ActionLanguage_") + code);
@@ -262,6 +269,28 @@ TEST_F(LanguageMenuTest, ABrokenFileIsNamedInABoxAndEnglishIsUsed) {
   EXPECT_TRUE(Entry(next, "en")->isChecked());
   EXPECT_GT(nextDictionary.Entries().Count(), 50000);
   EXPECT_EQ(RememberedLanguage(), "en");  // not tried again at every start
+}
+
+// A language whose counts file is damaged spells unweighed, and the first
+// spelling says so in a box that names the file and its bad line, once.
+TEST_F(LanguageMenuTest, DamagedWordCountsAreNamedInABoxOnceAndSpellingsGoOn) {
+  WriteCounts(
+      "Word\r\nK\xC1VA 500\r\n\xC8"
+      "AJ\r\n");  // ČAJ without its count
+  Choose("sk");
+  EXPECT_TRUE(boxes.Boxes().empty());  // the counts are read for the first spelling
+  TFormPhrases& phrases = windows->Phrases();
+  phrases.ShowPhrases("225");
+  ASSERT_FALSE(phrases.Spellings().empty());
+  EXPECT_EQ(ToQString(phrases.Spellings().front().text), QString::fromUtf8("ČAJ"));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  const QString text = boxes.Boxes()[0].text;
+  EXPECT_TRUE(text.startsWith("The word counts file " + folder.path() + "/sk.counts is damaged: line 3"))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith("Spellings in this language weigh no word by how often it is said."))
+      << text.toStdString();
+  phrases.ShowPhrases("5282");
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 // A start whose dictionary fails where the choice of English cannot be
