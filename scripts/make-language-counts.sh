@@ -6,22 +6,29 @@
 # text in that language and by its own base forms, never by the English
 # counts (scripts/language_counts.py says how):
 #
-#   cs  Czech National Corpus sample (dasher-data), fortunes-cs; base forms
-#       of dict-freedict-ces-eng (aspell-cs lists every form as a stem, so
-#       its stems tell nothing; the same holds for aspell-sl and aspell-hr)
+#   cs  Czech National Corpus sample (dasher-data), fortunes-cs, the Czech
+#       translations of dict-freedict-eng-ces; base forms of
+#       dict-freedict-ces-eng (aspell-cs lists every form as a stem, so its
+#       stems tell nothing; the same holds for aspell-sl and aspell-hr)
 #   sk  the Slovak quotations of fortunes-cs; base forms of aspell-sk and
 #       dict-freedict-slk-eng
 #   pl  Polish training text of dasher-data, fortunes-pl; base forms of
-#       aspell-pl and dict-freedict-pol-eng
-#   hu  Hungarian training text of dasher-data; base forms of aspell-hu
-#       (the stems that take affixes) and dict-freedict-hun-eng
-#   de  German training text of dasher-data, fortunes-de; base forms of
-#       aspell-de and dict-freedict-deu-eng
+#       aspell-pl and dict-freedict-pol-eng (the translations of
+#       dict-freedict-eng-pol keep English words: DAY, YOU)
+#   hu  Hungarian training text of dasher-data, the translations of
+#       dict-freedict-eng-hun; base forms of aspell-hu (the stems that take
+#       affixes) and dict-freedict-hun-eng
+#   de  German training text of dasher-data, fortunes-de, the translations
+#       of dict-freedict-eng-deu; base forms of aspell-de and
+#       dict-freedict-deu-eng
 #   sl  base forms of dict-freedict-slv-eng (Debian packages no Slovene
-#       prose)
-#   hr  the Croatian translations of dict-freedict-eng-hrv (Debian packages
-#       no Croatian prose; scripts/dictd_translations.py takes them out of
-#       the dictionary); base forms of dict-freedict-hrv-eng
+#       prose, nor an English-Slovene dictionary)
+#   hr  the translations of dict-freedict-eng-hrv (Debian packages no
+#       Croatian prose); base forms of dict-freedict-hrv-eng
+#
+# The translations are the language's side of each entry of an English
+# dictionary (scripts/dictd_translations.py takes them out of the dictd
+# files): a word that renders many English words is a common one.
 #
 # Slovak, Slovene and Croatian, which have little or no text of their own,
 # also take the Czech and Polish texts above as kindred text: a word they
@@ -89,6 +96,14 @@ common_words() {
     dawg2wordlist "$code.lstm-unicharset" "$code.lstm-word-dawg" "$code.common" >/dev/null 2>&1)
 }
 headwords() { cut -f1 "$freedict/freedict-$1-eng.index" | grep -v '^00database' >"$tmp/$1.headwords"; }
+
+# The translations of the English dictionary into language CODE
+# (dict-freedict-eng-CODE, CODE its three-letter code), UTF-8 text.
+translations() {
+  need "dict-freedict-eng-$1"
+  python3 scripts/dictd_translations.py "$freedict/freedict-eng-$1.index" "$freedict/freedict-eng-$1.dict.dz" \
+    >"$tmp/$1.translations"
+}
 
 # The copyright notices of the packages a language's counts come from.
 notices() {
@@ -159,18 +174,25 @@ cs_texts=("$dasher/training_czech_CS.txt" "${cs_fortunes[@]}")
 pl_texts=("$dasher/training_polish_PL.txt" "${pl_fortunes[@]}")
 kin=(--kin "${cs_texts[@]}" "${pl_texts[@]}")
 kin_packages="dasher-data fortunes-cs fortunes-pl"
-if want cs; then language cs ces yes - "dasher-data fortunes-cs" "${cs_texts[@]}"; fi
+if want cs; then
+  translations ces
+  language cs ces yes - "dasher-data fortunes-cs dict-freedict-eng-ces" "${cs_texts[@]}" "$tmp/ces.translations"
+fi
 if want sk; then language sk slk yes stems "$kin_packages" "$fortunes/cs/klasik-sk" "${kin[@]}"; fi
 if want pl; then language pl pol no stems "dasher-data fortunes-pl" "${pl_texts[@]}"; fi
-if want hu; then language hu hun no stems dasher-data "$dasher/training_hungarian_HU.txt"; fi
+if want hu; then
+  translations hun
+  language hu hun no stems "dasher-data dict-freedict-eng-hun" "$dasher/training_hungarian_HU.txt" \
+    "$tmp/hun.translations"
+fi
 if want de; then
   mapfile -t de_fortunes < <(fortune_files "$fortunes/de")
-  language de deu no stems "dasher-data fortunes-de" "$dasher/training_german_DE.txt" "${de_fortunes[@]}"
+  translations deu
+  language de deu no stems "dasher-data fortunes-de dict-freedict-eng-deu" "$dasher/training_german_DE.txt" \
+    "${de_fortunes[@]}" "$tmp/deu.translations"
 fi
 if want sl; then language sl slv yes - "$kin_packages" "${kin[@]}"; fi
 if want hr; then
-  need dict-freedict-eng-hrv
-  python3 scripts/dictd_translations.py "$freedict/freedict-eng-hrv.index" "$freedict/freedict-eng-hrv.dict.dz" \
-    >"$tmp/hrv.translations"
+  translations hrv
   language hr hrv yes - "dict-freedict-eng-hrv $kin_packages" "$tmp/hrv.translations" "${kin[@]}"
 fi

@@ -117,17 +117,18 @@ TEST(BuiltLanguageCounts, EverydayWordsSpellThemselvesFirst) {
     const char* code;
     std::vector<const char*> words;  // UTF-8, in capitals
   };
-  for (const Case& c : {Case{"sk",
-                             {"BANKA", "TAXI", "HOTEL", "KINO", "LEK\u00C1RE\u0147", "OBCHOD", "\u0160KOLA",
-                              "PO\u0160TA", "DOM"}},
-                        Case{"cs", {"BANKA", "\u0160KOLA", "KV\u011ATINY", "L\u00C9K\u00C1RNA", "PIVO"}},
-                        Case{"pl", {"APTEKA", "SZKO\u0141A", "KWIATY", "SKLEP", "KSI\u0104\u017bKI"}},
-                        Case{"hu", {"BANK", "ISKOLA", "VIR\u00C1G", "K\u00D6NYV", "ZENE"}},
-                        Case{"de", {"APOTHEKE", "BANK", "BLUMEN", "B\u00C4CKEREI", "B\u00DCCHER"}},
-                        Case{"sl", {"LEKARNA", "HOTEL", "KINO", "PO\u0160TA", "GLASBA", "BANKA"}},
-                        Case{"hr",
-                             {"LJEKARNA", "HOTEL", "KINO", "BOLNICA", "GLAZBA", "BANKA", "\u0160KOLA",
-                              "PO\u0160TA", "KU\u0106A", "TRGOVINA"}}}) {
+  for (const Case& c :
+       {Case{"sk",
+             {"BANKA", "TAXI", "HOTEL", "KINO", "LEK\u00C1RE\u0147", "OBCHOD", "\u0160KOLA", "PO\u0160TA",
+              "DOM"}},
+        Case{"cs", {"BANKA", "\u0160KOLA", "KV\u011ATINY", "L\u00C9K\u00C1RNA", "PIVO", "TAXI"}},
+        Case{"pl", {"APTEKA", "SZKO\u0141A", "KWIATY", "SKLEP", "KSI\u0104\u017bKI"}},
+        Case{"hu", {"BANK", "ISKOLA", "VIR\u00C1G", "K\u00D6NYV", "ZENE", "BOLT"}},
+        Case{"de", {"APOTHEKE", "BANK", "BLUMEN", "B\u00C4CKEREI", "B\u00DCCHER", "SCHULE", "HOTEL", "WEIN"}},
+        Case{"sl", {"LEKARNA", "HOTEL", "KINO", "PO\u0160TA", "GLASBA", "BANKA"}},
+        Case{"hr",
+             {"LJEKARNA", "HOTEL", "KINO", "BOLNICA", "GLAZBA", "BANKA", "\u0160KOLA", "PO\u0160TA",
+              "KU\u0106A", "TRGOVINA"}}}) {
     SCOPED_TRACE(c.code);
     std::string typed;
     for (const char* word : c.words) typed += std::string(word) + "\n";
