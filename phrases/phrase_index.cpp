@@ -4,7 +4,7 @@
 #include "phrases/phrase_index.h"
 
 #include <algorithm>
-#include <bit>
+#include <stdexcept>
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
@@ -121,50 +121,71 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const Keypad
   Build(
       words, [](const Word& w) { return std::string_view(w.word->text); },
       [](const Word& w) { return std::string_view(w.word->code); }, [](const Word& w) { return w.weight; },
-      [](const Word& w) { return w.token; });
+      [](const Word& w) { return w.token; }, [] {});
 }
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
                          FrequentWords frequentWords, const KeypadLayout& layout,
                          const EnglishPhrases& english)
     : layout_(&layout), model_(english.model) {
-  // The words as PhraseVocabulary makes them, packed: each word's text and
-  // then its code (as long as the text) back to back in one store, and for
-  // each a 12-byte record.
+  // The words as PhraseVocabulary makes them, packed: each word's model
+  // token (with a model), text and then code (as long as the text) back to
+  // back in one store, and for each an 8-byte record of where they are.
   struct Packed {
-    uint32_t offset;
+    uint32_t offset;  // of the text; the token lies before it
     uint16_t length;
     uint16_t weight;
-    uint32_t token;
   };
+  const size_t tokenSize = model_ != nullptr ? sizeof(uint32_t) : 0;
   std::string store;
   std::vector<Packed> words;
   const auto add = [&](const std::string& code, std::string_view text) {
     if (code.empty() || code.size() != text.size()) return;
     int weight = std::clamp(CommonnessWeight(frequencies.Count(text)), 0, 0xFFFF);
-    uint32_t token = 0;
     if (model_ != nullptr) {
-      token = model_->TokenOf(text, weight);
+      const uint32_t token = model_->TokenOf(text, weight);
       weight = ModelWeight(model_->BestLogProbability(token));
+      char bytes[sizeof token];
+      std::memcpy(bytes, &token, sizeof token);
+      store.append(bytes, sizeof bytes);
     }
     words.push_back({static_cast<uint32_t>(store.size()), static_cast<uint16_t>(text.size()),
-                     static_cast<uint16_t>(weight), token});
+                     static_cast<uint16_t>(weight)});
     store.append(text);
     store.append(code);
   };
-  words.reserve(dictionaryEntries.Items().size());
-  store.reserve(dictionaryEntries.Items().size() * 16);
+  // Room for every word and its code at once: the store never moves to a
+  // buffer twice its size, which for a large dictionary would be the peak
+  // of the program's memory.
+  const std::vector<AnsiString>& items = dictionaryEntries.Items();
+  size_t room = 0;
+  for (size_t i = 1; i < items.size(); ++i) room += tokenSize + 2 * items[i].size();
+  if (frequentWords == FrequentWords::kAdd) {
+    for (const auto& [word, count] : frequencies.Counts()) room += tokenSize + 2 * word.size();
+  }
+  if (english.words != nullptr) {
+    for (const std::string& word : english.words->Always()) room += tokenSize + 2 * word.size();
+  }
+  words.reserve(items.size());
+  store.reserve(room);
   ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, english.words, add);
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },
       [base](const Packed& w) { return std::string_view(base + w.offset + w.length, w.length); },
-      [](const Packed& w) { return static_cast<int>(w.weight); }, [](const Packed& w) { return w.token; });
+      [](const Packed& w) { return static_cast<int>(w.weight); },
+      [base](const Packed& w) {
+        uint32_t token;
+        std::memcpy(&token, base + w.offset - sizeof token, sizeof token);
+        return token;
+      },
+      [&store] { std::string().swap(store); });
 }
 
-template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf>
+template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf,
+          typename Release>
 void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf,
-                        TokenOf tokenOf) {
+                        TokenOf tokenOf, Release release) {
   std::erase_if(words, [&](const Word& w) { return codeOf(w).empty() || codeOf(w).size() > kMaxCodeLength; });
   std::sort(words.begin(), words.end(), [&](const Word& a, const Word& b) {
     if (codeOf(a) != codeOf(b)) return codeOf(a) < codeOf(b);
@@ -176,79 +197,58 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
                             return codeOf(a) == codeOf(b) && textOf(a) == textOf(b);
                           }),
               words.end());
-  // Sized for the distinct prefixes at most half full: a smaller table keeps
-  // more of the walk in the cache. With the codes in order, the prefixes a
-  // code adds are those longer than what it shares with the code before it.
-  size_t prefixes = 0;
-  std::string_view previousCode;
-  const std::string_view* previous = nullptr;
-  for (const Word& word : words) {
-    const std::string_view code = codeOf(word);
-    if (previous != nullptr && code == *previous) continue;
-    prefixes += code.size() - SharedLength(previous, code);
-    previousCode = code;
-    previous = &previousCode;
-  }
-  const size_t slotCount = std::bit_ceil(std::max<size_t>(16, prefixes * 2));
-  // A table of a large dictionary spans a hundred megabytes, probed at
-  // random: large pages spare most of the misses of the address cache.
-  ReserveLarge(slots_, slotCount);
-  slots_.assign(slotCount, Slot{});
-  shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
 
-  // Exactly what the loop below appends, so the text is never copied to a
-  // larger buffer while the table and the word list are held too.
+  // The text first: for each code its bounds (with a model), its words'
+  // weights, their tokens (with a model) and the words, exactly as large as
+  // it will be. Each code is kept as a small record meanwhile, so that the
+  // words and what they point into are let go before the table is made: the
+  // two never take memory at once.
+  // A group is a slot of its code: its key, its words and where they lie.
+  using Group = Slot;
+  std::vector<Group> groups;
   size_t textSize = 0;
+  size_t codes = 0;
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
     for (size_t w = first; w < std::min(end, first + kMaxWordsPerCode); ++w)
       textSize += WordInfoSize() + textOf(words[w]).size();
     if (model_ != nullptr) textSize += kCodeBoundsSize;
+    ++codes;
     first = end;
   }
+  if (textSize > kMaxTextSize) throw std::length_error("phrase vocabulary too large to index");
   text_.reserve(textSize);
-  previous = nullptr;
+  groups.reserve(codes);
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
     const size_t last = std::min(end, first + kMaxWordsPerCode);
     const std::string_view code = codeOf(words[first]);
-    // The prefixes it shares with the code before are in the table, all but
-    // the longest marked as going on; only the others are new. Each probe
-    // is a miss of the cache in a large table, so the shared ones are not
-    // looked up again.
-    const size_t shared = SharedLength(previous, code);
-    previousCode = code;
-    previous = &previousCode;
     uint64_t value = 0;
-    Slot* slot = nullptr;
-    for (size_t length = 1; length <= code.size(); ++length) {
-      value = value * 10 + static_cast<uint64_t>(code[length - 1] - '0');
-      if (length < shared) continue;
-      slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
-      if (length < code.size()) slot->hasLonger = 1;
-    }
+    for (const char digit : code) value = value * 8 + static_cast<uint64_t>(digit - '2');
     if (model_ != nullptr) {
       // The code's bounds (Code::Bound), just before its weights.
       int bounds[3] = {0, 0, 0};
       for (size_t w = first; w < last; ++w) {
         const uint32_t token = tokenOf(words[w]);
         const int own = model_->WordLogProbability(token);
-        const int end = model_->EndLogProbability(token);
+        const int endOf = model_->EndLogProbability(token);
         bounds[0] = std::max(bounds[0], ModelWeight(own));
-        bounds[1] = std::max(bounds[1], ModelWeight(own + end));
-        bounds[2] = std::max(bounds[2], ModelWeight(model_->BestLogProbability(token) + end));
+        bounds[1] = std::max(bounds[1], ModelWeight(own + endOf));
+        bounds[2] = std::max(bounds[2], ModelWeight(model_->BestLogProbability(token) + endOf));
       }
       for (const int bound : bounds) {
-        const auto value = static_cast<uint16_t>(bound);
-        char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
+        const auto weight = static_cast<uint16_t>(bound);
+        char bytes[sizeof weight];
+        std::memcpy(bytes, &weight, sizeof weight);
         text_.append(bytes, sizeof bytes);
       }
     }
-    slot->textOffset = static_cast<uint32_t>(text_.size());
-    slot->count = static_cast<uint32_t>(last - first);
+    Group& group = groups.emplace_back();
+    group.setKey(Key(value, code.size()));
+    group.setTextOffset(static_cast<uint32_t>(text_.size()));
+    group.setCount(static_cast<uint32_t>(last - first));
     for (size_t w = first; w < last; ++w) {
       const auto weight = static_cast<uint16_t>(std::clamp(weightOf(words[w]), 0, 0xFFFF));
       char bytes[sizeof weight];
@@ -265,14 +265,64 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
     }
     for (size_t w = first; w < last; ++w) text_.append(textOf(words[w]));
     wordCount_ += last - first;
-    ++codeCount_;
     first = end;
+  }
+  codeCount_ = groups.size();
+  std::vector<Word>().swap(words);
+  release();
+
+  // The table of every prefix of every code, sized for them at most half
+  // full: a smaller table keeps more of the walk in the cache. With the
+  // codes in order, the prefixes a code adds are those longer than what it
+  // shares with the code before it; the shared ones are in the table, all
+  // but the longest marked as going on, and are not looked up again (each
+  // probe is a miss of the cache in a large table).
+  const auto digitsOf = [](const Group& group, char(&digits)[kMaxCodeLength]) {
+    const size_t length = group.key() % 16;
+    uint64_t value = group.key() / 16;
+    for (size_t i = length; i-- > 0; value /= 8) digits[i] = static_cast<char>('2' + value % 8);
+    return std::string_view(digits, length);
+  };
+  char previousDigits[kMaxCodeLength];
+  char digits[kMaxCodeLength];
+  std::string_view previousCode;
+  const std::string_view* previous = nullptr;
+  size_t prefixes = 0;
+  for (const Group& group : groups) {
+    const std::string_view code = digitsOf(group, digits);
+    prefixes += code.size() - SharedLength(previous, code);
+    std::memcpy(previousDigits, digits, code.size());
+    previousCode = std::string_view(previousDigits, code.size());
+    previous = &previousCode;
+  }
+  const size_t slotCount = std::max<size_t>(16, prefixes * 2);
+  // A table of a large dictionary spans tens of megabytes, probed at
+  // random: large pages spare most of the misses of the address cache.
+  ReserveLarge(slots_, slotCount);
+  slots_.assign(slotCount, Slot{});
+  previous = nullptr;
+  for (const Group& group : groups) {
+    const std::string_view code = digitsOf(group, digits);
+    const size_t shared = SharedLength(previous, code);
+    uint64_t value = 0;
+    Slot* slot = nullptr;
+    for (size_t length = 1; length <= code.size(); ++length) {
+      value = value * 8 + static_cast<uint64_t>(code[length - 1] - '2');
+      if (length < shared) continue;
+      slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
+      if (length < code.size()) slot->setHasLonger();
+    }
+    slot->setTextOffset(group.textOffset());
+    slot->setCount(group.count());
+    std::memcpy(previousDigits, digits, code.size());
+    previousCode = std::string_view(previousDigits, code.size());
+    previous = &previousCode;
   }
 }
 
 PhraseIndex::Slot& PhraseIndex::Insert(uint64_t key) {
   Slot& slot = slots_[SlotOf(key)];
-  slot.key = key;
+  slot.setKey(key);
   return slot;
 }
 

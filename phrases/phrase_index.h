@@ -142,37 +142,65 @@ class PhraseIndex {
   const WordPairModel* Model() const { return model_; }
 
  private:
-  // 16 bytes, so that four share a cache line.
+  // 12 bytes: a code's digits are 2 to 9, three bits each, so that its key
+  // (the digits, then four bits of length) takes 49 bits of the 64 the
+  // first two words hold; the count takes the rest.
   struct Slot {
-    uint64_t key = 0;         // 0: empty; else code value * 16 + length
-    uint32_t textOffset = 0;  // the weights of the words, then the words
-    uint32_t count : 16 = 0;  // words with exactly this code (at most kMaxWordsPerCode); 0 for a bare prefix
-    uint32_t hasLonger : 1 = 0;  // a longer code starts with this one
+    uint32_t keyLow = 0;
+    uint32_t keyHighAndCount = 0;  // bits 0-16: the key's bits 32-48; bits 17-31: the count
+    uint32_t offsetAndLonger = 0;  // bits 0-30: the offset in text_; bit 31: hasLonger
+    // 0: empty; else Key(value, length).
+    uint64_t key() const { return keyLow | static_cast<uint64_t>(keyHighAndCount & 0x1FFFFu) << 32; }
+    void setKey(uint64_t key) {
+      keyLow = static_cast<uint32_t>(key);
+      keyHighAndCount = (keyHighAndCount & ~0x1FFFFu) | static_cast<uint32_t>(key >> 32);
+    }
+    // Words with exactly this code (at most kMaxWordsPerCode); 0 for a bare prefix.
+    uint32_t count() const { return keyHighAndCount >> 17; }
+    void setCount(uint32_t count) { keyHighAndCount = (keyHighAndCount & 0x1FFFFu) | count << 17; }
+    // The weights of the words, then the words.
+    uint32_t textOffset() const { return offsetAndLonger & 0x7FFFFFFFu; }
+    void setTextOffset(uint32_t offset) { offsetAndLonger = (offsetAndLonger & 0x80000000u) | offset; }
+    // A longer code starts with this one.
+    bool hasLonger() const { return (offsetAndLonger >> 31) != 0; }
+    void setHasLonger() { offsetAndLonger |= 0x80000000u; }
   };
+  static_assert(sizeof(Slot) == 12);
+  // The most text_ may hold: offsets take 31 bits.
+  static constexpr size_t kMaxTextSize = 0x7FFFFFFF;
+  // value: the code's digits less 2, in base 8.
   static uint64_t Key(uint64_t value, size_t length) { return value * 16 + length; }
   const KeypadLayout* layout_ = &EnglishKeypad();
   size_t SlotOf(uint64_t key) const;  // the slot of key, or of the empty slot where it would go
   Slot& Insert(uint64_t key);
   // Fills the table from words, each told by the four functions (tokenOf
-  // only asked with a model); sorts words and leaves out repeats.
-  template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf>
-  void Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf, TokenOf tokenOf);
+  // only asked with a model); sorts words and leaves out repeats. Once the
+  // words are no longer needed, empties them and calls release() to let go
+  // of what the functions read from.
+  template <typename Word, typename TextOf, typename CodeOf, typename WeightOf, typename TokenOf,
+            typename Release>
+  void Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, WeightOf weightOf, TokenOf tokenOf,
+             Release release);
   // Bytes each word takes before the words of a code: its weight and, with a
   // model, its token.
   size_t WordInfoSize() const { return model_ ? 6 : 2; }
 
   const WordPairModel* model_ = nullptr;
   std::vector<Slot> slots_;
-  unsigned shift_ = 64;
   std::string text_;
   size_t wordCount_ = 0;
   size_t codeCount_ = 0;
 };
 
 inline size_t PhraseIndex::SlotOf(uint64_t key) const {
-  const size_t mask = slots_.size() - 1;
-  size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
-  while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
+  // The hash's high bits scaled to the table's size, which need not be a
+  // power of two: the table holds twice the prefixes, no more.
+  const size_t size = slots_.size();
+  __extension__ using Wide = unsigned __int128;
+  size_t i = static_cast<size_t>(static_cast<Wide>(key * 0x9E3779B97F4A7C15ull) * size >> 64);
+  while (slots_[i].key() != 0 && slots_[i].key() != key) {
+    if (++i == size) i = 0;
+  }
   return i;
 }
 
@@ -183,15 +211,15 @@ void PhraseIndex::ForEachCodeAt(std::string_view digits, size_t start, Visit&& v
   for (size_t length = 1; start + length <= digits.size() && length <= kMaxCodeLength; ++length) {
     const char d = digits[start + length - 1];
     if (d < '2' || d > '9') return;
-    value = value * 10 + static_cast<uint64_t>(d - '0');
+    value = value * 8 + static_cast<uint64_t>(d - '2');
     const Slot& slot = slots_[SlotOf(Key(value, length))];
-    if (slot.key == 0) return;
-    if (slot.count != 0) {
-      const char* weights = text_.data() + slot.textOffset;
-      visit(Code{weights + WordInfoSize() * slot.count, weights, slot.count, static_cast<uint32_t>(length),
-                 model_ ? weights + 2 * slot.count : nullptr});
+    if (slot.key() == 0) return;
+    if (const uint32_t count = slot.count(); count != 0) {
+      const char* weights = text_.data() + slot.textOffset();
+      visit(Code{weights + WordInfoSize() * count, weights, count, static_cast<uint32_t>(length),
+                 model_ ? weights + 2 * count : nullptr});
     }
-    if (!slot.hasLonger) return;
+    if (!slot.hasLonger()) return;
   }
 }
 

@@ -61,6 +61,7 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
         std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage), chosen = std::move(chosen),
                              result = std::move(result), done = done_, asked = asked_.get_future(),
                              handedOver = handedOver_.get_future()]() mutable {
+          bool english = false;
           try {
             LanguageDictionary language;
             try {
@@ -75,11 +76,13 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
             if (!asked.get()) return;
             std::unique_ptr<LoadedDictionary> loaded;
             if (language.fileName.empty()) {
+              english = true;
               // The English start, as it has always been.
               loaded = std::make_unique<LoadedDictionary>();
               loaded->dictionary = PrepareDictionary(packed);
             } else {
               loaded = LoadDictionaryWithIndex(language);
+              english = loaded->code == BuiltInLanguage().code;
             }
             result.set_value(std::move(loaded));
           } catch (...) {
@@ -93,10 +96,11 @@ DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
             if (done->tell) done->tell();
           }
           // Then, once the first showing has taken the dictionary (so nothing
-          // before it waits or competes), the phrase speller's word counts; a
-          // failure here is the Phrases window's to report, when it loads them
-          // itself.
-          if (!handedOver.get()) return;
+          // before it waits or competes), the English phrase speller's word
+          // counts (another language has its own, read with its phrase
+          // index); a failure here is the Phrases window's to report, when
+          // it loads them itself.
+          if (!handedOver.get() || !english) return;
           try {
             EmbeddedWordFrequencies();
           } catch (...) {
