@@ -14,6 +14,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
@@ -43,20 +44,17 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   RankOptions options;
   options.dictionary = PhraseDictionaryOf(args);
   if (const std::string* text = args.Value("range")) {
-    std::string why;
-    if (!NumberRange::Parse(*text, options.range, why, kMaxRangeCount)) {
-      throw UsageError("bad range " + Quoted(*text) + ": " + why);
-    }
+    Fault fault;
+    if (!NumberRange::Parse(*text, options.range, fault, kMaxRangeCount))
+      throw BadInput("range", *text, fault);
     options.hasRange = true;
   }
   if (const std::string* text = args.Value("pattern")) {
     if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
     WrittenNumberError error;
     if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount,
-                              LayoutOf(options.dictionary.source))) {
-      throw UsageError("bad pattern " + Quoted(*text) + ": " +
-                       WrittenNumberFault(*text, error.at, error.why));
-    }
+                              LayoutOf(options.dictionary.source)))
+      throw BadInput("pattern", *text, error);
     options.hasPattern = true;
   }
   if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxTop);
@@ -114,7 +112,7 @@ int Run(const ParsedArgs& args, Streams& io) {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
     std::string digits;
-    std::string why;
+    Fault fault;
     const auto rankBatch = [&] {
       RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
@@ -122,8 +120,7 @@ int Run(const ParsedArgs& args, Streams& io) {
     // A bad line is left out; the run fails at the end, after printing what
     // the good lines gave.
     anyBad = ForEachInputLine(io, "rank", [&](const std::string& line) {
-               if (!PhraseNumberDigits(line, digits, why))
-                 throw UsageError("bad number " + Quoted(line) + ": " + why);
+               if (!PhraseNumberDigits(line, digits, fault)) throw BadInput("number", line, fault);
                batch.push_back(digits);
                if (batch.size() == kInputBatch) rankBatch();
              }) != 0;

@@ -192,8 +192,8 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   const WordFrequencies counts{{"CAB", 1000}, {"AD", 100}};
   const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
   NumberRange range;
-  std::string why;
-  ASSERT_TRUE(NumberRange::Parse("20000-23999", range, why, 1000000)) << why;
+  Fault fault;
+  ASSERT_TRUE(NumberRange::Parse("20000-23999", range, fault, 1000000));
   EXPECT_EQ(range.Count(), 4000u);
   // Without required words, and with words that only some numbers can have.
   for (const std::vector<std::string>& required :
@@ -233,15 +233,17 @@ TEST(RankTest, ACancelledRankingStopsBeforeItsNextNumbers) {
 
 TEST(RankTest, RangesKeepTheirLeadingZeros) {
   NumberRange range;
-  std::string why;
-  ASSERT_TRUE(NumberRange::Parse("0098-0102", range, why, 100));
+  Fault fault;
+  ASSERT_TRUE(NumberRange::Parse("0098-0102", range, fault, 100));
   EXPECT_EQ(range.Count(), 5u);
   const PhraseIndex empty;
   const std::vector<RankedNumber> ranked = RankRange(empty, range, 10, 2);
   ASSERT_EQ(ranked.size(), 5u);
   EXPECT_EQ(ranked.front(), (RankedNumber{"0098", "0098", -50000}));
   EXPECT_EQ(ranked.back().number, "0102");
-  EXPECT_FALSE(NumberRange::Parse("0098-0102", range, why, 4));
+  EXPECT_FALSE(NumberRange::Parse("0098-0102", range, fault, 4));
+  EXPECT_EQ(fault.kind, FaultKind::kTooManyNumbers);
+  EXPECT_EQ(fault.limit, 4u);
 }
 
 }  // namespace
