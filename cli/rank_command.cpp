@@ -23,10 +23,7 @@ namespace vx::cli {
 
 namespace {
 
-constexpr size_t kDefaultTop = 100;
-constexpr size_t kMaxTop = 10000;  // each job keeps up to this many
 constexpr size_t kMaxJobs = 256;
-constexpr uint64_t kMaxRangeCount = 1000000000;
 // Numbers read from standard input are ranked this many at a time.
 constexpr size_t kInputBatch = 1 << 16;
 
@@ -36,7 +33,7 @@ struct RankOptions {
   NumberRange range;
   bool hasPattern = false;
   NumberPattern pattern;
-  size_t top = kDefaultTop;
+  size_t top = kDefaultRankTop;
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
@@ -45,19 +42,19 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   options.dictionary = PhraseDictionaryOf(args);
   if (const std::string* text = args.Value("range")) {
     Fault fault;
-    if (!NumberRange::Parse(*text, options.range, fault, kMaxRangeCount))
+    if (!NumberRange::Parse(*text, options.range, fault, kMaxRankCount))
       throw BadInput("range", *text, fault);
     options.hasRange = true;
   }
   if (const std::string* text = args.Value("pattern")) {
     if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
     WrittenNumberError error;
-    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount,
+    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRankCount,
                               LayoutOf(options.dictionary.source)))
       throw BadInput("pattern", *text, error);
     options.hasPattern = true;
   }
-  if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxTop);
+  if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxRankTop);
   if (const std::string* jobs = args.Value("jobs")) options.jobs = ParseCount("--jobs", *jobs, kMaxJobs);
   if (!args.Operands().empty()) {
     throw UsageError("unexpected argument " + Quoted(args.Operands().front()) +

@@ -56,6 +56,13 @@ class TopNumbers {
   std::vector<Spelling> spellings_;
 };
 
+// The bounds of a ranking, the same in the tool and the Find a Number window:
+// how many of the best numbers it keeps (by default and at most), and how
+// many numbers a range or a pattern may hold.
+inline constexpr size_t kDefaultRankTop = 100;
+inline constexpr size_t kMaxRankTop = 10000;
+inline constexpr uint64_t kMaxRankCount = 1000000000;
+
 // A range of numbers of one length: first and last as typed digits.
 struct NumberRange {
   std::string first;
