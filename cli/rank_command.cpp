@@ -16,6 +16,7 @@
 #include "cli/commands.h"
 #include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
+#include "cli/progress_bar.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
 
@@ -63,34 +64,6 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   return options;
 }
 
-// A bar on standard error, redrawn in place; only on a terminal.
-class RankProgressBar {
- public:
-  explicit RankProgressBar(Streams& io) : io_(io) {}
-  ~RankProgressBar() {
-    if (drawn_) io_.err << "\n" << std::flush;
-  }
-  RankProgress Handler() {
-    if (!io_.errIsTerminal) return nullptr;
-    return [this](double done) { Draw(static_cast<int>(done * 100)); };
-  }
-
- private:
-  void Draw(int percent) {
-    percent = std::clamp(percent, 0, 100);
-    if (drawn_ && percent == last_) return;
-    constexpr int kWidth = 30;
-    const int filled = percent * kWidth / 100;
-    io_.err << "\rrank [" << std::string(static_cast<size_t>(filled), '#')
-            << std::string(static_cast<size_t>(kWidth - filled), '.') << "] " << percent << "%" << std::flush;
-    drawn_ = true;
-    last_ = percent;
-  }
-  Streams& io_;
-  bool drawn_ = false;
-  int last_ = -1;
-};
-
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
   const std::unique_ptr<PhraseIndex> index =
@@ -98,12 +71,12 @@ int Run(const ParsedArgs& args, Streams& io) {
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {
-    RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(),
+    ProgressBar bar(io, "rank");
+    best = RankRange(*index, options.range, options.top, options.jobs, bar.RankHandler(),
                      options.dictionary.required);
   } else if (options.hasPattern) {
-    RankProgressBar bar(io);
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(),
+    ProgressBar bar(io, "rank");
+    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.RankHandler(),
                        options.dictionary.required);
   } else {
     TopNumbers collector(options.top);

@@ -120,6 +120,22 @@ TEST(PhrasesCliTest, ContainsKeepsTheSpellingsWithOneOfTheWords) {
             "2255\tBALL\t3965521\n");
 }
 
+// rank's bar goes to a terminal alone, its figure as it is ("0%", not
+// pack's "  0%"), and its line is ended before anything else is written.
+TEST(PhrasesCliTest, RankDrawsItsProgressBarOnlyOnATerminal) {
+  const cli::Args call = {"rank", "--range", "2254000-2255999", "--top", "3", "--jobs", "1"};
+  const cli::testing::CliRun quiet = RunTool(call);
+  ASSERT_EQ(quiet.code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  const cli::testing::CliRun shown = RunTool(call, "", {true, false});
+  ASSERT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.out, quiet.out);
+  EXPECT_EQ(shown.err.rfind("\rrank [", 0), 0u) << shown.err;
+  EXPECT_NE(shown.err.find("[##############################] 100%\n"), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.find("]  "), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.back(), '\n');
+}
+
 TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
   const std::vector<cli::Args> calls = {
       {"phrases", "12a"},
