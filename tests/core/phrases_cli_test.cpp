@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "phrases/phrase_index.h"
@@ -134,6 +135,35 @@ TEST(PhrasesCliTest, RankDrawsItsProgressBarOnlyOnATerminal) {
   EXPECT_NE(shown.err.find("[##############################] 100%\n"), std::string::npos) << shown.err;
   EXPECT_EQ(shown.err.find("]  "), std::string::npos) << shown.err;
   EXPECT_EQ(shown.err.back(), '\n');
+}
+
+TEST(PhrasesCliTest, SaysWhatIsWrongWithARangeAPatternOrANumber) {
+  const std::vector<std::pair<cli::Args, std::string>> cases = {
+      {{"rank", "--range", "12"}, "rank: bad range '12': expected FIRST-LAST, two numbers of digits"},
+      {{"rank", "--range", "22-2"},
+       "rank: bad range '22-2': FIRST and LAST must have the same number of digits"},
+      {{"rank", "--range", "1234567890123456-1234567890123457"},
+       "rank: bad range '1234567890123456-1234567890123457': more than 15 digits"},
+      {{"rank", "--range", "30-20"}, "rank: bad range '30-20': FIRST is greater than LAST"},
+      {{"rank", "--range", "0000000000-9999999999"},
+       "rank: bad range '0000000000-9999999999': more than 1000000000 numbers"},
+      {{"rank", "--pattern", "1-800-_"},
+       "rank: bad pattern '1-800-_': '_' is neither a digit, a letter, * nor a separator (space - . ( ) +)"},
+      {{"rank", "--pattern", "RŮŽE"}, "rank: bad pattern 'RŮŽE': 'Ů' is a letter without a key"},
+      {{"rank", "--pattern", "--"}, "rank: bad pattern '--': no digits, letters or *"},
+      {{"rank", "--pattern", "1234567890123456"},
+       "rank: bad pattern '1234567890123456': more than 15 places"},
+      {{"rank", "--pattern", "**********"}, "rank: bad pattern '**********': more than 1000000000 numbers"},
+      {{"phrases", "12a"},
+       "phrases: bad number '12a': a character other than a digit or one of the separators space - . ( ) +"},
+      {{"phrases", "1234567890123456"}, "phrases: bad number '1234567890123456': more than 15 digits"},
+      {{"phrases", "--", "-"}, "phrases: bad number '-': no digits"},
+  };
+  for (const auto& [args, message] : cases) {
+    const cli::testing::CliRun run = RunTool(args);
+    EXPECT_EQ(run.code, 2) << message;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "vorlandix-cli " + message);
+  }
 }
 
 TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
