@@ -192,8 +192,8 @@ void TimeRanking(benchmark::State& state, uint64_t count, Rank rank) {
 // with HOME or GOOD (4663: few numbers of the block can have them).
 void BM_RankBlock(benchmark::State& state) {
   vx::NumberRange range;
-  std::string why;
-  vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
+  vx::Fault fault;
+  vx::NumberRange::Parse("4357000000-4357999999", range, fault, 1000000000);
   const std::vector<std::string> required[3] = {{}, {"HELP"}, {"HOME", "GOOD"}};
   const std::vector<std::string>& words = required[state.range(1)];
   TimeRanking(state, range.Count(),
@@ -212,8 +212,8 @@ BENCHMARK(BM_RankBlock)
 // The block of BM_RankBlock spelled with the model; range(0) threads.
 void BM_RankBlockModel(benchmark::State& state) {
   vx::NumberRange range;
-  std::string why;
-  vx::NumberRange::Parse("4357000000-4357999999", range, why, 1000000000);
+  vx::Fault fault;
+  vx::NumberRange::Parse("4357000000-4357999999", range, fault, 1000000000);
   TimeRanking(state, range.Count(),
               [&](size_t jobs) { return vx::RankRange(EnglishIndex(), range, 100, jobs); });
 }

@@ -95,11 +95,6 @@ std::string Quoted(std::string_view argument) {
   return "'" + std::string(argument.substr(0, cut)) + "...' (" + std::to_string(argument.size()) + " bytes)";
 }
 
-std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why) {
-  if (at == static_cast<size_t>(-1)) return why;
-  return Quoted(Utf8Character(typed, at)) + " " + why;
-}
-
 std::string Escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;

@@ -50,11 +50,6 @@ void CheckOutput(Streams& io);
 // An argument for a message: quoted, and cut to a readable length.
 std::string Quoted(std::string_view argument);
 
-// What is wrong with a typed number or pattern: why, after the character
-// at index `at` of its Windows-1250 form, named as it was typed (why alone
-// when at is -1, no character).
-std::string WrittenNumberFault(std::string_view typed, size_t at, const std::string& why);
-
 // Text for the terminal: control characters (C0, DEL and C1) and every byte
 // that is not UTF-8 written as \xNN (ESC as \x1b), so that no name, damaged
 // header or forged catalogue reaches the terminal raw.

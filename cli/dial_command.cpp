@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
+#include "cli/faults.h"
 #include "keypad/number_plans.h"
 #include "keypad/written_number.h"
 #include "platform/ansi_string.h"
@@ -79,7 +80,7 @@ DialedNumber Dialed(const std::string& typed, const KeypadLayout& layout) {
   DialedNumber number;
   WrittenNumberError error;
   if (!DialWrittenNumber(Utf8ToCp1250(typed), number, error, layout)) {
-    throw UsageError("bad number " + Quoted(typed) + ": " + WrittenNumberFault(typed, error.at, error.why));
+    throw BadInput("number", typed, error);
   }
   return number;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/progress_bar.h"
 #include "compress/packer_format.h"
 #include "compress/stream_packer.h"
 #include "platform/exceptions.h"
@@ -121,45 +122,6 @@ class Output {
   std::unique_ptr<TOutputFile> file_;
 };
 
-// "\r[#########...........]  45%" on standard error, redrawn when the figure changes.
-class ProgressBar {
- public:
-  ProgressBar(Streams& io, const char* label) : io_(io), label_(label) {}
-  ~ProgressBar() { Finish(); }
-  ProgressBar(const ProgressBar&) = delete;
-  ProgressBar& operator=(const ProgressBar&) = delete;
-
-  TShowProgressEvent Handler() {
-    if (!io_.errIsTerminal) return nullptr;
-    return [this](int32_t& percent) { Draw(percent); };
-  }
-  // Ends the bar's line, so that whatever follows starts on its own.
-  void Finish() {
-    if (drawn_) io_.err << "\n" << std::flush;
-    drawn_ = false;
-  }
-
- private:
-  void Draw(int32_t percent) {
-    percent = std::max(0, std::min(100, percent));
-    if (drawn_ && percent == last_) return;
-    constexpr int kWidth = 30;
-    const int filled = percent * kWidth / 100;
-    io_.err << '\r' << label_ << " [" << std::string(filled, '#') << std::string(kWidth - filled, '.')
-            << "] ";
-    if (percent < 100) io_.err << ' ';
-    if (percent < 10) io_.err << ' ';
-    io_.err << percent << '%' << std::flush;
-    drawn_ = true;
-    last_ = percent;
-  }
-
-  Streams& io_;
-  const char* label_;
-  bool drawn_ = false;
-  int32_t last_ = -1;
-};
-
 }  // namespace
 
 int RunPass(const Options& options, Streams& io, Direction direction) {
@@ -174,13 +136,13 @@ int RunPass(const Options& options, Streams& io, Direction direction) {
 
   Output output(options, io);
   {
-    ProgressBar bar(io, pack ? "packing" : "unpacking");
+    ProgressBar bar(io, pack ? "packing" : "unpacking", ProgressBar::Figure::kAligned);
     TStreamPacker packer;
     packer.Key = options.key;
     packer.HeaderOnStoredCopy = true;
     packer.StrictChecks = true;
     packer.BestParse = options.best;
-    packer.OnShowProgress = bar.Handler();
+    packer.OnShowProgress = bar.PackerHandler();
     if (pack) {
       packer.CompressStream(output.Stream(), *input,
                             options.method == "non" ? CompressionMethod::NON : CompressionMethod::LH5);

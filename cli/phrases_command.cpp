@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
 #include "phrases/phrase_speller.h"
 #include "phrases/word_pair_model.h"
@@ -35,8 +36,8 @@ struct PhrasesOptions {
 
 std::string Digits(const std::string& typed) {
   std::string digits;
-  std::string why;
-  if (!PhraseNumberDigits(typed, digits, why)) throw UsageError("bad number " + Quoted(typed) + ": " + why);
+  Fault fault;
+  if (!PhraseNumberDigits(typed, digits, fault)) throw BadInput("number", typed, fault);
   return digits;
 }
 

@@ -14,7 +14,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
+#include "cli/progress_bar.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
 
@@ -22,10 +24,7 @@ namespace vx::cli {
 
 namespace {
 
-constexpr size_t kDefaultTop = 100;
-constexpr size_t kMaxTop = 10000;  // each job keeps up to this many
 constexpr size_t kMaxJobs = 256;
-constexpr uint64_t kMaxRangeCount = 1000000000;
 // Numbers read from standard input are ranked this many at a time.
 constexpr size_t kInputBatch = 1 << 16;
 
@@ -35,7 +34,7 @@ struct RankOptions {
   NumberRange range;
   bool hasPattern = false;
   NumberPattern pattern;
-  size_t top = kDefaultTop;
+  size_t top = kDefaultRankTop;
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
@@ -43,23 +42,20 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   RankOptions options;
   options.dictionary = PhraseDictionaryOf(args);
   if (const std::string* text = args.Value("range")) {
-    std::string why;
-    if (!NumberRange::Parse(*text, options.range, why, kMaxRangeCount)) {
-      throw UsageError("bad range " + Quoted(*text) + ": " + why);
-    }
+    Fault fault;
+    if (!NumberRange::Parse(*text, options.range, fault, kMaxRankCount))
+      throw BadInput("range", *text, fault);
     options.hasRange = true;
   }
   if (const std::string* text = args.Value("pattern")) {
     if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
     WrittenNumberError error;
-    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRangeCount,
-                              LayoutOf(options.dictionary.source))) {
-      throw UsageError("bad pattern " + Quoted(*text) + ": " +
-                       WrittenNumberFault(*text, error.at, error.why));
-    }
+    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRankCount,
+                              LayoutOf(options.dictionary.source)))
+      throw BadInput("pattern", *text, error);
     options.hasPattern = true;
   }
-  if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxTop);
+  if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxRankTop);
   if (const std::string* jobs = args.Value("jobs")) options.jobs = ParseCount("--jobs", *jobs, kMaxJobs);
   if (!args.Operands().empty()) {
     throw UsageError("unexpected argument " + Quoted(args.Operands().front()) +
@@ -68,34 +64,6 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   return options;
 }
 
-// A bar on standard error, redrawn in place; only on a terminal.
-class RankProgressBar {
- public:
-  explicit RankProgressBar(Streams& io) : io_(io) {}
-  ~RankProgressBar() {
-    if (drawn_) io_.err << "\n" << std::flush;
-  }
-  RankProgress Handler() {
-    if (!io_.errIsTerminal) return nullptr;
-    return [this](double done) { Draw(static_cast<int>(done * 100)); };
-  }
-
- private:
-  void Draw(int percent) {
-    percent = std::clamp(percent, 0, 100);
-    if (drawn_ && percent == last_) return;
-    constexpr int kWidth = 30;
-    const int filled = percent * kWidth / 100;
-    io_.err << "\rrank [" << std::string(static_cast<size_t>(filled), '#')
-            << std::string(static_cast<size_t>(kWidth - filled), '.') << "] " << percent << "%" << std::flush;
-    drawn_ = true;
-    last_ = percent;
-  }
-  Streams& io_;
-  bool drawn_ = false;
-  int last_ = -1;
-};
-
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
   const std::unique_ptr<PhraseIndex> index =
@@ -103,18 +71,18 @@ int Run(const ParsedArgs& args, Streams& io) {
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {
-    RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(),
+    ProgressBar bar(io, "rank");
+    best = RankRange(*index, options.range, options.top, options.jobs, bar.RankHandler(),
                      options.dictionary.required);
   } else if (options.hasPattern) {
-    RankProgressBar bar(io);
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(),
+    ProgressBar bar(io, "rank");
+    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.RankHandler(),
                        options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
     std::vector<std::string> batch;
     std::string digits;
-    std::string why;
+    Fault fault;
     const auto rankBatch = [&] {
       RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
@@ -122,8 +90,7 @@ int Run(const ParsedArgs& args, Streams& io) {
     // A bad line is left out; the run fails at the end, after printing what
     // the good lines gave.
     anyBad = ForEachInputLine(io, "rank", [&](const std::string& line) {
-               if (!PhraseNumberDigits(line, digits, why))
-                 throw UsageError("bad number " + Quoted(line) + ": " + why);
+               if (!PhraseNumberDigits(line, digits, fault)) throw BadInput("number", line, fault);
                batch.push_back(digits);
                if (batch.size() == kInputBatch) rankBatch();
              }) != 0;

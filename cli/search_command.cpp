@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
+#include "cli/faults.h"
 #include "keypad/number_search.h"
 #include "keypad/typed_number.h"
 #include "platform/codepage.h"
@@ -27,7 +28,7 @@ std::string NumberDigits(std::string_view typed) {
   std::string digits;
   const TypedNumberError error = TypedNumberDigits(typed, digits, kMainWindowDigits);
   if (error != TypedNumberError::kNone)
-    throw UsageError("bad number " + Quoted(typed) + ": " + TypedNumberWhy(error, kMainWindowDigits));
+    throw BadInput("number", typed, TypedNumberFault(error, kMainWindowDigits));
   return digits;
 }
 

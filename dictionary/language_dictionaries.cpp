@@ -309,20 +309,22 @@ std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder)
 }
 
 UnknownLanguageError::UnknownLanguageError(const std::string& code)
-    : std::runtime_error([&] {
-        // A code is two letters: a long one is shown cut, never whole.
-        constexpr size_t kMostShown = 20;
-        std::string shown = "'" + code + "'";
-        if (code.size() > kMostShown) {
-          size_t cut = kMostShown;
-          while (cut > 0 && (static_cast<unsigned char>(code[cut]) & 0xC0) == 0x80)
-            --cut;  // not inside a character
-          shown = "'" + code.substr(0, cut) + "...' (" + std::to_string(code.size()) + " bytes)";
-        }
-        std::string message = "unknown language " + shown + ": the languages are";
-        for (const Language& language : kLanguages) message += " " + std::string(language.code);
-        return message;
-      }()) {}
+    : Exception(
+          [&] {
+            // A code is two letters: a long one is shown cut, never whole.
+            constexpr size_t kMostShown = 20;
+            std::string shown = "'" + code + "'";
+            if (code.size() > kMostShown) {
+              size_t cut = kMostShown;
+              while (cut > 0 && (static_cast<unsigned char>(code[cut]) & 0xC0) == 0x80)
+                --cut;  // not inside a character
+              shown = "'" + code.substr(0, cut) + "...' (" + std::to_string(code.size()) + " bytes)";
+            }
+            std::string message = "unknown language " + shown + ": the languages are";
+            for (const Language& language : kLanguages) message += " " + std::string(language.code);
+            return message;
+          }(),
+          Fault(FaultKind::kUnknownLanguage, kNoPosition, 0, code)) {}
 
 OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary) {
   if (dictionary.fileName.empty()) return OrderedEntries(UnpackedText(EmbeddedDictionary()).AsStringView());

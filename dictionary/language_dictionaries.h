@@ -13,12 +13,12 @@
 #pragma once
 
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ansi_string.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -76,16 +76,17 @@ void LoadWordCountLines(const std::string& fileName, TStringList& lines);
 std::vector<LanguageDictionary> InstalledDictionaries(const std::string& folder = DictionaryFolder());
 
 // A code that no known language has.
-class UnknownLanguageError : public std::runtime_error {
+// A code that no known language has (kUnknownLanguage, the code its word).
+class UnknownLanguageError : public Exception {
  public:
   explicit UnknownLanguageError(const std::string& code);
 };
 
 // A dictionary file that is missing, unreadable or damaged; the message
 // names the file.
-class DictionaryFileError : public std::runtime_error {
+class DictionaryFileError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // Checks the whole dictionary file as loading it would (its byte sum

@@ -45,8 +45,8 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
     start = comma + 1;
   }
   std::string digits;
-  std::string why;
-  if (!PhraseNumberDigits(typed, digits, why)) return true;
+  Fault fault;
+  if (!PhraseNumberDigits(typed, digits, fault)) return true;
 
   TStringList entries;
   entries.Add(AnsiString(kHeaderEntry));

@@ -50,7 +50,7 @@ inline bool DialOnce(const uint8_t* data, size_t size) {
     if (check.valid && check.usedDigits != number.digits.size()) return false;
     for (NumberFormat format : {NumberFormat::International, NumberFormat::National, NumberFormat::E164})
       (void)FormatNumber(number, check.usedDigits, region, format);
-  } else if (error.why.empty() || (error.at != kNoPosition && error.at >= text.size())) {
+  } else if (!error || (error.at != kNoPosition && error.at >= text.size())) {
     return false;
   }
 
@@ -58,7 +58,7 @@ inline bool DialOnce(const uint8_t* data, size_t size) {
   if (NumberPattern::Parse(text, pattern, error, 1000000000)) {
     if (pattern.digits.empty() || pattern.digits.size() > kMaxPhraseDigits || pattern.Count() > 1000000000)
       return false;
-  } else if (error.why.empty()) {
+  } else if (!error) {
     return false;
   }
   return true;

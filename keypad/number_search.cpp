@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "keypad/keypad_code.h"
+#include "platform/exceptions.h"
 #include "platform/large_pages.h"
 #include "platform/string_list.h"
 
@@ -69,7 +69,7 @@ DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_v
   size_t total = 0;
   for (size_t i = 0; i < count; ++i) total += entry(i).size();
   // Places are 32-bit: a dictionary holds at most tens of megabytes of text.
-  if (total > std::numeric_limits<uint32_t>::max()) throw std::length_error("dictionary too large to index");
+  if (total > std::numeric_limits<uint32_t>::max()) throw Exception("dictionary too large to index");
   entryText_.reserve(total);
   AdviseLargePages(entryText_.data(), entryText_.capacity());
   ReserveLarge(entryStarts_, count + 1);

@@ -117,7 +117,7 @@ class DictionaryIndex {
 
 // The whole result list of a search: the dictionary lines, then the lines of
 // GenerateWords. number is the text of the number field: empty (no line) or
-// one to ten digits; raises std::invalid_argument for anything else, before
+// one to ten digits; raises Exception for anything else, before
 // any line.
 void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink);
 // The same as results, for a list that formats its lines itself.

@@ -19,16 +19,16 @@ TypedNumberError TypedNumberDigits(std::string_view typed, std::string& digits, 
   return TypedNumberError::kNone;
 }
 
-std::string TypedNumberWhy(TypedNumberError error, size_t maxDigits) {
+Fault TypedNumberFault(TypedNumberError error, size_t maxDigits) {
   switch (error) {
     case TypedNumberError::kNone:
       break;
     case TypedNumberError::kOtherCharacter:
-      return "a character other than a digit or one of the separators space - . ( ) +";
+      return Fault{FaultKind::kNotTypedCharacter};
     case TypedNumberError::kNoDigits:
-      return "no digits";
+      return Fault{FaultKind::kNoDigits};
     case TypedNumberError::kTooManyDigits:
-      return "more than " + std::to_string(maxDigits) + " digits";
+      return Fault{FaultKind::kTooManyDigits, kNoPosition, maxDigits};
   }
   return {};
 }

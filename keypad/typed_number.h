@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exceptions.h"
+
 namespace vx {
 
 // The characters that may stand between the parts of a typed or written
@@ -34,9 +36,9 @@ TypedNumberError TypedNumberDigits(std::string_view typed, std::string& digits,
                                    size_t maxDigits = std::numeric_limits<size_t>::max(),
                                    OtherCharacters others = OtherCharacters::kRefuse);
 
-// Why a number was refused, for a message ("no digits", "more than 10
-// digits", ...); empty for kNone.
-std::string TypedNumberWhy(TypedNumberError error, size_t maxDigits);
+// The fault of a refused number (kNotTypedCharacter, kNoDigits or
+// kTooManyDigits with maxDigits its limit); no fault for kNone.
+Fault TypedNumberFault(TypedNumberError error, size_t maxDigits);
 
 // The digits of whatever a number field was given, everything else dropped.
 inline std::string FieldDigits(std::string_view typed) {

@@ -13,9 +13,9 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 #include "keypad/keypad_code.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -133,9 +133,9 @@ bool ForbiddenPairs(std::string_view word) {
 }
 
 void CheckNumberText(std::string_view number) {
-  if (number.size() > 10) throw std::invalid_argument("number longer than ten digits");
+  if (number.size() > 10) throw Exception("number longer than ten digits");
   for (char c : number) {
-    if (c < '0' || c > '9') throw std::invalid_argument("number holds a character that is not a digit");
+    if (c < '0' || c > '9') throw Exception("number holds a character that is not a digit");
   }
 }
 

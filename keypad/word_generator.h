@@ -31,13 +31,13 @@ bool PronounceScore(std::string_view word);
 // the forbidden pairs (IU, TG, AE, BF, WW, ... , AA, BB, GG) occurs.
 bool ForbiddenPairs(std::string_view word);
 
-// Raises std::invalid_argument unless number is empty or one to ten digits,
+// Raises Exception unless number is empty or one to ten digits,
 // the only texts the number field can hold.
 void CheckNumberText(std::string_view number);
 
 // Hands the generated lines of number to sink, in enumeration order. number
 // is the text of the number field: empty (no line) or one to ten digits.
-// Raises std::invalid_argument for anything else.
+// Raises Exception for anything else.
 void GenerateWords(std::string_view number, const LineSink& sink);
 
 // Receives one kept candidate, valid only during the call.

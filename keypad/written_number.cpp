@@ -5,7 +5,6 @@
 #include <unicode/uchar.h>
 
 #include <cctype>
-#include <stdexcept>
 
 #include "keypad/keypad_code.h"
 #include "platform/codepage.h"
@@ -32,23 +31,22 @@ bool Dial(std::string_view written, bool pattern, DialedNumber& number, WrittenN
       number.digitAt.push_back(i);
       number.fromLetter.push_back(letter);
     } else if (kNumberSeparators.find(static_cast<char>(c)) == std::string_view::npos) {
-      error.at = i;
-      error.why = u_isalpha(Cp1250ToUnicode(c)) ? "is a letter without a key"
-                  : pattern ? "is neither a digit, a letter, * nor a separator (space - . ( ) +)"
-                            : "is neither a digit, a letter nor a separator (space - . ( ) +)";
+      error = Fault{u_isalpha(Cp1250ToUnicode(c)) ? FaultKind::kLetterWithoutKey
+                    : pattern                     ? FaultKind::kNotPatternCharacter
+                                                  : FaultKind::kNotNumberCharacter,
+                    i};
       return false;
     }
     ascii += letter ? LetterKey(plain) : static_cast<char>(c);
   }
   if (number.digitAt.empty()) {
-    error.at = kNoPosition;
-    error.why = pattern ? "no digits, letters or *" : "no digits or letters";
+    error = Fault{pattern ? FaultKind::kNoDigitsLettersOrAny : FaultKind::kNoDigitsOrLetters};
     return false;
   }
   number.text = ascii;
   for (size_t k = 0; k < number.digitAt.size(); ++k) {
     const char digit = ascii[number.digitAt[k]];
-    if (!IsDigit(digit) && digit != kAnyDigit) throw std::logic_error("a letter of a number got no digit");
+    if (!IsDigit(digit) && digit != kAnyDigit) throw Exception("a letter of a number got no digit");
     number.digits += digit;
   }
   return true;

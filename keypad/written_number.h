@@ -22,6 +22,7 @@
 #include "keypad/keypad_layout.h"
 #include "keypad/typed_number.h"
 #include "platform/ansi_string.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -36,23 +37,21 @@ struct DialedNumber {
   std::vector<bool> fromLetter;  // whether it was written as a letter
 };
 
-inline constexpr size_t kNoPosition = static_cast<size_t>(-1);
-
-struct WrittenNumberError {
-  std::string why;          // what is wrong, in words (ASCII)
-  size_t at = kNoPosition;  // the index of the character at fault, if one is
-};
+// What is wrong with a written number or pattern: its kind, and at, the
+// index of the character at fault, when one is.
+using WrittenNumberError = Fault;
 
 // Turns the letters of a written number into digits. Fails for a character
-// that is neither a digit, a letter with a key nor a separator (error.at is
-// its index and error.why ends a sentence that begins with it: "'%' is ..."),
-// and for a text without digits or letters.
+// that is neither a digit, a letter with a key nor a separator
+// (kLetterWithoutKey or kNotNumberCharacter, error.at its index), and for a
+// text without digits or letters (kNoDigitsOrLetters).
 // A letter's key is layout's (keypad_layout.h).
 bool DialWrittenNumber(std::string_view written, DialedNumber& number, WrittenNumberError& error,
                        const KeypadLayout& layout = EnglishKeypad());
 
 // The same for a pattern, where kAnyDigit stands for any digit: it is kept
-// in text and in digits.
+// in text and in digits (kNotPatternCharacter and kNoDigitsLettersOrAny for
+// its faults).
 bool DialNumberPattern(std::string_view written, DialedNumber& number, WrittenNumberError& error,
                        const KeypadLayout& layout = EnglishKeypad());
 

@@ -127,7 +127,7 @@ std::vector<RankedNumber> TopNumbers::TakeSorted() {
   return sorted;
 }
 
-bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& why, uint64_t maxCount) {
+bool NumberRange::Parse(std::string_view text, NumberRange& range, Fault& fault, uint64_t maxCount) {
   const size_t dash = text.find('-');
   const auto allDigits = [](std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -135,25 +135,25 @@ bool NumberRange::Parse(std::string_view text, NumberRange& range, std::string& 
   const std::string_view first = dash == std::string_view::npos ? text : text.substr(0, dash);
   const std::string_view last = dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
   if (!allDigits(first) || !allDigits(last)) {
-    why = "expected FIRST-LAST, two numbers of digits";
+    fault = Fault{FaultKind::kRangeNotTwoNumbers};
     return false;
   }
   if (first.size() != last.size()) {
-    why = "FIRST and LAST must have the same number of digits";
+    fault = Fault{FaultKind::kRangeLengthsDiffer};
     return false;
   }
   if (first.size() > kMaxPhraseDigits) {
-    why = "more than " + std::to_string(kMaxPhraseDigits) + " digits";
+    fault = Fault{FaultKind::kTooManyDigits, kNoPosition, kMaxPhraseDigits};
     return false;
   }
   if (first > last) {
-    why = "FIRST is greater than LAST";
+    fault = Fault{FaultKind::kRangeFirstAfterLast};
     return false;
   }
   range.first = first;
   range.last = last;
   if (range.Count() > maxCount) {
-    why = "more than " + std::to_string(maxCount) + " numbers";
+    fault = Fault{FaultKind::kTooManyNumbers, kNoPosition, maxCount};
     return false;
   }
   return true;
@@ -219,14 +219,13 @@ bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, Writ
                           uint64_t maxCount, const KeypadLayout& layout) {
   DialedNumber dialed;
   if (!DialNumberPattern(written, dialed, error, layout)) return false;
-  error.at = kNoPosition;
   if (dialed.digits.size() > kMaxPhraseDigits) {
-    error.why = "more than " + std::to_string(kMaxPhraseDigits) + " places";
+    error = Fault{FaultKind::kTooManyPlaces, kNoPosition, kMaxPhraseDigits};
     return false;
   }
   NumberPattern parsed{dialed.digits};
   if (parsed.Count() > maxCount) {
-    error.why = "more than " + std::to_string(maxCount) + " numbers";
+    error = Fault{FaultKind::kTooManyNumbers, kNoPosition, maxCount};
     return false;
   }
   pattern = std::move(parsed);

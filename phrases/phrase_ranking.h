@@ -56,14 +56,22 @@ class TopNumbers {
   std::vector<Spelling> spellings_;
 };
 
+// The bounds of a ranking, the same in the tool and the Find a Number window:
+// how many of the best numbers it keeps (by default and at most), and how
+// many numbers a range or a pattern may hold.
+inline constexpr size_t kDefaultRankTop = 100;
+inline constexpr size_t kMaxRankTop = 10000;
+inline constexpr uint64_t kMaxRankCount = 1000000000;
+
 // A range of numbers of one length: first and last as typed digits.
 struct NumberRange {
   std::string first;
   std::string last;
   // Parses "FIRST-LAST" (digits only, same length, 1 to 15 digits, first <=
-  // last, at most maxCount numbers); false with why set to the reason
-  // otherwise.
-  static bool Parse(std::string_view text, NumberRange& range, std::string& why, uint64_t maxCount);
+  // last, at most maxCount numbers); false with fault set otherwise
+  // (kRangeNotTwoNumbers, kRangeLengthsDiffer, kTooManyDigits,
+  // kRangeFirstAfterLast, kTooManyNumbers).
+  static bool Parse(std::string_view text, NumberRange& range, Fault& fault, uint64_t maxCount);
   uint64_t Count() const;
 };
 
@@ -75,7 +83,8 @@ struct NumberPattern {
   // Parses a written pattern, such as "1-888-***-TEST": digits and letters
   // are fixed (a letter as its key's digit), kAnyDigit is any digit and the
   // separators are dropped. False, with error set, for any other character,
-  // an empty pattern, more than 15 places or more than maxCount numbers.
+  // an empty pattern, more than 15 places (kTooManyPlaces) or more than
+  // maxCount numbers (kTooManyNumbers).
   // Letters are on layout's keys.
   static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
                     uint64_t maxCount, const KeypadLayout& layout = EnglishKeypad());

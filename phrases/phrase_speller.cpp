@@ -25,10 +25,9 @@ int Plus(int a, int b) { return a == kImpossible || b == kImpossible ? kImpossib
 
 }  // namespace
 
-bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why, size_t maxDigits) {
-  const TypedNumberError error = TypedNumberDigits(typed, digits, maxDigits);
-  why = TypedNumberWhy(error, maxDigits);
-  return error == TypedNumberError::kNone;
+bool PhraseNumberDigits(std::string_view typed, std::string& digits, Fault& fault, size_t maxDigits) {
+  fault = TypedNumberFault(TypedNumberDigits(typed, digits, maxDigits), maxDigits);
+  return !fault;
 }
 
 size_t TollFreePrefix(std::string_view digits) {

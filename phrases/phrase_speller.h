@@ -63,6 +63,7 @@
 #include <vector>
 
 #include "phrases/phrase_index.h"
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -80,9 +81,9 @@ struct Spelling {
 };
 
 // The digits of a number as typed, the separators space - . ( ) + dropped.
-// Returns false, with why set to the reason, for any other character, no
-// digit or more than maxDigits digits.
-bool PhraseNumberDigits(std::string_view typed, std::string& digits, std::string& why,
+// Returns false, with fault set, for any other character, no digit or more
+// than maxDigits digits.
+bool PhraseNumberDigits(std::string_view typed, std::string& digits, Fault& fault,
                         size_t maxDigits = kMaxPhraseDigits);
 
 // How many digits at the start of a number no word of a spelling may take:

@@ -1,21 +1,73 @@
 // SPDX-License-Identifier: MIT
-// exceptions.h - the platform's exception base and its list and file errors.
+// exceptions.h - the core's faults: their kinds, the exception base, and
+// the list and file errors.
 //
-// Every error that the core raises derives from Exception and carries the
-// text a user sees; the windows show it as it is. The messages of the list
-// and file errors are made here, by the named constructors, so each is
-// spelled once; a file error names the file and the system's reason.
+// A fault that a user is to read in his own language is a Fault: a kind and
+// its details (where, which word, what limit), without words; the tool says
+// it in English and the windows through their translation, each in one
+// place. Every exception the core raises derives from Exception, which
+// alone derives from std::runtime_error: it carries an English message (the
+// windows show that of a file or data error as it is) and its fault. The
+// messages of the list and file errors are made here, by the named
+// constructors, so each is spelled once; a file error names the file and the
+// system's reason.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vx {
 
+// No character of a text: a fault of the whole text.
+inline constexpr size_t kNoPosition = static_cast<size_t>(-1);
+
+enum class FaultKind : uint8_t {
+  kNone,
+  kMessage,  // the English message alone says what is wrong (files, packed data)
+  // A character (at) of a written or typed number.
+  kLetterWithoutKey,     // a letter that no key has
+  kNotNumberCharacter,   // neither a digit, a letter nor a separator
+  kNotPatternCharacter,  // in a pattern: neither a digit, a letter, * nor a separator
+  kNotTypedCharacter,    // typed digits: neither a digit nor a separator
+  // What a number or a block of numbers lacks or has too many of.
+  kNoDigits,
+  kNoDigitsOrLetters,
+  kNoDigitsLettersOrAny,  // in a pattern
+  kTooManyDigits,         // more than limit
+  kTooManyPlaces,         // a pattern's, more than limit
+  kTooManyNumbers,        // a range's or a pattern's, more than limit
+  // A range FIRST-LAST.
+  kRangeNotTwoNumbers,
+  kRangeLengthsDiffer,
+  kRangeFirstAfterLast,
+  // A language code (word) that no known language has.
+  kUnknownLanguage,
+};
+
+struct Fault {
+  Fault() = default;
+  explicit Fault(FaultKind kind, size_t at = kNoPosition, uint64_t limit = 0, std::string word = {})
+      : kind(kind), at(at), limit(limit), word(std::move(word)) {}
+
+  FaultKind kind = FaultKind::kNone;
+  size_t at = kNoPosition;  // the index of the character at fault, if one is
+  uint64_t limit = 0;       // the limit passed
+  std::string word;         // the word at fault (Windows-1250)
+  explicit operator bool() const { return kind != FaultKind::kNone; }
+};
+
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(const std::string& message, Fault fault = Fault(FaultKind::kMessage))
+      : std::runtime_error(message), fault_(std::move(fault)) {}
   std::string Message() const { return what(); }
+  const Fault& Details() const { return fault_; }
+
+ private:
+  Fault fault_;
 };
 
 // The system's text for an errno value ("No such file or directory").

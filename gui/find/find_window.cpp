@@ -60,10 +60,10 @@ constexpr int kProgressSteps = 10000;
 constexpr size_t kListBatch = 1 << 16;
 
 // "'c' is ..." for a fault at a character, the reason alone otherwise.
-QString Fault(const AnsiString& written, const WrittenNumberError& error) {
-  if (error.at == kNoPosition || error.at >= written.size()) return CoreMessage(error.why);
+QString NumberFault(const AnsiString& written, const WrittenNumberError& error) {
+  if (error.at == kNoPosition || error.at >= written.size()) return FaultText(error);
   return QCoreApplication::translate("vx::TFormFindNumber", "'%1' %2")
-      .arg(ToQString(written.substr(error.at, 1)), CoreMessage(error.why));
+      .arg(ToQString(written.substr(error.at, 1)), FaultText(error));
 }
 
 // The digits of a written number (letters as their keys' digits); false
@@ -72,7 +72,7 @@ bool WrittenDigits(const AnsiString& written, const KeypadLayout& layout, std::s
   DialedNumber dialed;
   WrittenNumberError error;
   if (!DialWrittenNumber(written, dialed, error, layout)) {
-    why = Fault(written, error);
+    why = NumberFault(written, error);
     return false;
   }
   if (dialed.digits.empty()) {
@@ -408,9 +408,9 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
             tr("The range holds %1 numbers; at most %2 can be ranked at once.").arg(count).arg(kMaxCount),
             EditFirst);
       }
-      std::string rangeWhy;
-      if (!NumberRange::Parse(first + "-" + last, run->range, rangeWhy, kMaxCount)) {
-        return refuse(tr("Bad range: %1.").arg(CoreMessage(rangeWhy)), EditFirst);
+      Fault rangeFault;
+      if (!NumberRange::Parse(first + "-" + last, run->range, rangeFault, kMaxCount)) {
+        return refuse(tr("Bad range: %1.").arg(FaultText(rangeFault)), EditFirst);
       }
       break;
     }
@@ -420,7 +420,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       WrittenNumberError error;
       DialedNumber dialed;
       if (!DialNumberPattern(written, dialed, error, dictionary_.Layout())) {
-        return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
+        return refuse(tr("Bad pattern: %1.").arg(NumberFault(written, error)), EditPattern);
       }
       if (dialed.digits.size() > kMaxPhraseDigits) {
         return refuse(tr("The pattern has %1 places; at most %2 can be ranked.")
@@ -436,7 +436,7 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
       }
       if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount, dictionary_.Layout()) ||
           !CutPatternAtLetters(written, run->letters, error, dictionary_.Layout())) {
-        return refuse(tr("Bad pattern: %1.").arg(Fault(written, error)), EditPattern);
+        return refuse(tr("Bad pattern: %1.").arg(NumberFault(written, error)), EditPattern);
       }
       break;
     }

@@ -38,10 +38,10 @@ class Lexicon;
 class TFormFindNumber : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kDefaultTop = 100;
-  static constexpr int kMaxTop = 10000;
+  static constexpr int kDefaultTop = static_cast<int>(kDefaultRankTop);
+  static constexpr int kMaxTop = static_cast<int>(kMaxRankTop);
   // The most numbers a range or a pattern may hold.
-  static constexpr uint64_t kMaxCount = 1000000000;
+  static constexpr uint64_t kMaxCount = kMaxRankCount;
   // The tabs of the numbers to rank, in their order.
   enum Kind { kRange = 0, kPattern = 1, kList = 2 };
 

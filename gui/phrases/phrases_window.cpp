@@ -40,7 +40,7 @@ bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& d
   WrittenNumberError error;
   if (!DialWrittenNumber(FromQString(text), number, error, layout)) {
     if (error.at == kNoPosition) {
-      why = QCoreApplication::translate("vx::TFormPhrases", "The number has %1.").arg(CoreMessage(error.why));
+      why = QCoreApplication::translate("vx::TFormPhrases", "The number has %1.").arg(FaultText(error));
       return false;
     }
     // The core counts characters as code points.
@@ -53,7 +53,7 @@ bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& d
     // A letter the code page cannot hold reaches the core as "?".
     const bool letter = !character.isEmpty() && character.at(0).isLetter();
     why = QCoreApplication::translate("vx::TFormPhrases", "\"%1\" %2.")
-              .arg(character, CoreMessage(letter ? "is a letter without a key" : error.why));
+              .arg(character, FaultText(letter ? Fault{FaultKind::kLetterWithoutKey} : error));
     return false;
   }
   if (number.digits.size() > kMaxPhraseDigits) {

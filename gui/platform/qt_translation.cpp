@@ -7,29 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
-
-#include "gui/platform/qt_text.h"
 
 namespace vx {
 
 namespace {
 
 const char* const kTranslatorName = "vxTranslator";
-
-// The messages of the core that reach a window, so that the translation
-// tools find them. Those with a count are matched by their pattern below.
-[[maybe_unused]] const char* const kCoreMessages[] = {
-    QT_TRANSLATE_NOOP("CoreMessage", "is a letter without a key"),
-    QT_TRANSLATE_NOOP("CoreMessage", "is neither a digit, a letter nor a separator (space - . ( ) +)"),
-    QT_TRANSLATE_NOOP("CoreMessage", "is neither a digit, a letter, * nor a separator (space - . ( ) +)"),
-    QT_TRANSLATE_NOOP("CoreMessage", "no digits or letters"),
-    QT_TRANSLATE_NOOP("CoreMessage", "no digits, letters or *"),
-    QT_TRANSLATE_NOOP("CoreMessage", "expected FIRST-LAST, two numbers of digits"),
-    QT_TRANSLATE_NOOP("CoreMessage", "FIRST and LAST must have the same number of digits"),
-    QT_TRANSLATE_NOOP("CoreMessage", "FIRST is greater than LAST"),
-};
 
 bool IsEnglish(const QLocale& locale) {
   return locale.language() == QLocale::English || locale.language() == QLocale::C;
@@ -92,17 +76,42 @@ QString InstallTranslations(const QLocale& locale, const QString& folder) {
   return {};
 }
 
-QString CoreMessage(std::string_view message) {
-  const QString text = ToQString(message);
-  static const QRegularExpression counted("^more than (\\d+) (digits|places|numbers)$");
-  if (const QRegularExpressionMatch match = counted.match(text); match.hasMatch()) {
-    const QString count = match.captured(1);
-    const QString what = match.captured(2);
-    if (what == "digits") return QCoreApplication::translate("CoreMessage", "more than %1 digits").arg(count);
-    if (what == "places") return QCoreApplication::translate("CoreMessage", "more than %1 places").arg(count);
-    return QCoreApplication::translate("CoreMessage", "more than %1 numbers").arg(count);
+QString FaultText(const Fault& fault) {
+  const auto say = [](const char* text) { return QCoreApplication::translate("CoreMessage", text); };
+  const QString limit = QString::number(fault.limit);
+  switch (fault.kind) {
+    case FaultKind::kNone:
+    case FaultKind::kMessage:
+    case FaultKind::kNotTypedCharacter:
+    case FaultKind::kNoDigits:
+    case FaultKind::kUnknownLanguage:
+      break;
+    case FaultKind::kLetterWithoutKey:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "is a letter without a key"));
+    case FaultKind::kNotNumberCharacter:
+      return say(
+          QT_TRANSLATE_NOOP("CoreMessage", "is neither a digit, a letter nor a separator (space - . ( ) +)"));
+    case FaultKind::kNotPatternCharacter:
+      return say(QT_TRANSLATE_NOOP("CoreMessage",
+                                   "is neither a digit, a letter, * nor a separator (space - . ( ) +)"));
+    case FaultKind::kNoDigitsOrLetters:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "no digits or letters"));
+    case FaultKind::kNoDigitsLettersOrAny:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "no digits, letters or *"));
+    case FaultKind::kTooManyDigits:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "more than %1 digits")).arg(limit);
+    case FaultKind::kTooManyPlaces:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "more than %1 places")).arg(limit);
+    case FaultKind::kTooManyNumbers:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "more than %1 numbers")).arg(limit);
+    case FaultKind::kRangeNotTwoNumbers:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "expected FIRST-LAST, two numbers of digits"));
+    case FaultKind::kRangeLengthsDiffer:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "FIRST and LAST must have the same number of digits"));
+    case FaultKind::kRangeFirstAfterLast:
+      return say(QT_TRANSLATE_NOOP("CoreMessage", "FIRST is greater than LAST"));
   }
-  return QCoreApplication::translate("CoreMessage", text.toUtf8().constData());
+  return {};
 }
 
 }  // namespace vx

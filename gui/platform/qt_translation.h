@@ -10,7 +10,8 @@
 
 #include <QLocale>
 #include <QString>
-#include <string_view>
+
+#include "platform/exceptions.h"
 
 namespace vx {
 
@@ -35,8 +36,10 @@ QString TranslationFolder();
 QString InstallTranslations(const QLocale& locale = MessagesLocale(),
                             const QString& folder = TranslationFolder());
 
-// A message of the core (English, Windows-1250) in the user's language, for
-// a window to show. A message without a translation is shown as it is.
-QString CoreMessage(std::string_view message);
+// A fault of the core in the user's language, worded as the tool words it
+// (cli/faults.h): "is a letter without a key", "more than 15 digits". Empty
+// for the kinds that never reach a window as a kind (their exception's
+// message is shown instead).
+QString FaultText(const Fault& fault);
 
 }  // namespace vx

@@ -273,8 +273,8 @@ TEST(WordPairModelTest, FirstSpellingsAreThePhrasesPeopleWrite) {
 TEST(WordPairModelTest, RankingAgreesWithTheSpeller) {
   const PhraseIndex& index = TheEnglish().index;
   NumberRange range;
-  std::string why;
-  ASSERT_TRUE(NumberRange::Parse("4685800-4685999", range, why, 1000)) << why;
+  Fault fault;
+  ASSERT_TRUE(NumberRange::Parse("4685800-4685999", range, fault, 1000));
   const std::vector<RankedNumber> ranked = RankRange(index, range, 10, 2);
   ASSERT_EQ(ranked.size(), 10u);
   PhraseSpeller speller(index);

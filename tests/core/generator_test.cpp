@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keypad/word_generator.h"
+#include "platform/exceptions.h"
 #include "support/exhaustive_generator.h"
 
 namespace vx {
@@ -109,7 +110,7 @@ TEST(GenerateWords, MatchesThePlainEnumerationOnRandomNumbers) {
 
 TEST(GenerateWords, RefusesWhatTheNumberFieldCannotHold) {
   for (const char* bad : {"12a", "12345678901", " 12", "-1"}) {
-    EXPECT_THROW(Generate(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(Generate(bad), Exception) << bad;
   }
 }
 

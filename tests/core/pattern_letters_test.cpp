@@ -49,7 +49,7 @@ TEST(CutPatternAtLetters, RunsOfLettersWrittenTogetherAreGroups) {
     SCOPED_TRACE(c.written);
     LetterPattern pattern;
     WrittenNumberError error;
-    ASSERT_TRUE(CutPatternAtLetters(c.written, pattern, error)) << error.why;
+    ASSERT_TRUE(CutPatternAtLetters(c.written, pattern, error)) << static_cast<int>(error.kind);
     EXPECT_EQ(pattern.parts, c.parts);
     EXPECT_EQ(pattern.runs, c.runs);
     EXPECT_EQ(pattern.runDigits, c.runDigits);

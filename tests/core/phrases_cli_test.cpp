@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "phrases/phrase_index.h"
@@ -120,6 +121,51 @@ TEST(PhrasesCliTest, ContainsKeepsTheSpellingsWithOneOfTheWords) {
             "2255\tBALL\t3965521\n");
 }
 
+// rank's bar goes to a terminal alone, its figure as it is ("0%", not
+// pack's "  0%"), and its line is ended before anything else is written.
+TEST(PhrasesCliTest, RankDrawsItsProgressBarOnlyOnATerminal) {
+  const cli::Args call = {"rank", "--range", "2254000-2255999", "--top", "3", "--jobs", "1"};
+  const cli::testing::CliRun quiet = RunTool(call);
+  ASSERT_EQ(quiet.code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  const cli::testing::CliRun shown = RunTool(call, "", {true, false});
+  ASSERT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.out, quiet.out);
+  EXPECT_EQ(shown.err.rfind("\rrank [", 0), 0u) << shown.err;
+  EXPECT_NE(shown.err.find("[##############################] 100%\n"), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.find("]  "), std::string::npos) << shown.err;
+  EXPECT_EQ(shown.err.back(), '\n');
+}
+
+TEST(PhrasesCliTest, SaysWhatIsWrongWithARangeAPatternOrANumber) {
+  const std::vector<std::pair<cli::Args, std::string>> cases = {
+      {{"rank", "--range", "12"}, "rank: bad range '12': expected FIRST-LAST, two numbers of digits"},
+      {{"rank", "--range", "22-2"},
+       "rank: bad range '22-2': FIRST and LAST must have the same number of digits"},
+      {{"rank", "--range", "1234567890123456-1234567890123457"},
+       "rank: bad range '1234567890123456-1234567890123457': more than 15 digits"},
+      {{"rank", "--range", "30-20"}, "rank: bad range '30-20': FIRST is greater than LAST"},
+      {{"rank", "--range", "0000000000-9999999999"},
+       "rank: bad range '0000000000-9999999999': more than 1000000000 numbers"},
+      {{"rank", "--pattern", "1-800-_"},
+       "rank: bad pattern '1-800-_': '_' is neither a digit, a letter, * nor a separator (space - . ( ) +)"},
+      {{"rank", "--pattern", "RŮŽE"}, "rank: bad pattern 'RŮŽE': 'Ů' is a letter without a key"},
+      {{"rank", "--pattern", "--"}, "rank: bad pattern '--': no digits, letters or *"},
+      {{"rank", "--pattern", "1234567890123456"},
+       "rank: bad pattern '1234567890123456': more than 15 places"},
+      {{"rank", "--pattern", "**********"}, "rank: bad pattern '**********': more than 1000000000 numbers"},
+      {{"phrases", "12a"},
+       "phrases: bad number '12a': a character other than a digit or one of the separators space - . ( ) +"},
+      {{"phrases", "1234567890123456"}, "phrases: bad number '1234567890123456': more than 15 digits"},
+      {{"phrases", "--", "-"}, "phrases: bad number '-': no digits"},
+  };
+  for (const auto& [args, message] : cases) {
+    const cli::testing::CliRun run = RunTool(args);
+    EXPECT_EQ(run.code, 2) << message;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "vorlandix-cli " + message);
+  }
+}
+
 TEST(PhrasesCliTest, WrongCallsExitWithTwo) {
   const std::vector<cli::Args> calls = {
       {"phrases", "12a"},
@@ -192,8 +238,8 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   const WordFrequencies counts{{"CAB", 1000}, {"AD", 100}};
   const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
   NumberRange range;
-  std::string why;
-  ASSERT_TRUE(NumberRange::Parse("20000-23999", range, why, 1000000)) << why;
+  Fault fault;
+  ASSERT_TRUE(NumberRange::Parse("20000-23999", range, fault, 1000000));
   EXPECT_EQ(range.Count(), 4000u);
   // Without required words, and with words that only some numbers can have.
   for (const std::vector<std::string>& required :
@@ -233,15 +279,17 @@ TEST(RankTest, ACancelledRankingStopsBeforeItsNextNumbers) {
 
 TEST(RankTest, RangesKeepTheirLeadingZeros) {
   NumberRange range;
-  std::string why;
-  ASSERT_TRUE(NumberRange::Parse("0098-0102", range, why, 100));
+  Fault fault;
+  ASSERT_TRUE(NumberRange::Parse("0098-0102", range, fault, 100));
   EXPECT_EQ(range.Count(), 5u);
   const PhraseIndex empty;
   const std::vector<RankedNumber> ranked = RankRange(empty, range, 10, 2);
   ASSERT_EQ(ranked.size(), 5u);
   EXPECT_EQ(ranked.front(), (RankedNumber{"0098", "0098", -50000}));
   EXPECT_EQ(ranked.back().number, "0102");
-  EXPECT_FALSE(NumberRange::Parse("0098-0102", range, why, 4));
+  EXPECT_FALSE(NumberRange::Parse("0098-0102", range, fault, 4));
+  EXPECT_EQ(fault.kind, FaultKind::kTooManyNumbers);
+  EXPECT_EQ(fault.limit, 4u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_entries.h"
@@ -289,14 +290,22 @@ TEST(PhraseSpellerTest, ReadRequiredWordCapitalisesOrSaysWhatIsWrong) {
 
 TEST(PhraseSpellerTest, PhraseNumberDigitsDropsSeparatorsAndRefusesTheRest) {
   std::string digits;
-  std::string why;
-  EXPECT_TRUE(PhraseNumberDigits("+1 (800) 356-93.77", digits, why));
+  Fault fault;
+  EXPECT_TRUE(PhraseNumberDigits("+1 (800) 356-93.77", digits, fault));
   EXPECT_EQ(digits, "18003569377");
-  EXPECT_TRUE(PhraseNumberDigits("123456789012345", digits, why));
-  for (const char* bad : {"", " - ", "12a", "1234567890123456", "12\t3"}) {
-    EXPECT_FALSE(PhraseNumberDigits(bad, digits, why)) << bad;
-    EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(PhraseNumberDigits("123456789012345", digits, fault));
+  const std::pair<const char*, FaultKind> bad[] = {{"", FaultKind::kNoDigits},
+                                                   {" - ", FaultKind::kNoDigits},
+                                                   {"12a", FaultKind::kNotTypedCharacter},
+                                                   {"1234567890123456", FaultKind::kTooManyDigits},
+                                                   {"12\t3", FaultKind::kNotTypedCharacter}};
+  for (const auto& [typed, kind] : bad) {
+    EXPECT_FALSE(PhraseNumberDigits(typed, digits, fault)) << typed;
+    EXPECT_EQ(fault.kind, kind) << typed;
   }
+  EXPECT_EQ(fault.at, kNoPosition);
+  PhraseNumberDigits("1234567890123456", digits, fault);
+  EXPECT_EQ(fault.limit, kMaxPhraseDigits);
 }
 
 // The dynamic program gives exactly what sorting every spelling gives: the

@@ -12,6 +12,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/number_search.h"
+#include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "support/reference_search.h"
 
@@ -218,7 +219,7 @@ TEST(SearchNumber, EmptyNumberGivesNothingAndBadNumbersAreRefusedBeforeAnyLine) 
   int lines = 0;
   SearchNumber(index, "", [&](const AnsiString&) { ++lines; });
   for (const char* bad : {"2255x", "22555555555"}) {
-    EXPECT_THROW(SearchNumber(index, bad, [&](const AnsiString&) { ++lines; }), std::invalid_argument) << bad;
+    EXPECT_THROW(SearchNumber(index, bad, [&](const AnsiString&) { ++lines; }), Exception) << bad;
   }
   EXPECT_EQ(lines, 0);
 }

@@ -162,7 +162,7 @@ TEST(NumberPatternTest, PlacesAndCounts) {
     NumberPattern pattern;
     WrittenNumberError error;
     const bool parsed = NumberPattern::Parse(Utf8ToCp1250(c.written), pattern, error, 1000000000);
-    EXPECT_EQ(parsed, *c.digits != '\0') << c.written << ": " << error.why;
+    EXPECT_EQ(parsed, *c.digits != '\0') << c.written << ": " << static_cast<int>(error.kind);
     if (!parsed) continue;
     EXPECT_EQ(pattern.digits, c.digits) << c.written;
     EXPECT_EQ(pattern.Count(), c.count) << c.written;

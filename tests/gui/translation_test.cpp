@@ -141,9 +141,10 @@ TEST_F(TranslatedWindows, MissingTranslationLeavesEnglish) {
 
 TEST_F(TranslatedWindows, CoreMessagesAreTranslatedWhereShown) {
   Make("sk_SK");
-  EXPECT_EQ(CoreMessage("is a letter without a key"), QString::fromUtf8("je písmeno bez klávesu"));
-  EXPECT_EQ(CoreMessage("more than 15 digits"), QString::fromUtf8("viac ako 15 číslic"));
-  EXPECT_EQ(CoreMessage("a message nobody translated"), "a message nobody translated");
+  EXPECT_EQ(FaultText(Fault{FaultKind::kLetterWithoutKey, 3}), QString::fromUtf8("je písmeno bez klávesu"));
+  EXPECT_EQ(FaultText(Fault{FaultKind::kTooManyDigits, kNoPosition, 15}),
+            QString::fromUtf8("viac ako 15 číslic"));
+  EXPECT_EQ(FaultText(Fault{FaultKind::kMessage}), "");
 }
 
 // The character after each single '&' of a text, lower-cased.
