@@ -4,12 +4,12 @@
 #include "phrases/phrase_index.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
 #include "phrases/english_vocabulary.h"
 #include "phrases/word_pair_model.h"
+#include "platform/exceptions.h"
 #include "platform/large_pages.h"
 #include "platform/string_list.h"
 
@@ -217,7 +217,7 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
     ++codes;
     first = end;
   }
-  if (textSize > kMaxTextSize) throw std::length_error("phrase vocabulary too large to index");
+  if (textSize > kMaxTextSize) throw Exception("phrase vocabulary too large to index");
   text_.reserve(textSize);
   groups.reserve(codes);
   for (size_t first = 0; first < words.size();) {
