@@ -77,7 +77,7 @@ inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     TStringList entries;
     try {
-      FillDictionaryEntries(entries, WordListLines(text, "fuzz"));
+      SetEntries(entries, WordListEntries(text, "fuzz").List());
       if (text.find('\0') != std::string_view::npos || !WellFormedEntries(entries)) return false;
     } catch (const EWordListError&) {
       if (text.find('\0') == std::string_view::npos) return false;

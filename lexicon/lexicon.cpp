@@ -21,10 +21,15 @@ PreparedDictionary::PreparedDictionary(PreparedDictionary&&) noexcept = default;
 PreparedDictionary& PreparedDictionary::operator=(PreparedDictionary&&) noexcept = default;
 PreparedDictionary::~PreparedDictionary() = default;
 
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout) {
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout,
+                                     DictionaryIndexes indexes) {
   PreparedDictionary prepared;
   prepared.layout = &layout;
   prepared.entries = std::make_unique<TStringList>();
+  if (indexes == DictionaryIndexes::kOnDemand) {
+    SetEntries(*prepared.entries, entries.List());
+    return prepared;
+  }
   std::vector<AnsiString> list;
   const auto entry = [&entries](size_t i) { return entries.Entry(i); };
   RunSideBySide(
@@ -37,8 +42,8 @@ PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const Keypad
   return prepared;
 }
 
-PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
-  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed, DictionaryIndexes indexes) {
+  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()), EnglishKeypad(), indexes);
 }
 
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
@@ -51,8 +56,10 @@ PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionar
   return prepared;
 }
 
-PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
-  PreparedDictionary prepared = PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
+PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder,
+                                             DictionaryIndexes indexes) {
+  PreparedDictionary prepared =
+      PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code), indexes);
   prepared.countsCode = std::string(code);
   prepared.countsFolder = folder;
   return prepared;

@@ -55,19 +55,28 @@ struct PreparedDictionary {
   EnglishPhrases phraseEnglish;
 };
 
+// Whether a dictionary is prepared with its search index and its entries
+// by length (for the windows, which soon need both), or with its entries
+// alone, the lexicon that adopts it then making whichever index it is first
+// asked for (for a tool's command, which needs one or none).
+enum class DictionaryIndexes { kMade, kOnDemand };
+
 // The entry list, the search index and the entries by length of entries,
 // made side by side on two threads, with the keys of layout.
 PreparedDictionary PrepareDictionary(const OrderedEntries& entries,
-                                     const KeypadLayout& layout = EnglishKeypad());
+                                     const KeypadLayout& layout = EnglishKeypad(),
+                                     DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Unpacks a packed dictionary (English's keys) and prepares it; raises what
 // LoadDictionary raises.
-PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed,
+                                     DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Loads an installed dictionary (dictionary/language_dictionaries.h) and
 // prepares it with its language's keys; raises what LoadLanguageDictionary
 // raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
 PreparedDictionary PrepareLanguageDictionary(std::string_view code,
-                                             const std::string& folder = DictionaryFolder());
+                                             const std::string& folder = DictionaryFolder(),
+                                             DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Adds the phrase speller's index (the entries and the often-said words of
 // frequencies, which must outlive it; a language's own counts instead when
 // it has them). For a large dictionary it takes several times the rest of

@@ -21,11 +21,10 @@ namespace {
 // A dictionary built the way the loader builds it, from word-list lines
 // (without the word list's header line).
 TStringList Dictionary(const std::vector<std::string>& words) {
-  TStringList buffer;
-  buffer.Add("Header");
-  buffer.AddStrings(words);
+  std::string text = "Header\n";
+  for (const std::string& word : words) text += word + "\n";
   TStringList entries;
-  FillDictionaryEntries(entries, buffer);
+  SetEntries(entries, OrderedEntries(text).List());
   return entries;
 }
 
