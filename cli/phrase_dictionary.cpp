@@ -97,11 +97,14 @@ std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
                           lexicon.PhraseFrequentWords(), dictionary.required, lexicon.Layout(), english);
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
-                                             const EnglishPhrases& english, const char* command,
-                                             Streams& io) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, english, command, io),
-                                       LayoutOf(dictionary.source), english.model);
+const PhraseIndex& LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                   const char* command, Streams& io, Lexicon& lexicon) {
+  LoadLexicon(dictionary.source, lexicon);
+  // The counts the lexicon weighs a language's words by, read now so that
+  // a problem with them is said.
+  PhraseCountsOf(dictionary.source, command, io);
+  // A required word spells even where the vocabulary lacks it.
+  return lexicon.Phrases(EmbeddedWordFrequencies(), english, dictionary.required);
 }
 
 }  // namespace vx::cli

@@ -15,6 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/phrase_dictionary.h"
+#include "lexicon/lexicon.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
 
@@ -98,17 +99,18 @@ class RankProgressBar {
 
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
-  const std::unique_ptr<PhraseIndex> index =
-      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io);
+  Lexicon lexicon;
+  const PhraseIndex& index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io, lexicon);
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {
     RankProgressBar bar(io);
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.Handler(),
+    best = RankRange(index, options.range, options.top, options.jobs, bar.Handler(),
                      options.dictionary.required);
   } else if (options.hasPattern) {
     RankProgressBar bar(io);
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.Handler(),
+    best = RankPattern(index, options.pattern, options.top, options.jobs, bar.Handler(),
                        options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
@@ -116,7 +118,7 @@ int Run(const ParsedArgs& args, Streams& io) {
     std::string digits;
     std::string why;
     const auto rankBatch = [&] {
-      RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
+      RankNumbers(index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
     };
     // A bad line is left out; the run fails at the end, after printing what

@@ -115,6 +115,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
     phraseIndexEnglish_ = prepared.phraseEnglish;
+    phraseIndexExtraWords_.clear();
   }
 }
 
@@ -139,17 +140,21 @@ const EntriesByLength& Lexicon::ByLength() {
   return *byLength_;
 }
 
-const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english) {
+const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english,
+                                    const std::vector<std::string>& extraWords) {
   const WordFrequencies& frequencies = CountsOf(countsCode_, countsFolder_, builtIn);
   const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
       phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
-      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used)) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used);
+      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used) ||
+      phraseIndexExtraWords_ != extraWords) {
+    phraseIndex_ =
+        std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used, extraWords);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;
     phraseIndexEnglish_ = used;
+    phraseIndexExtraWords_ = extraWords;
   }
   return *phraseIndex_;
 }

@@ -138,8 +138,10 @@ class Lexicon {
   // words of frequencies, which weigh them and must outlive the index. For
   // the English dictionary (kAdd) english's rules and model join (they must
   // outlive the index too); another language's index never has them, and is
-  // weighed by its own counts instead.
-  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {});
+  // weighed by its own counts instead. extraWords join the words whatever
+  // the counts and English's rules say (a tool's words to contain).
+  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {},
+                             const std::vector<std::string>& extraWords = {});
 
  private:
   std::vector<uint32_t> filtered_;
@@ -155,6 +157,7 @@ class Lexicon {
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
   EnglishPhrases phraseIndexEnglish_;
+  std::vector<std::string> phraseIndexExtraWords_;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
   bool loading_ = false;

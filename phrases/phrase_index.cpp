@@ -126,7 +126,7 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const Keypad
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
                          FrequentWords frequentWords, const KeypadLayout& layout,
-                         const EnglishPhrases& english)
+                         const EnglishPhrases& english, std::span<const std::string> extraWords)
     : layout_(&layout), model_(english.model) {
   // The words as PhraseVocabulary makes them, packed: each word's text and
   // then its code (as long as the text) back to back in one store, and for
@@ -155,6 +155,7 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequen
   words.reserve(dictionaryEntries.Items().size());
   store.reserve(dictionaryEntries.Items().size() * 16);
   ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, english.words, add);
+  for (const std::string& word : extraWords) add(SpellableCode(word, layout), AnsiUpperCase(word));
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },

@@ -63,6 +63,15 @@ TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
             PhraseIndex(lexicon.Entries(), frequencies).WordCount());
 }
 
+TEST(Lexicon, ThePhraseIndexIsMadeAgainForOtherExtraWords) {
+  const WordFrequencies frequencies({{"CALL", 43931}});
+  Lexicon lexicon;
+  lexicon.Adopt(PrepareDictionary(EmbeddedDictionary()));
+  const size_t plain = lexicon.Phrases(frequencies).WordCount();
+  EXPECT_EQ(lexicon.Phrases(frequencies, {}, {"VORLANDIX"}).WordCount(), plain + 1);
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), plain);
+}
+
 TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {
   std::vector<unsigned char> damaged(EmbeddedDictionary().begin(), EmbeddedDictionary().end());
   damaged[damaged.size() / 2] ^= 0x55;
