@@ -16,6 +16,7 @@
 #include "gui/results/results_window.h"
 #include "platform/string_list.h"
 #include "support/gui_bench_main.h"
+#include "tests/support/reference_dictionary_filter.h"
 
 namespace vx {
 namespace {
@@ -45,7 +46,7 @@ void FilterWithoutWindow(benchmark::State& state) {
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
   TStringList filtered;
   for (auto _ : state) {
-    FilterEntries(benchDictionary->Entries(), every, filtered);
+    testing::FilterEntries(benchDictionary->Entries(), every, filtered);
     benchmark::DoNotOptimize(filtered.Count());
   }
 }

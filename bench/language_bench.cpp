@@ -36,6 +36,7 @@
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
+#include "tests/support/reference_dictionary_filter.h"
 
 namespace {
 
@@ -211,15 +212,15 @@ void BM_FilterLengths(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterLengths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same by walking every entry (FilterEntries, which the tool's
-// dictionary command uses), as the window did before.
+// The same by walking every entry, as the window did before (the tests'
+// reference).
 void BM_FilterLengthsByWalk(benchmark::State& state) {
   const vx::TStringList& entries = Entries(static_cast<int>(state.range(0)));
   vx::WordLengths lengths{};
   lengths[4] = lengths[7] = true;
   for (auto _ : state) {
     vx::TStringList filtered;
-    vx::FilterEntries(entries, lengths, filtered);
+    vx::testing::FilterEntries(entries, lengths, filtered);
     benchmark::DoNotOptimize(filtered.Count());
   }
 }

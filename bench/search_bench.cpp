@@ -36,11 +36,10 @@ const vx::TStringList& Dictionary() {
       for (int k = length(random); k > 0; --k) word.push_back(letters[letter(random)]);
       words.insert(word);
     }
-    vx::TStringList buffer;
-    buffer.Add("Header");
-    buffer.AddStrings(std::vector<std::string>(words.begin(), words.end()));
+    std::string text = "Header\n";
+    for (const std::string& word : words) text += word + "\n";
     vx::TStringList list;
-    vx::FillDictionaryEntries(list, buffer);
+    vx::SetEntries(list, vx::OrderedEntries(text).List());
     return list;
   }();
   return entries;

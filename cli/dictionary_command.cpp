@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_filter.h"
 #include "keypad/keypad_code.h"
 #include "keypad/keypad_layout.h"
+#include "lexicon/lexicon.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
@@ -44,16 +45,15 @@ int Run(const ParsedArgs& args, Streams& io) {
   for (int n = 2; n <= 10; ++n) lengths[static_cast<size_t>(n)] = true;
   if (const std::string* list = args.Value("lengths")) lengths = ParseLengths(*list);
 
-  const KeypadLayout& layout = LayoutOf(source);
-  TStringList dictionaryEntries;
-  LoadDictionaryEntries(source, dictionaryEntries);
-  TStringList filtered;
-  FilterEntries(dictionaryEntries, lengths, filtered);
-  for (int i = 1; i < filtered.Count(); ++i) {
-    const AnsiString& entry = filtered[i];
+  Lexicon lexicon;
+  LoadLexicon(source, lexicon);
+  const TStringList& entries = lexicon.Entries();
+  size_t listed = 0;
+  for (const uint32_t row : lexicon.ByLength().Filter(lengths)) {
+    const AnsiString& entry = entries[static_cast<int>(row)];
     io.out << Cp1250ToUtf8(std::string_view(entry).substr(0, entry.size() - 1)) << '\t'
-           << WordToNumber(entry, layout) << '\n';
-    if (i % 1024 == 0) CheckOutput(io);
+           << WordToNumber(entry, lexicon.Layout()) << '\n';
+    if (++listed % 1024 == 0) CheckOutput(io);
   }
   return 0;
 }

@@ -12,8 +12,8 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/language_dictionaries.h"
 #include "keypad/keypad_layout.h"
+#include "lexicon/lexicon.h"
 #include "platform/streams.h"
-#include "platform/string_list.h"
 
 namespace vx::cli {
 
@@ -57,11 +57,13 @@ DictionarySource DictionarySourceOf(const ParsedArgs& args) {
   return source;
 }
 
-void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictionaryEntries) {
+namespace {
+
+PreparedDictionary PreparedOf(const DictionarySource& source) {
+  constexpr DictionaryIndexes kOnDemand = DictionaryIndexes::kOnDemand;
   switch (source.kind) {
     case DictionarySource::Kind::WordList:
-      LoadWordListFile(source.fileName, dictionaryEntries);
-      return;
+      return PrepareDictionary(ReadWordListEntries(source.fileName), EnglishKeypad(), kOnDemand);
     case DictionarySource::Kind::Packed: {
       TFileStream file(source.fileName, TFileStream::Mode::OpenRead);
       // The builder always writes a header, since the dictionary has a key;
@@ -76,19 +78,22 @@ void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictiona
                                  std::to_string(kMaxDictionaryText) + " bytes of text packs to");
       std::vector<unsigned char> packed(static_cast<size_t>(file.Size()));
       file.ReadBuffer(packed.data(), static_cast<int64_t>(packed.size()));
-      TStringList loadBuffer;
-      LoadDictionary(packed, dictionaryEntries, loadBuffer);
-      return;
+      return PrepareDictionary(packed, kOnDemand);
     }
     case DictionarySource::Kind::Language:
-      LoadLanguageDictionary(source.fileName, dictionaryEntries);
-      return;
-    case DictionarySource::Kind::Builtin: {
-      TStringList loadBuffer;
-      LoadDictionary(EmbeddedDictionary(), dictionaryEntries, loadBuffer);
-      return;
-    }
+      return PrepareLanguageDictionary(source.fileName, DictionaryFolder(), kOnDemand);
+    case DictionarySource::Kind::Builtin:
+      break;
   }
+  return PrepareDictionary(EmbeddedDictionary(), kOnDemand);
+}
+
+}  // namespace
+
+void LoadLexicon(const DictionarySource& source, Lexicon& lexicon) {
+  lexicon.SetFrequentWords(source.kind == DictionarySource::Kind::Builtin ? FrequentWords::kAdd
+                                                                          : FrequentWords::kLeaveOut);
+  lexicon.Adopt(PreparedOf(source));
 }
 
 }  // namespace vx::cli

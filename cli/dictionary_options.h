@@ -16,7 +16,7 @@
 
 namespace vx {
 class KeypadLayout;
-class TStringList;
+class Lexicon;
 }  // namespace vx
 
 namespace vx::cli {
@@ -49,10 +49,15 @@ DictionarySource DictionarySourceOf(const ParsedArgs& args);
 // installed language's otherwise; UsageError for a code no language has.
 DictionarySource LanguageSource(const std::string& code);
 
-// Fills dictionaryEntries (header "Word" at index 0, then the sorted entries)
-// from source. Raises EFOpenError when a file cannot be read, and the
-// packer's exceptions for a damaged packed dictionary (DictionaryFileError,
-// naming the file, for a language's dictionary).
-void LoadDictionaryEntries(const DictionarySource& source, TStringList& dictionaryEntries);
+// Loads source's dictionary into lexicon as the windows load theirs: its
+// entries (header "Word" at index 0, then the sorted entries), the keys of
+// its language and, for another language, where its word counts lie; its
+// phrase vocabulary is the often-said words' too only for the built-in
+// dictionary. Each index is made when the command first asks for it.
+// Raises EFOpenError when a file cannot be read, EWordListError for a word
+// list that is no text, and the packer's exceptions for a damaged packed
+// dictionary (DictionaryFileError, naming the file, for a language's
+// dictionary).
+void LoadLexicon(const DictionarySource& source, Lexicon& lexicon);
 
 }  // namespace vx::cli

@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/language_dictionaries.h"
+#include "lexicon/lexicon.h"
 #include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/language_word_counts.h"
@@ -89,20 +90,21 @@ const WordFrequencies& PhraseCountsOf(const DictionarySource& source, const char
 std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
                                              const EnglishPhrases& english, const char* command,
                                              Streams& io) {
-  TStringList entries;
-  LoadDictionaryEntries(dictionary.source, entries);
-  const bool builtin = dictionary.source.kind == DictionarySource::Kind::Builtin;
+  Lexicon lexicon;
+  LoadLexicon(dictionary.source, lexicon);
   // A required word spells even where the vocabulary lacks it.
-  return PhraseVocabulary(entries, PhraseCountsOf(dictionary.source, command, io),
-                          builtin ? FrequentWords::kAdd : FrequentWords::kLeaveOut, dictionary.required,
-                          LayoutOf(dictionary.source), english);
+  return PhraseVocabulary(lexicon.Entries(), PhraseCountsOf(dictionary.source, command, io),
+                          lexicon.PhraseFrequentWords(), dictionary.required, lexicon.Layout(), english);
 }
 
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
-                                             const EnglishPhrases& english, const char* command,
-                                             Streams& io) {
-  return std::make_unique<PhraseIndex>(LoadPhraseVocabulary(dictionary, english, command, io),
-                                       LayoutOf(dictionary.source), english.model);
+const PhraseIndex& LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                   const char* command, Streams& io, Lexicon& lexicon) {
+  LoadLexicon(dictionary.source, lexicon);
+  // The counts the lexicon weighs a language's words by, read now so that
+  // a problem with them is said.
+  PhraseCountsOf(dictionary.source, command, io);
+  // A required word spells even where the vocabulary lacks it.
+  return lexicon.Phrases(EmbeddedWordFrequencies(), english, dictionary.required);
 }
 
 }  // namespace vx::cli

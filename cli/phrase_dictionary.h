@@ -10,7 +10,6 @@
 // own counts, which also leave its abbreviations and fragments out.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,10 @@
 #include "cli/commands.h"
 #include "cli/dictionary_options.h"
 #include "phrases/phrase_index.h"
+
+namespace vx {
+class Lexicon;
+}  // namespace vx
 
 namespace vx::cli {
 
@@ -52,8 +55,10 @@ EnglishPhrases EnglishPhrasesOf(const PhraseDictionary& dictionary, Streams& io)
 std::vector<PhraseWord> LoadPhraseVocabulary(const PhraseDictionary& dictionary,
                                              const EnglishPhrases& english, const char* command, Streams& io);
 
-// The index of that vocabulary, weighed by English's model when there is one.
-std::unique_ptr<PhraseIndex> LoadPhraseIndex(const PhraseDictionary& dictionary,
-                                             const EnglishPhrases& english, const char* command, Streams& io);
+// The index of that vocabulary, weighed by English's model when there is one:
+// lexicon's phrase index, made as the windows make theirs, with the required
+// words joined.
+const PhraseIndex& LoadPhraseIndex(const PhraseDictionary& dictionary, const EnglishPhrases& english,
+                                   const char* command, Streams& io, Lexicon& lexicon);
 
 }  // namespace vx::cli

@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
+#include "lexicon/lexicon.h"
 #include "phrases/phrase_speller.h"
 #include "phrases/word_pair_model.h"
 #include "platform/codepage.h"
@@ -96,9 +97,10 @@ int PrintVocabulary(const PhrasesOptions& options, Streams& io) {
 int Run(const ParsedArgs& args, Streams& io) {
   const PhrasesOptions options = ParsePhrasesOptions(args);
   if (options.vocabulary) return PrintVocabulary(options, io);
-  const std::unique_ptr<PhraseIndex> index =
-      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "phrases", io);
-  PhraseSpeller speller(*index);
+  Lexicon lexicon;
+  const PhraseIndex& index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "phrases", io, lexicon);
+  PhraseSpeller speller(index);
   speller.SetRequiredWords(options.dictionary.required);
   std::vector<Spelling> spellings;
   if (!options.numbers.empty()) {

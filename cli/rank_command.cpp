@@ -17,6 +17,7 @@
 #include "cli/faults.h"
 #include "cli/phrase_dictionary.h"
 #include "cli/progress_bar.h"
+#include "lexicon/lexicon.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/codepage.h"
 
@@ -66,17 +67,18 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
 
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
-  const std::unique_ptr<PhraseIndex> index =
-      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io);
+  Lexicon lexicon;
+  const PhraseIndex& index =
+      LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io, lexicon);
   std::vector<RankedNumber> best;
   bool anyBad = false;
   if (options.hasRange) {
     ProgressBar bar(io, "rank");
-    best = RankRange(*index, options.range, options.top, options.jobs, bar.RankHandler(),
+    best = RankRange(index, options.range, options.top, options.jobs, bar.RankHandler(),
                      options.dictionary.required);
   } else if (options.hasPattern) {
     ProgressBar bar(io, "rank");
-    best = RankPattern(*index, options.pattern, options.top, options.jobs, bar.RankHandler(),
+    best = RankPattern(index, options.pattern, options.top, options.jobs, bar.RankHandler(),
                        options.dictionary.required);
   } else {
     TopNumbers collector(options.top);
@@ -84,7 +86,7 @@ int Run(const ParsedArgs& args, Streams& io) {
     std::string digits;
     Fault fault;
     const auto rankBatch = [&] {
-      RankNumbers(*index, batch, options.jobs, collector, options.dictionary.required);
+      RankNumbers(index, batch, options.jobs, collector, options.dictionary.required);
       batch.clear();
     };
     // A bad line is left out; the run fails at the end, after printing what

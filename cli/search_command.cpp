@@ -15,8 +15,8 @@
 #include "cli/faults.h"
 #include "keypad/number_search.h"
 #include "keypad/typed_number.h"
+#include "lexicon/lexicon.h"
 #include "platform/codepage.h"
-#include "platform/string_list.h"
 
 namespace vx::cli {
 
@@ -48,9 +48,9 @@ int Run(const ParsedArgs& args, Streams& io) {
   std::vector<std::string> numbers;
   for (const std::string& operand : args.Operands()) numbers.push_back(NumberDigits(operand));
 
-  TStringList dictionaryEntries;
-  LoadDictionaryEntries(source, dictionaryEntries);
-  const DictionaryIndex index(dictionaryEntries, LayoutOf(source));
+  Lexicon lexicon;
+  LoadLexicon(source, lexicon);
+  const DictionaryIndex& index = lexicon.SearchIndex();
 
   if (!numbers.empty()) {
     for (const std::string& digits : numbers) PrintSearch(index, digits, io);

@@ -23,27 +23,6 @@ int FirstSpacePosition(std::string_view entry) {
   return space == std::string_view::npos ? 0 : static_cast<int>(space) + 1;
 }
 
-void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer) {
-  FillDictionaryEntries(dictionaryEntries, std::vector<AnsiString>(loadBuffer.Items()));
-}
-
-void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines) {
-  // The lines become the entries where they lie: the header line's place
-  // takes the header entry, each other line gets its space.
-  if (lines.empty()) lines.emplace_back();
-  lines[0] = AnsiString(kHeaderEntry);
-  for (size_t i = 1; i < lines.size(); ++i) lines[i].push_back(' ');
-  // Sorted past the header entry.
-  std::vector<AnsiString> entries(std::make_move_iterator(lines.begin() + 1),
-                                  std::make_move_iterator(lines.end()));
-  lines.resize(1);
-  const Collation& collation = Collation::Instance();
-  SortKeepingFirstOfEqual(entries,
-                          [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
-  lines.insert(lines.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
-  SetEntries(dictionaryEntries, std::move(lines));
-}
-
 void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries) {
   dictionaryEntries.SetSorted(false);
   dictionaryEntries.Clear();
@@ -142,35 +121,52 @@ std::vector<AnsiString> OrderedEntries::List() const {
   return list;
 }
 
-std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName) {
+namespace {
+
+// Refuses the text of a word list that holds a NUL byte, naming its line.
+void CheckWordListText(std::string_view text, const std::string& fileName) {
   const size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) {
-    // The line number as the splitting counts lines: CR LF ends one line.
-    const std::string_view before = text.substr(0, nul);
-    size_t line = 1;
-    for (size_t i = 0; i < before.size(); ++i) {
-      if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n')))
-        ++line;
-    }
-    throw EWordListError("Word list " + fileName + " holds a NUL byte on line " + std::to_string(line) +
-                         "; a word list is text");
+  if (nul == std::string_view::npos) return;
+  // The line number as the splitting counts lines: CR LF ends one line.
+  const std::string_view before = text.substr(0, nul);
+  size_t line = 1;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n'))) ++line;
   }
-  return SplitLines(text);
+  throw EWordListError("Word list " + fileName + " holds a NUL byte on line " + std::to_string(line) +
+                       "; a word list is text");
 }
 
-std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
-  // A list larger than a dictionary may hold is refused before it is read
-  // (its text is at least as long as the file).
+// The text of the word list fileName; a list larger than a dictionary may
+// hold is refused before it is read (its text is at least as long as the
+// file).
+std::string ReadWordListText(const std::string& fileName) {
   std::string text;
   if (!ReadFileUpTo(fileName, kMaxDictionaryText, text)) {
     throw EWordListError("Word list " + fileName + " is too large for a dictionary: more than " +
                          std::to_string(kMaxDictionaryText) + " bytes");
   }
-  return WordListLines(text, fileName);
+  return text;
 }
 
-void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries) {
-  FillDictionaryEntries(dictionaryEntries, ReadWordListLines(fileName));
+}  // namespace
+
+std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName) {
+  CheckWordListText(text, fileName);
+  return SplitLines(text);
+}
+
+std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
+  return WordListLines(ReadWordListText(fileName), fileName);
+}
+
+OrderedEntries WordListEntries(std::string_view text, const std::string& fileName) {
+  CheckWordListText(text, fileName);
+  return OrderedEntries(text);
+}
+
+OrderedEntries ReadWordListEntries(const std::string& fileName) {
+  return WordListEntries(ReadWordListText(fileName), fileName);
 }
 
 }  // namespace vx

@@ -29,25 +29,18 @@ AnsiString EntryWord(std::string_view entry);
 // the word is this minus one.
 int FirstSpacePosition(std::string_view entry);
 
-// Replaces the content of dictionaryEntries by the entries of loadBuffer's
-// lines: line 0 (the word list's header line) is skipped, every other line
-// gets one trailing space, the entries are sorted case-blind and, of lines
-// equal under that comparison, only the first is kept. The list ends up
-// unsorted (so nothing reorders it) with "Word" at index 0.
-void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer);
-// The same from the lines themselves, which it takes over.
-void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines);
-
 // Replaces the content of dictionaryEntries by entries, made elsewhere, and
-// leaves it unsorted.
+// leaves it unsorted (so nothing reorders it).
 void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries);
 
-// The entries FillDictionaryEntries makes of the lines of a word list's
-// text (split as SplitLines splits), kept as places in one block of text
-// rather than as strings: ordering a large list then moves small places,
-// not strings, and the entry list and the search index can be made from it
-// side by side. A list already in order is checked in one pass and not
-// sorted.
+// The entries of the lines of a word list's text (split as SplitLines
+// splits; a NUL byte ends the text): line 0, the word list's header line, is
+// skipped, every other line gets one trailing space, the entries are sorted
+// case-blind and, of lines equal under that comparison, only the first is
+// kept. They are kept as places in one block of text rather than as
+// strings: ordering a large list then moves small places, not strings, and
+// the entry list and the search index can be made from it side by side. A
+// list already in order is checked in one pass and not sorted.
 class OrderedEntries {
  public:
   OrderedEntries() = default;
@@ -89,9 +82,11 @@ std::vector<AnsiString> ReadWordListLines(const std::string& fileName);
 // The same for the text of the word list fileName, already read.
 std::vector<AnsiString> WordListLines(std::string_view text, const std::string& fileName);
 
-// Reads a word list in the dictionary text format (Windows-1250 lines, the
-// first a header) with ReadWordListLines and fills dictionaryEntries from it
-// as above.
-void LoadWordListFile(const std::string& fileName, TStringList& dictionaryEntries);
+// The entries (OrderedEntries) of a word list in the dictionary text format
+// (Windows-1250 lines, the first a header), refused and raised as
+// ReadWordListLines refuses and raises.
+OrderedEntries ReadWordListEntries(const std::string& fileName);
+// The same for the text of the word list fileName, already read.
+OrderedEntries WordListEntries(std::string_view text, const std::string& fileName);
 
 }  // namespace vx

@@ -11,16 +11,6 @@
 
 namespace vx {
 
-void FilterEntries(const TStringList& dictionaryEntries, const WordLengths& lengths, TStringList& filtered) {
-  filtered.Clear();
-  filtered.Add(AnsiString(kHeaderEntry));
-  for (int i = 1; i < dictionaryEntries.Count(); ++i) {
-    const AnsiString& entry = dictionaryEntries[i];
-    const int wordLength = FirstSpacePosition(entry) - 1;
-    if (wordLength >= 2 && wordLength <= 10 && lengths[static_cast<size_t>(wordLength)]) filtered.Add(entry);
-  }
-}
-
 namespace {
 
 // The type-ahead takes every accented small letter of the code page as its
@@ -50,12 +40,6 @@ struct TypeAheadFoldTable {
 constexpr TypeAheadFoldTable kTypeAheadFold;
 
 unsigned char TypeAheadFoldChar(unsigned char c) { return kTypeAheadFold.to[FoldDiacriticChar(c)]; }
-
-AnsiString TypeAheadFold(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out) c = static_cast<char>(TypeAheadFoldChar(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // Lower-cased and folded at once: one lookup a character, where building
 // the entries by length compares a million entries a few characters deep.
@@ -112,14 +96,10 @@ uint64_t TargetKey(std::string_view target) {
 
 }  // namespace
 
-int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer) {
-  const int n = static_cast<int>(typeAheadBuffer.size());
-  const AnsiString target = TypeAheadFold(typeAheadBuffer);
-  for (int i = 1; i < filtered.Count(); ++i) {
-    const AnsiString prefix = TypeAheadFold(AnsiLowerCase(Copy(filtered[i], 1, n)));
-    if (!(prefix < target)) return i;
-  }
-  return -1;
+AnsiString TypeAheadFold(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out) c = static_cast<char>(TypeAheadFoldChar(static_cast<unsigned char>(c)));
+  return out;
 }
 
 EntriesByLength::EntriesByLength(const TStringList& dictionaryEntries)

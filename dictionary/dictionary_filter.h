@@ -18,17 +18,11 @@ class TStringList;
 // Which word lengths 2..10 are ticked; index = length.
 using WordLengths = std::array<bool, 11>;
 
-// Rebuilds filtered: "Word", then in order the entries of dictionaryEntries
-// (from index 1) whose word length is ticked. An entry without a space, or
-// whose word is shorter than 2 or longer than 10 letters, is never listed.
-void FilterEntries(const TStringList& dictionaryEntries, const WordLengths& lengths, TStringList& filtered);
-
-// The type-ahead search: the first index from 1 on whose entry, cut to the
-// buffer's length, lower-cased and folded, is not below the folded buffer in
-// byte order; -1 when every entry sorts before it. Folding here turns every
-// accented small letter of the code page into its plain letter, those the
-// keypad code leaves alone (ł, ě, ö …) included.
-int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer);
+// The type-ahead's folding: text with every accented small letter of the
+// code page turned into its plain letter, those the keypad code leaves alone
+// (ł, ě, ö …) included. The type-ahead folds what is typed as it is, and an
+// entry once lower-cased.
+AnsiString TypeAheadFold(std::string_view text);
 
 // The entries of each word length, made once for a dictionary, so that
 // listing the ticked lengths takes only their entries, and the type-ahead
@@ -41,12 +35,16 @@ class EntriesByLength {
   // count entries, entry(i) giving entry i + 1 of the list.
   EntriesByLength(size_t count, const std::function<std::string_view(size_t i)>& entry);
 
-  // The list indexes of the entries that FilterEntries lists, in order.
+  // The list indexes, in order, of the entries whose word length is
+  // ticked. An entry without a space, or whose word is shorter than 2 or
+  // longer than 10 letters, is never listed.
   std::vector<uint32_t> Filter(const WordLengths& lengths) const;
 
-  // TypeAheadMatch over the entries of rows (as Filter made them for
-  // lengths): the 1-based place in rows of the match, or -1. entries is the
-  // list this was made from.
+  // The type-ahead search over the entries of rows (as Filter made them for
+  // lengths): the 1-based place in rows of the first entry that, cut to the
+  // buffer's length and folded (TypeAheadFold of it lower-cased), is not
+  // below the folded buffer in byte order; -1 when every entry sorts before
+  // it. entries is the list this was made from.
   int TypeAheadMatch(const TStringList& entries, const WordLengths& lengths,
                      const std::vector<uint32_t>& rows, std::string_view typeAheadBuffer) const;
 

@@ -20,6 +20,7 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "tests/support/reference_dictionary_filter.h"
 
 namespace vx::fuzz {
 
@@ -55,7 +56,7 @@ inline bool WellFormedEntries(const TStringList& entries) {
   WordLengths every{};
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
   TStringList filtered;
-  FilterEntries(entries, every, filtered);
+  testing::FilterEntries(entries, every, filtered);
   const EntriesByLength byLength(entries);
   const std::vector<uint32_t> rows = byLength.Filter(every);
   if (rows.size() + 1 != static_cast<size_t>(filtered.Count())) return false;
@@ -63,7 +64,8 @@ inline bool WellFormedEntries(const TStringList& entries) {
     if (entries[static_cast<int>(rows[r])] != filtered[static_cast<int>(r + 1)]) return false;
   for (int i = 1; i < filtered.Count(); ++i) {
     const AnsiString typed = AnsiLowerCase(Copy(filtered[i], 1, 1 + i % 3));
-    if (byLength.TypeAheadMatch(entries, every, rows, typed) != TypeAheadMatch(filtered, typed)) return false;
+    if (byLength.TypeAheadMatch(entries, every, rows, typed) != testing::TypeAheadMatch(filtered, typed))
+      return false;
     if (i == 16) break;  // a few beginnings: the walk is slow
   }
   return SameSpellings(entries);
@@ -77,7 +79,7 @@ inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     TStringList entries;
     try {
-      FillDictionaryEntries(entries, WordListLines(text, "fuzz"));
+      SetEntries(entries, WordListEntries(text, "fuzz").List());
       if (text.find('\0') != std::string_view::npos || !WellFormedEntries(entries)) return false;
     } catch (const EWordListError&) {
       if (text.find('\0') == std::string_view::npos) return false;

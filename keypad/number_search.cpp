@@ -38,18 +38,31 @@ AnsiString SpelledResult(std::string_view number, std::string_view stripped, std
 
 AnsiString ResultLine(std::string_view number, const SearchResult& result, std::string_view dictionaryMark) {
   AnsiString line;
-  line.reserve(number.size() + result.entry.size() + dictionaryMark.size() + result.result.size() + 8);
-  line.append(number);
-  if (result.source == SearchResult::Source::kDictionary) {
-    line.append(" = ");
-    line.append(result.entry);
-    line.append(dictionaryMark);
-    line.append("  = ");
-  } else {
-    line.append(" =  ");
-  }
-  line.append(result.result);
+  WriteResultLine(line, number, result, dictionaryMark);
   return line;
+}
+
+void WriteResultLine(AnsiString& line, std::string_view number, const SearchResult& result,
+                     std::string_view dictionaryMark) {
+  // Sized once and filled piece by piece: the generator's thousands of lines
+  // of a number come through here one after the other.
+  const bool dictionary = result.source == SearchResult::Source::kDictionary;
+  line.resize(number.size() + (dictionary ? 3 + result.entry.size() + dictionaryMark.size() + 4 : 4) +
+              result.result.size());
+  char* out = line.data();
+  const auto put = [&out](std::string_view piece) {
+    for (char c : piece) *out++ = c;
+  };
+  put(number);
+  if (dictionary) {
+    put(" = ");
+    put(result.entry);
+    put(dictionaryMark);
+    put("  = ");
+  } else {
+    put(" =  ");
+  }
+  put(result.result);
 }
 
 AnsiString AddDictionaryResult(std::string_view number, std::string_view stripped, std::string_view entry,
@@ -129,7 +142,11 @@ std::string_view DictionaryIndex::Entry(size_t i) const {
 }
 
 void DictionaryIndex::AddDictionaryLines(std::string_view number, const LineSink& sink) const {
-  AddDictionaryResults(number, [&](const SearchResult& result) { sink(ResultLine(number, result)); });
+  AnsiString line;
+  AddDictionaryResults(number, [&](const SearchResult& result) {
+    WriteResultLine(line, number, result);
+    sink(line);
+  });
 }
 
 void DictionaryIndex::AddDictionaryResults(std::string_view number, const ResultSink& sink) const {
@@ -188,13 +205,6 @@ void DictionaryIndex::AddDictionaryResults(std::string_view number, const Result
   }
 }
 
-void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink) {
-  CheckNumberText(number);
-  if (number.empty()) return;
-  index.AddDictionaryLines(number, sink);
-  GenerateWords(number, sink);
-}
-
 void SearchResults(const DictionaryIndex& index, std::string_view number, const ResultSink& sink) {
   CheckNumberText(number);
   if (number.empty()) return;
@@ -203,6 +213,14 @@ void SearchResults(const DictionaryIndex& index, std::string_view number, const 
   GenerateCombinations(number, [&](std::string_view letters) {
     generated.result.assign(letters);
     sink(generated);
+  });
+}
+
+void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink) {
+  AnsiString line;
+  SearchResults(index, number, [&](const SearchResult& result) {
+    WriteResultLine(line, number, result);
+    sink(line);
   });
 }
 

@@ -50,6 +50,10 @@ inline constexpr std::string_view kDictionaryMark = "(dictionary)";
 // A window in another language gives its own word for the mark.
 AnsiString ResultLine(std::string_view number, const SearchResult& result,
                       std::string_view dictionaryMark = kDictionaryMark);
+// The same written over line, which keeps its room from one result to the
+// next (a search of thousands of lines then allocates none of them).
+void WriteResultLine(AnsiString& line, std::string_view number, const SearchResult& result,
+                     std::string_view dictionaryMark = kDictionaryMark);
 
 // The number with the word of entry over the digits matched at offset
 // (stripped is StrippedNumber(number)).
@@ -115,12 +119,13 @@ class DictionaryIndex {
   std::vector<uint32_t> bucketStarts_;
 };
 
-// The whole result list of a search: the dictionary lines, then the lines of
-// GenerateWords. number is the text of the number field: empty (no line) or
-// one to ten digits; raises Exception for anything else, before
-// any line.
-void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink);
-// The same as results, for a list that formats its lines itself.
+// The whole result list of a search: the dictionary matches, then the
+// letter combinations of GenerateCombinations. number is the text of the
+// number field: empty (no result) or one to ten digits; raises Exception
+// for anything else, before any result.
 void SearchResults(const DictionaryIndex& index, std::string_view number, const ResultSink& sink);
+// The same as lines: each result as ResultLine writes it with the English
+// mark (the lines of GenerateWords after the dictionary's).
+void SearchNumber(const DictionaryIndex& index, std::string_view number, const LineSink& sink);
 
 }  // namespace vx

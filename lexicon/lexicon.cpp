@@ -21,10 +21,15 @@ PreparedDictionary::PreparedDictionary(PreparedDictionary&&) noexcept = default;
 PreparedDictionary& PreparedDictionary::operator=(PreparedDictionary&&) noexcept = default;
 PreparedDictionary::~PreparedDictionary() = default;
 
-PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout) {
+PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const KeypadLayout& layout,
+                                     DictionaryIndexes indexes) {
   PreparedDictionary prepared;
   prepared.layout = &layout;
   prepared.entries = std::make_unique<TStringList>();
+  if (indexes == DictionaryIndexes::kOnDemand) {
+    SetEntries(*prepared.entries, entries.List());
+    return prepared;
+  }
   std::vector<AnsiString> list;
   const auto entry = [&entries](size_t i) { return entries.Entry(i); };
   RunSideBySide(
@@ -37,8 +42,8 @@ PreparedDictionary PrepareDictionary(const OrderedEntries& entries, const Keypad
   return prepared;
 }
 
-PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed) {
-  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()));
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed, DictionaryIndexes indexes) {
+  return PrepareDictionary(OrderedEntries(UnpackedText(packed).AsStringView()), EnglishKeypad(), indexes);
 }
 
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary) {
@@ -51,8 +56,10 @@ PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionar
   return prepared;
 }
 
-PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder) {
-  PreparedDictionary prepared = PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code));
+PreparedDictionary PrepareLanguageDictionary(std::string_view code, const std::string& folder,
+                                             DictionaryIndexes indexes) {
+  PreparedDictionary prepared =
+      PrepareDictionary(LoadLanguageEntries(code, folder), KeypadOfLanguage(code), indexes);
   prepared.countsCode = std::string(code);
   prepared.countsFolder = folder;
   return prepared;
@@ -108,6 +115,7 @@ void Lexicon::Adopt(PreparedDictionary prepared) {
     phraseIndexFrequencies_ = prepared.phraseFrequencies;
     phraseIndexFrequentWords_ = prepared.phraseFrequentWords;
     phraseIndexEnglish_ = prepared.phraseEnglish;
+    phraseIndexExtraWords_.clear();
   }
 }
 
@@ -136,17 +144,21 @@ std::string Lexicon::CountsProblem() const {
   return countsCode_.empty() ? std::string() : LanguageCountsOf(countsCode_, countsFolder_).problem;
 }
 
-const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english) {
+const PhraseIndex& Lexicon::Phrases(const WordFrequencies& builtIn, const EnglishPhrases& english,
+                                    const std::vector<std::string>& extraWords) {
   const WordFrequencies& frequencies = CountsOf(countsCode_, countsFolder_, builtIn);
   const EnglishPhrases used = frequentWords_ == FrequentWords::kAdd ? english : EnglishPhrases{};
   if (!phraseIndex_ || phraseIndexChanges_ != entries_->Changes() ||
       phraseIndexFrequencies_ != &frequencies || phraseIndexFrequentWords_ != frequentWords_ ||
-      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used)) {
-    phraseIndex_ = std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used);
+      &phraseIndex_->Layout() != layout_ || !Same(phraseIndexEnglish_, used) ||
+      phraseIndexExtraWords_ != extraWords) {
+    phraseIndex_ =
+        std::make_unique<PhraseIndex>(*entries_, frequencies, frequentWords_, *layout_, used, extraWords);
     phraseIndexChanges_ = entries_->Changes();
     phraseIndexFrequencies_ = &frequencies;
     phraseIndexFrequentWords_ = frequentWords_;
     phraseIndexEnglish_ = used;
+    phraseIndexExtraWords_ = extraWords;
   }
   return *phraseIndex_;
 }

@@ -55,19 +55,28 @@ struct PreparedDictionary {
   EnglishPhrases phraseEnglish;
 };
 
+// Whether a dictionary is prepared with its search index and its entries
+// by length (for the windows, which soon need both), or with its entries
+// alone, the lexicon that adopts it then making whichever index it is first
+// asked for (for a tool's command, which needs one or none).
+enum class DictionaryIndexes { kMade, kOnDemand };
+
 // The entry list, the search index and the entries by length of entries,
 // made side by side on two threads, with the keys of layout.
 PreparedDictionary PrepareDictionary(const OrderedEntries& entries,
-                                     const KeypadLayout& layout = EnglishKeypad());
+                                     const KeypadLayout& layout = EnglishKeypad(),
+                                     DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Unpacks a packed dictionary (English's keys) and prepares it; raises what
 // LoadDictionary raises.
-PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed);
+PreparedDictionary PrepareDictionary(std::span<const unsigned char> packed,
+                                     DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Loads an installed dictionary (dictionary/language_dictionaries.h) and
 // prepares it with its language's keys; raises what LoadLanguageDictionary
 // raises.
 PreparedDictionary PrepareLanguageDictionary(const LanguageDictionary& dictionary);
 PreparedDictionary PrepareLanguageDictionary(std::string_view code,
-                                             const std::string& folder = DictionaryFolder());
+                                             const std::string& folder = DictionaryFolder(),
+                                             DictionaryIndexes indexes = DictionaryIndexes::kMade);
 // Adds the phrase speller's index (the entries and the often-said words of
 // frequencies, which must outlive it; a language's own counts instead when
 // it has them). For a large dictionary it takes several times the rest of
@@ -133,8 +142,10 @@ class Lexicon {
   // words of frequencies, which weigh them and must outlive the index. For
   // the English dictionary (kAdd) english's rules and model join (they must
   // outlive the index too); another language's index never has them, and is
-  // weighed by its own counts instead.
-  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {});
+  // weighed by its own counts instead. extraWords join the words whatever
+  // the counts and English's rules say (a tool's words to contain).
+  const PhraseIndex& Phrases(const WordFrequencies& frequencies, const EnglishPhrases& english = {},
+                             const std::vector<std::string>& extraWords = {});
 
  private:
   std::vector<uint32_t> filtered_;
@@ -150,6 +161,7 @@ class Lexicon {
   uint64_t phraseIndexChanges_ = 0;
   const WordFrequencies* phraseIndexFrequencies_ = nullptr;
   EnglishPhrases phraseIndexEnglish_;
+  std::vector<std::string> phraseIndexExtraWords_;
   FrequentWords frequentWords_ = FrequentWords::kAdd;
   FrequentWords phraseIndexFrequentWords_ = FrequentWords::kAdd;
   bool loading_ = false;

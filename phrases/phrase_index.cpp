@@ -126,7 +126,7 @@ PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const Keypad
 
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
                          FrequentWords frequentWords, const KeypadLayout& layout,
-                         const EnglishPhrases& english)
+                         const EnglishPhrases& english, std::span<const std::string> extraWords)
     : layout_(&layout), model_(english.model) {
   // The words as PhraseVocabulary makes them, packed: each word's model
   // token (with a model), text and then code (as long as the text) back to
@@ -166,9 +166,11 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequen
   if (english.words != nullptr) {
     for (const std::string& word : english.words->Always()) room += tokenSize + 2 * word.size();
   }
+  for (const std::string& word : extraWords) room += tokenSize + 2 * word.size();
   words.reserve(items.size());
   store.reserve(room);
   ForEachVocabularyWord(dictionaryEntries, frequencies, frequentWords, layout, english.words, add);
+  for (const std::string& word : extraWords) add(SpellableCode(word, layout), AnsiUpperCase(word));
   const char* const base = store.data();
   Build(
       words, [base](const Packed& w) { return std::string_view(base + w.offset, w.length); },

@@ -123,12 +123,13 @@ class PhraseIndex {
   explicit PhraseIndex(const std::vector<PhraseWord>& words, const KeypadLayout& layout = EnglishKeypad(),
                        const WordPairModel* model = nullptr);
   // The index of PhraseVocabulary(dictionaryEntries, frequencies,
-  // frequentWords, {}, layout, english), weighed by english.model when there
-  // is one, made without that list: a big dictionary's vocabulary as
-  // PhraseWords would take several times the memory of the index.
+  // frequentWords, extraWords, layout, english), weighed by english.model
+  // when there is one, made without that list: a big dictionary's
+  // vocabulary as PhraseWords would take several times the memory of the
+  // index.
   PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
               FrequentWords frequentWords = FrequentWords::kAdd, const KeypadLayout& layout = EnglishKeypad(),
-              const EnglishPhrases& english = {});
+              const EnglishPhrases& english = {}, std::span<const std::string> extraWords = {});
 
   // Calls visit(code) for each code that equals digits[start, start + length)
   // for some length, shortest first. digits holds only '0'-'9'.

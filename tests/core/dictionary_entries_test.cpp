@@ -13,6 +13,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
+#include "support/reference_entries.h"
 
 namespace vx {
 namespace {
@@ -34,55 +35,51 @@ TEST(DictionaryEntryFormat, WordIsTheTextBeforeTheFirstSpace) {
   }
 }
 
+// The entry list of a word list of these lines.
 std::vector<std::string> Entries(const std::vector<std::string>& lines) {
-  TStringList buffer;
-  buffer.AddStrings(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
   TStringList entries;
-  FillDictionaryEntries(entries, buffer);
+  SetEntries(entries, OrderedEntries(text).List());
   EXPECT_FALSE(entries.Sorted());
   return entries.Items();
 }
 
-TEST(FillDictionaryEntries, SkipsHeaderSortsAndDropsCaseBlindDuplicates) {
+TEST(OrderedEntries, SkipsHeaderSortsAndDropsCaseBlindDuplicates) {
   EXPECT_EQ(Entries({"Header", "pear", "Apple", "", "apple", "ice cream", "", "PEAR", "banana"}),
             (std::vector<std::string>{"Word", " ", "Apple ", "banana ", "ice cream ", "pear "}));
 }
 
-TEST(FillDictionaryEntries, HeaderAloneOrNothingGivesOnlyTheHeaderEntry) {
+TEST(OrderedEntries, HeaderAloneOrNothingGivesOnlyTheHeaderEntry) {
   EXPECT_EQ(Entries({"Header"}), std::vector<std::string>{"Word"});
   EXPECT_EQ(Entries({}), std::vector<std::string>{"Word"});
 }
 
-TEST(FillDictionaryEntries, ReplacesWhatTheListHeld) {
-  TStringList buffer;
-  buffer.AddStrings({"Header", "b"});
+TEST(SetEntries, ReplacesWhatTheListHeld) {
   TStringList entries;
   entries.Add("stale");
-  FillDictionaryEntries(entries, buffer);
+  SetEntries(entries, OrderedEntries("Header\nb").List());
   EXPECT_EQ(entries.Items(), (std::vector<std::string>{"Word", "b "}));
 }
 
-TEST(LoadWordListFile, ReadsWindows1250LinesWithAnyLineEnd) {
+TEST(ReadWordListEntries, ReadsWindows1250LinesWithAnyLineEnd) {
   const std::string path = ::testing::TempDir() + "search_word_list.txt";
   {
     std::ofstream out(path, std::ios::binary);
     out << "Header\r\n\xE8"
            "ert\r\nzebra\nCAT\rcat\r\nalpha";  // "čert"
   }
-  TStringList entries;
-  LoadWordListFile(path, entries);
-  EXPECT_EQ(entries.Items(), (std::vector<std::string>{"Word", "alpha ", "CAT ",
-                                                       "\xE8"
-                                                       "ert ",
-                                                       "zebra "}));
+  EXPECT_EQ(ReadWordListEntries(path).List(), (std::vector<std::string>{"Word", "alpha ", "CAT ",
+                                                                        "\xE8"
+                                                                        "ert ",
+                                                                        "zebra "}));
   std::remove(path.c_str());
 }
 
-TEST(LoadWordListFile, MissingFileRaisesOpenError) {
-  TStringList entries;
+TEST(ReadWordListEntries, MissingFileRaisesOpenError) {
   const std::string path = ::testing::TempDir() + "no_such_word_list.txt";
   try {
-    LoadWordListFile(path, entries);
+    ReadWordListEntries(path);
     FAIL() << "no error";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open file " + path + ": No such file or directory");
@@ -132,7 +129,7 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
 
   for (const std::string& text : texts) {
     TStringList expected;
-    FillDictionaryEntries(expected, SplitLines(text));
+    testing::FillDictionaryEntries(expected, SplitLines(text));
     const OrderedEntries ordered(text);
     EXPECT_EQ(ordered.List(), expected.Items()) << text.substr(0, 40);
     ASSERT_EQ(ordered.Count() + 1, static_cast<size_t>(expected.Count()));

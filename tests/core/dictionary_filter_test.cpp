@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "platform/string_list.h"
+#include "support/reference_dictionary_filter.h"
 
 namespace vx {
 namespace {
+
+using testing::FilterEntries;
+using testing::TypeAheadMatch;
 
 TStringList Entries(std::initializer_list<const char*> items) {
   TStringList list;

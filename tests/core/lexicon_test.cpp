@@ -40,6 +40,15 @@ TEST(PrepareDictionary, GivesWhatTheLoadAndTheIndexesGive) {
   for (const std::string number : {"2255", "43556", "7283", "9675309", "22"})
     EXPECT_EQ(DictionaryLines(lexicon.SearchIndex(), number), DictionaryLines(index, number)) << number;
   EXPECT_EQ(lexicon.ByLength().Filter(lengths), EntriesByLength(entries).Filter(lengths));
+
+  // Prepared without its indexes, it makes them when asked.
+  Lexicon onDemand;
+  onDemand.Adopt(PrepareDictionary(EmbeddedDictionary(), DictionaryIndexes::kOnDemand));
+  EXPECT_EQ(onDemand.Entries().Items(), entries.Items());
+  EXPECT_FALSE(onDemand.Entries().Sorted());
+  for (const std::string number : {"2255", "9675309"})
+    EXPECT_EQ(DictionaryLines(onDemand.SearchIndex(), number), DictionaryLines(index, number)) << number;
+  EXPECT_EQ(onDemand.ByLength().Filter(lengths), EntriesByLength(entries).Filter(lengths));
 }
 
 TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
@@ -52,6 +61,15 @@ TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
   EXPECT_EQ(&lexicon.Phrases(frequencies), made);
   EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(),
             PhraseIndex(lexicon.Entries(), frequencies).WordCount());
+}
+
+TEST(Lexicon, ThePhraseIndexIsMadeAgainForOtherExtraWords) {
+  const WordFrequencies frequencies({{"CALL", 43931}});
+  Lexicon lexicon;
+  lexicon.Adopt(PrepareDictionary(EmbeddedDictionary()));
+  const size_t plain = lexicon.Phrases(frequencies).WordCount();
+  EXPECT_EQ(lexicon.Phrases(frequencies, {}, {"VORLANDIX"}).WordCount(), plain + 1);
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), plain);
 }
 
 TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {

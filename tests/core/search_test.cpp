@@ -22,11 +22,10 @@ namespace {
 // A dictionary built the way the loader builds it, from word-list lines
 // (without the word list's header line).
 TStringList Dictionary(const std::vector<std::string>& words) {
-  TStringList buffer;
-  buffer.Add("Header");
-  buffer.AddStrings(words);
+  std::string text = "Header\n";
+  for (const std::string& word : words) text += word + "\n";
   TStringList entries;
-  FillDictionaryEntries(entries, buffer);
+  SetEntries(entries, OrderedEntries(text).List());
   return entries;
 }
 
@@ -189,11 +188,17 @@ TEST(SearchNumber, ZerosAndOnesOnlyGiveTheOneGeneratedLine) {
   EXPECT_EQ(lines, std::vector<std::string>{"1010 =  1010"});
 }
 
+// The lines are the plain dictionary pass's, then the generator's lines,
+// and each is its record as ResultLine writes it.
 TEST(SearchResults, RecordsCarryTheSpelledResultAndFormatAsTheLines) {
-  const DictionaryIndex index(Dictionary({"ALL", "BALL", "x-ray"}));
+  const TStringList entries = Dictionary({"ALL", "BALL", "x-ray"});
+  const DictionaryIndex index(entries);
   for (const char* number : {"2255", "102055", "92255"}) {
-    std::vector<std::string> lines;
-    SearchNumber(index, number, [&](const AnsiString& line) { lines.push_back(line); });
+    std::vector<std::string> lines = ReferenceLines(entries, number);
+    GenerateWords(number, [&](const AnsiString& line) { lines.push_back(line); });
+    std::vector<std::string> searched;
+    SearchNumber(index, number, [&](const AnsiString& line) { searched.push_back(line); });
+    EXPECT_EQ(searched, lines) << number;
     std::vector<SearchResult> results;
     SearchResults(index, number, [&](const SearchResult& result) { results.push_back(result); });
     ASSERT_EQ(results.size(), lines.size()) << number;
