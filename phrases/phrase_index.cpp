@@ -202,14 +202,18 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
 
   // The text first: for each code its bounds (with a model), its words'
   // weights, their tokens (with a model) and the words, exactly as large as
-  // it will be. Each code is kept as a small record meanwhile, so that the
-  // words and what they point into are let go before the table is made: the
-  // two never take memory at once.
-  // A group is a slot of its code: its key, its words and where they lie.
+  // it will be. Each code is kept meanwhile as a slot of its own (its key,
+  // its words and where they lie), so that the words and what they point
+  // into are let go before the table is made: the two never take memory at
+  // once. With the codes in order, the prefixes a code adds to the table are
+  // those longer than what it shares with the code before it.
   using Group = Slot;
   std::vector<Group> groups;
   size_t textSize = 0;
   size_t codes = 0;
+  size_t prefixes = 0;
+  const std::string_view* previous = nullptr;
+  std::string_view previousCode;
   for (size_t first = 0; first < words.size();) {
     size_t end = first;
     while (end < words.size() && codeOf(words[end]) == codeOf(words[first])) ++end;
@@ -217,6 +221,10 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
       textSize += WordInfoSize() + textOf(words[w]).size();
     if (model_ != nullptr) textSize += kCodeBoundsSize;
     ++codes;
+    const std::string_view code = codeOf(words[first]);
+    prefixes += code.size() - SharedLength(previous, code);
+    previousCode = code;
+    previous = &previousCode;
     first = end;
   }
   if (textSize > kMaxTextSize) throw Exception("phrase vocabulary too large to index");
@@ -274,51 +282,36 @@ void PhraseIndex::Build(std::vector<Word>& words, TextOf textOf, CodeOf codeOf, 
   release();
 
   // The table of every prefix of every code, sized for them at most half
-  // full: a smaller table keeps more of the walk in the cache. With the
-  // codes in order, the prefixes a code adds are those longer than what it
-  // shares with the code before it; the shared ones are in the table, all
-  // but the longest marked as going on, and are not looked up again (each
-  // probe is a miss of the cache in a large table).
-  const auto digitsOf = [](const Group& group, char(&digits)[kMaxCodeLength]) {
-    const size_t length = group.key() % 16;
-    uint64_t value = group.key() / 16;
-    for (size_t i = length; i-- > 0; value /= 8) digits[i] = static_cast<char>('2' + value % 8);
-    return std::string_view(digits, length);
-  };
-  char previousDigits[kMaxCodeLength];
-  char digits[kMaxCodeLength];
-  std::string_view previousCode;
-  const std::string_view* previous = nullptr;
-  size_t prefixes = 0;
-  for (const Group& group : groups) {
-    const std::string_view code = digitsOf(group, digits);
-    prefixes += code.size() - SharedLength(previous, code);
-    std::memcpy(previousDigits, digits, code.size());
-    previousCode = std::string_view(previousDigits, code.size());
-    previous = &previousCode;
-  }
+  // full: a smaller table keeps more of the walk in the cache. The prefixes
+  // a code shares with the code before it are in the table, all but the
+  // longest marked as going on, and are not looked up again (each probe is
+  // a miss of the cache in a large table). A code's prefix of length k is
+  // its value less its last digits, three bits each.
   const size_t slotCount = std::max<size_t>(16, prefixes * 2);
   // A table of a large dictionary spans tens of megabytes, probed at
   // random: large pages spare most of the misses of the address cache.
   ReserveLarge(slots_, slotCount);
   slots_.assign(slotCount, Slot{});
-  previous = nullptr;
+  const auto prefixOf = [](uint64_t value, size_t length, size_t k) { return value >> (3 * (length - k)); };
+  uint64_t previousValue = 0;
+  size_t previousLength = 0;
   for (const Group& group : groups) {
-    const std::string_view code = digitsOf(group, digits);
-    const size_t shared = SharedLength(previous, code);
-    uint64_t value = 0;
+    const uint64_t value = group.key() / 16;
+    const size_t length = group.key() % 16;
+    size_t shared = std::min(length, previousLength);
+    while (shared > 0 && prefixOf(value, length, shared) != prefixOf(previousValue, previousLength, shared)) {
+      --shared;
+    }
     Slot* slot = nullptr;
-    for (size_t length = 1; length <= code.size(); ++length) {
-      value = value * 8 + static_cast<uint64_t>(code[length - 1] - '2');
-      if (length < shared) continue;
-      slot = length == shared ? &slots_[SlotOf(Key(value, length))] : &Insert(Key(value, length));
-      if (length < code.size()) slot->setHasLonger();
+    for (size_t k = std::max<size_t>(shared, 1); k <= length; ++k) {
+      const uint64_t key = Key(prefixOf(value, length, k), k);
+      slot = k == shared ? &slots_[SlotOf(key)] : &Insert(key);
+      if (k < length) slot->setHasLonger();
     }
     slot->setTextOffset(group.textOffset());
     slot->setCount(group.count());
-    std::memcpy(previousDigits, digits, code.size());
-    previousCode = std::string_view(previousDigits, code.size());
-    previous = &previousCode;
+    previousValue = value;
+    previousLength = length;
   }
 }
 
