@@ -140,6 +140,14 @@ def count_text(paths, own_words, names_capitalised=False):
     return counts, stopped, total, skipped
 
 
+def kept_counts(counts, total):
+    """The counts of a text that are kept (in a text of more than LARGE_TEXT
+    words, not a word met once), and what scales them to SCALE_TO words."""
+    if total > LARGE_TEXT:
+        counts = {word: said for word, said in counts.items() if said >= 2}
+    return counts, SCALE_TO / total if total else 0
+
+
 def folded(word):
     """The word without its accents: KÁVA and KAVA, SZKOŁA and SZKOLA are one."""
     plain = unicodedata.normalize("NFD", word.replace("Ł", "L").replace("Đ", "D"))
@@ -150,9 +158,7 @@ def kin_counts(paths, own_words, names_capitalised):
     """Occurrences of each word in the kindred texts, all of them scaled
     together to SCALE_TO words: as written, and with accents folded."""
     counts, _, total, _ = count_text(paths, own_words, names_capitalised)
-    if total > LARGE_TEXT:
-        counts = {word: said for word, said in counts.items() if said >= 2}
-    scale = SCALE_TO / total if total else 0
+    counts, scale = kept_counts(counts, total)
     exact = {word: said * scale for word, said in counts.items()}
     loose = {}
     for word, said in exact.items():
@@ -203,9 +209,7 @@ def main():
             if word:
                 common.add(upper(unicodedata.normalize("NFC", word)))
 
-    if total > LARGE_TEXT:
-        counts = {word: said for word, said in counts.items() if said >= 2}
-    scale = SCALE_TO / total if total else 0
+    counts, scale = kept_counts(counts, total)
     weighed = left_out = 0
     out = sys.stdout
     out.write("Word\n")

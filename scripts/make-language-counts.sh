@@ -119,11 +119,11 @@ notices() {
 }
 
 # Counts one language: language CODE FREEDICT SYLLABIC STEMS TEXT-PACKAGES
-# [TEXT...] [--kin KINDRED-TEXT...], FREEDICT the three-letter code of its freedict and Tesseract
-# packages, SYLLABIC yes where r and l make syllables, STEMS "stems" where
-# aspell-CODE's stems are its base forms, TEXT-PACKAGES the packages the
-# texts come from. Writes CODE.counts.txt and the notices of every package
-# it used.
+# [TEXT...] [--kin KINDRED-TEXT...], FREEDICT the three-letter code of its
+# freedict and Tesseract packages, SYLLABIC yes where r and l make
+# syllables, STEMS "stems" where aspell-CODE's stems are its base forms,
+# TEXT-PACKAGES the packages the texts come from. Writes CODE.counts.txt and
+# the notices of every package it used.
 language() {
   local code=$1 freedict_code=$2 syllabic=$3 with_stems=$4 text_packages=$5
   shift 5
