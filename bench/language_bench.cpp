@@ -68,8 +68,8 @@ const vx::PhraseIndex& Phrases(int which) {
   if (!indexes[which]) {
     const vx::WordFrequencies* counts = vx::LanguageCountsOf(kCodes[which], vx::DictionaryFolder()).counts;
     indexes[which] = std::make_unique<vx::PhraseIndex>(
-        vx::PhraseVocabulary(Entries(which), counts != nullptr ? *counts : vx::EmbeddedWordFrequencies(),
-                             which == 0 ? vx::FrequentWords::kAdd : vx::FrequentWords::kLeaveOut),
+        Entries(which), counts != nullptr ? *counts : vx::EmbeddedWordFrequencies(),
+        which == 0 ? vx::FrequentWords::kAdd : vx::FrequentWords::kLeaveOut,
         vx::KeypadOfLanguage(kCodes[which]));
   }
   return *indexes[which];

@@ -54,7 +54,7 @@ const std::vector<vx::PhraseWord>& Vocabulary() {
 }
 
 const vx::PhraseIndex& Index() {
-  static const vx::PhraseIndex index(Vocabulary());
+  static const vx::PhraseIndex index(Entries(), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kAdd);
   return index;
 }
 
@@ -73,8 +73,8 @@ const std::vector<vx::PhraseWord>& EnglishVocabulary() {
 }
 
 const vx::PhraseIndex& EnglishIndex() {
-  static const vx::PhraseIndex index(EnglishVocabulary(), vx::EnglishKeypad(),
-                                     vx::EmbeddedEnglishPhrases().model.get());
+  static const vx::PhraseIndex index(Entries(), vx::EmbeddedWordFrequencies(), vx::FrequentWords::kAdd,
+                                     vx::EnglishKeypad(), vx::EmbeddedEnglishPhrases().Phrases());
   return index;
 }
 

@@ -20,28 +20,17 @@
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "tests/support/phrase_entries.h"
 #include "tests/support/reference_dictionary_filter.h"
 
 namespace vx::fuzz {
 
-// The phrase index made straight from the entries spells as the index of
-// their vocabulary does, for numbers made of the entries' own codes.
-inline bool SameSpellings(const TStringList& entries) {
+// The phrase index made straight from the entries holds the words of their
+// vocabulary, each with its weight.
+inline bool IndexHoldsTheVocabulary(const TStringList& entries) {
   const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}};
-  const PhraseIndex fromVocabulary(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
-  const PhraseIndex fromEntries(entries, counts, FrequentWords::kLeaveOut);
-  if (fromEntries.WordCount() != fromVocabulary.WordCount() ||
-      fromEntries.CodeCount() != fromVocabulary.CodeCount())
-    return false;
-  PhraseSpeller a(fromVocabulary);
-  PhraseSpeller b(fromEntries);
-  std::string number;
-  for (int i = 1; i < entries.Count() && i <= 12; ++i) {
-    number += SpellableCode(AnsiUpperCase(Trim(entries[i])));
-    if (number.size() > kMaxPhraseDigits) number.erase(0, number.size() - kMaxPhraseDigits);
-    if (!number.empty() && a.Spell(number, 10) != b.Spell(number, 10)) return false;
-  }
-  return true;
+  return testing::HoldsExactly(PhraseIndex(entries, counts, FrequentWords::kLeaveOut),
+                               PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
 }
 
 // The header entry, then entries that each end in a space, in strictly
@@ -68,7 +57,7 @@ inline bool WellFormedEntries(const TStringList& entries) {
       return false;
     if (i == 16) break;  // a few beginnings: the walk is slow
   }
-  return SameSpellings(entries);
+  return IndexHoldsTheVocabulary(entries);
 }
 
 // A word list gives well-formed entries, or is refused exactly when it holds

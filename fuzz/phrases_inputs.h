@@ -53,7 +53,7 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
   for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "call ", "ball ", "to ", "me ", "now "})
     entries.Add(w);
   const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}, {"NOW", 160000}, {"BAD", 7}};
-  const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut, required));
+  const PhraseIndex index(entries, counts, FrequentWords::kLeaveOut, EnglishKeypad(), {}, required);
   PhraseSpeller speller(index);
   speller.SetRequiredWords(required);
   const std::vector<Spelling> spellings = speller.Spell(digits, 50);

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/word_frequencies.h"
 #include "phrases/word_pair_model.h"
+#include "platform/string_list.h"
 
 namespace {
 
@@ -33,8 +36,12 @@ bool Check(std::string_view text) {
     }
   }
   // The model weighs an index and spells with it.
-  std::vector<vx::PhraseWord> words{{"GOT", "468", 300}, {"HOT", "468", 350}, {"JUNK", "5865", 200}};
-  const vx::PhraseIndex index(words, vx::EnglishKeypad(), &model);
+  vx::TStringList entries;
+  entries.Add(vx::AnsiString(vx::kHeaderEntry));
+  for (const char* word : {"GOT ", "HOT ", "JUNK "}) entries.Add(word);
+  const vx::WordFrequencies counts{{"GOT", 9000}, {"HOT", 20000}, {"JUNK", 300}};
+  const vx::PhraseIndex index(entries, counts, vx::FrequentWords::kLeaveOut, vx::EnglishKeypad(),
+                              {nullptr, &model});
   vx::PhraseSpeller speller(index);
   const auto spellings = speller.Spell("4685865", 3);
   if (spellings.empty() || (spellings.front().text != "GOT-JUNK" && spellings.front().text != "HOT-JUNK"))

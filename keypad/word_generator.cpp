@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "keypad/keypad_code.h"
+#include "keypad/typed_number.h"
 #include "platform/exceptions.h"
 
 namespace vx {
@@ -133,7 +134,7 @@ bool ForbiddenPairs(std::string_view word) {
 }
 
 void CheckNumberText(std::string_view number) {
-  if (number.size() > 10) throw Exception("number longer than ten digits");
+  if (number.size() > kMainWindowDigits) throw Exception("number longer than ten digits");
   for (char c : number) {
     if (c < '0' || c > '9') throw Exception("number holds a character that is not a digit");
   }

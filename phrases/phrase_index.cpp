@@ -100,30 +100,6 @@ std::vector<PhraseWord> PhraseVocabulary(const TStringList& dictionaryEntries,
   return words;
 }
 
-PhraseIndex::PhraseIndex(const std::vector<PhraseWord>& vocabulary, const KeypadLayout& layout,
-                         const WordPairModel* model)
-    : layout_(&layout), model_(model) {
-  struct Word {
-    const PhraseWord* word;
-    uint32_t token;
-    int weight;
-  };
-  std::vector<Word> words;
-  words.reserve(vocabulary.size());
-  for (const PhraseWord& word : vocabulary) {
-    if (model == nullptr) {
-      words.push_back({&word, 0, word.weight});
-    } else {
-      const uint32_t token = model->TokenOf(word.text, word.weight);
-      words.push_back({&word, token, ModelWeight(model->BestLogProbability(token))});
-    }
-  }
-  Build(
-      words, [](const Word& w) { return std::string_view(w.word->text); },
-      [](const Word& w) { return std::string_view(w.word->code); }, [](const Word& w) { return w.weight; },
-      [](const Word& w) { return w.token; }, [] {});
-}
-
 PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
                          FrequentWords frequentWords, const KeypadLayout& layout,
                          const EnglishPhrases& english, std::span<const std::string> extraWords)

@@ -117,16 +117,13 @@ class PhraseIndex {
   };
 
   PhraseIndex() = default;
-  // layout: the keys the words' codes were made with, which the speller
-  // makes the codes of required words with. With a model (which must
-  // outlive the index), the words are weighed by it.
-  explicit PhraseIndex(const std::vector<PhraseWord>& words, const KeypadLayout& layout = EnglishKeypad(),
-                       const WordPairModel* model = nullptr);
   // The index of PhraseVocabulary(dictionaryEntries, frequencies,
-  // frequentWords, extraWords, layout, english), weighed by english.model
-  // when there is one, made without that list: a big dictionary's
-  // vocabulary as PhraseWords would take several times the memory of the
-  // index.
+  // frequentWords, extraWords, layout, english), made without that list: a
+  // big dictionary's vocabulary as PhraseWords would take several times the
+  // memory of the index. layout: the keys the words' codes are made with,
+  // which the speller makes the codes of required words with. With
+  // english.model (which must outlive the index), the words are weighed by
+  // it.
   PhraseIndex(const TStringList& dictionaryEntries, const WordFrequencies& frequencies,
               FrequentWords frequentWords = FrequentWords::kAdd, const KeypadLayout& layout = EnglishKeypad(),
               const EnglishPhrases& english = {}, std::span<const std::string> extraWords = {});

@@ -102,7 +102,8 @@ QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width,
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setFont(font);
-  edit->setMaxLength(10);
+  // A word as long as the number field's digits: each letter has its picker.
+  edit->setMaxLength(static_cast<int>(kMainWindowDigits));
   edit->setGeometry(left, top, width, height);
   return edit;
 }
@@ -183,7 +184,7 @@ void TForm1::AddAccessibility() {
   form.Edit3->setAccessibleDescription(tr("The letters picked under the number; Ctrl+C copies it"));
   form.Button4->setAccessibleName(tr("Search"));
   form.LabelStatus->setAccessibleName(tr("Number field status"));
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= static_cast<int>(kMainWindowDigits); ++k) {
     form.Picker(k)->setAccessibleName(tr("Letter picker %1").arg(k));
     form.Picker(k)->setAccessibleDescription(tr("Letter for digit %1 of the number").arg(k));
   }
@@ -450,7 +451,7 @@ void TForm1::Button2Click(QObject*) {
 void TForm1::FillLetterPickers(const AnsiString& number) {
   CodeSelectionScope byCode;
   LabelPopis->hide();
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= static_cast<int>(kMainWindowDigits); ++k) {
     QListWidget* picker = Picker(k);
     if (static_cast<int>(number.size()) < k) {
       picker->hide();
@@ -545,7 +546,7 @@ void TForm1::ListBox1Click(QObject* Sender) {
   if (!picker || picker->isHidden()) return;
   const AnsiString letter = ItemText(*picker, ItemIndex(*picker));
   int column = 0;
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= static_cast<int>(kMainWindowDigits); ++k) {
     if (Picker(k) == picker) column = k;
   }
   if (column == 0) return;

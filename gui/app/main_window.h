@@ -33,6 +33,7 @@
 #include <span>
 #include <string_view>
 
+#include "keypad/typed_number.h"
 #include "platform/ansi_string.h"
 
 class QFrame;
@@ -180,7 +181,7 @@ class TForm1 : public QWidget {
   void SetStatus(const QString& text);
 
   Lexicon& dictionary_;
-  std::array<QListWidget*, 10> pickers_{};
+  std::array<QListWidget*, kMainWindowDigits> pickers_{};
   bool shownOnce_ = false;
 };
 

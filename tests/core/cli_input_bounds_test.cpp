@@ -124,7 +124,7 @@ TEST(RequiredWords, ThousandsOfWordsSpellAsTheFewThatOccur) {
   std::vector<std::string> many = decoys;
   many.push_back("BALL");
   many.push_back("CAB");
-  const PhraseIndex index(PhraseVocabulary(entries, WordFrequencies(), FrequentWords::kLeaveOut, many));
+  const PhraseIndex index(entries, WordFrequencies(), FrequentWords::kLeaveOut, EnglishKeypad(), {}, many);
   PhraseSpeller few(index);
   few.SetRequiredWords({"BALL", "CAB"});
   PhraseSpeller all(index);

@@ -39,7 +39,7 @@ struct English {
     const EnglishPhrases english = EmbeddedEnglishPhrases().Phrases();
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd, {},
                                   EnglishKeypad(), english);
-    index = PhraseIndex(vocabulary, EnglishKeypad(), english.model);
+    index = PhraseIndex(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd, EnglishKeypad(), english);
   }
   bool Has(std::string_view word) const {
     return std::any_of(vocabulary.begin(), vocabulary.end(),
@@ -209,11 +209,10 @@ TEST(WordPairModelTest, DamagedPackedDataFallsBackToCommonness) {
   // every other language.
   const TStringList entries = Entries({"GOT", "HOT", "JUNK"});
   const WordFrequencies counts{{"GOT", 9000}, {"HOT", 20000}, {"JUNK", 300}};
-  const std::vector<PhraseWord> words =
-      PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut, {}, EnglishKeypad(), loaded.Phrases());
-  const PhraseIndex plainIndex(words);
+  const EnglishPhrases wordsAlone{loaded.Phrases().words, nullptr};
+  const PhraseIndex plainIndex(entries, counts, FrequentWords::kLeaveOut, EnglishKeypad(), wordsAlone);
   PhraseSpeller plain(plainIndex);
-  const PhraseIndex index(words, EnglishKeypad(), loaded.model.get());
+  const PhraseIndex index(entries, counts, FrequentWords::kLeaveOut, EnglishKeypad(), loaded.Phrases());
   PhraseSpeller fallback(index);
   EXPECT_EQ(fallback.Spell("4685865", 5), plain.Spell("4685865", 5));
 }
@@ -226,7 +225,7 @@ TEST(WordPairModelTest, SpellerIsExactAgainstThePlainEnumeration) {
       Entries({"GOT", "HOT", "JUNK", "JET", "LET", "BLUE", "MEDS", "GOD", "IF", "HE", "ME"});
   const WordFrequencies counts{{"MEDS", 240}, {"GOD", 4000}};
   const std::vector<PhraseWord> words = PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut);
-  const PhraseIndex smallIndex(words, EnglishKeypad(), &small);
+  const PhraseIndex smallIndex(entries, counts, FrequentWords::kLeaveOut, EnglishKeypad(), {nullptr, &small});
   PhraseSpeller smallSpeller(smallIndex);
   const testing::ReferencePhrases smallReference(words, &small);
   for (const char* number : {"4685865", "5382583", "18004686337", "46843633", "4631800463"}) {

@@ -24,7 +24,7 @@ PhraseIndex SmallIndex() {
   for (const char* word : {"CALL ", "BALL ", "TEST ", "GUEST ", "UTTER ", "TUTOR ", "NOW ", "TO ", "BE "}) {
     entries.Add(word);
   }
-  return PhraseIndex(PhraseVocabulary(entries, {}, FrequentWords::kLeaveOut));
+  return PhraseIndex(entries, {}, FrequentWords::kLeaveOut);
 }
 
 TEST(CutPatternAtLetters, RunsOfLettersWrittenTogetherAreGroups) {

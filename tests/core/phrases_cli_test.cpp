@@ -236,7 +236,7 @@ TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   entries.Add("Word");
   for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "dab ", "add ", "ace "}) entries.Add(w);
   const WordFrequencies counts{{"CAB", 1000}, {"AD", 100}};
-  const PhraseIndex index(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
+  const PhraseIndex index(entries, counts, FrequentWords::kLeaveOut);
   NumberRange range;
   Fault fault;
   ASSERT_TRUE(NumberRange::Parse("20000-23999", range, fault, 1000000));

@@ -27,7 +27,7 @@ using testing::Entries;
 
 // The dictionary's words alone, weighed by counts.
 PhraseIndex IndexOf(const TStringList& entries, const WordFrequencies& counts = {}) {
-  return PhraseIndex(PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
+  return PhraseIndex(entries, counts, FrequentWords::kLeaveOut);
 }
 
 std::vector<std::string> Texts(const std::vector<Spelling>& spellings) {
@@ -45,7 +45,7 @@ struct Embedded {
     TStringList loadBuffer;
     LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd);
-    index = PhraseIndex(vocabulary);
+    index = PhraseIndex(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd);
   }
 };
 const Embedded& TheEmbedded() {
@@ -101,34 +101,28 @@ TEST(PhraseVocabularyTest, TheDictionaryAndTheOftenSaidWordsWeighedByTheirCounts
             (std::vector<PhraseWord>{{"BALL", "2255", 0}, {"CALL", "2255", 300}}));
 }
 
-// The index made straight from the entries is the index of the vocabulary,
-// code for code and word for word: every spelling comes out the same.
-TEST(PhraseIndexTest, MadeFromTheEntriesItSpellsAsTheVocabularysIndex) {
+// The index made straight from the entries holds the vocabulary's words,
+// word for word and weight for weight.
+TEST(PhraseIndexTest, HoldsTheVocabularysWordsAndWeights) {
   const Embedded& embedded = TheEmbedded();
   const TStringList small = Entries({"call", "CALL", "Ball", "x-ray",
                                      "\xE8"
                                      "aj",
                                      "hello(1)", "ab"});
-  std::mt19937 random(16);
-  std::vector<std::string> numbers;
-  for (int n = 0; n < 300; ++n) {
-    std::string number(4 + random() % 9, '2');
-    for (char& d : number) d = static_cast<char>('0' + random() % 10);
-    numbers.push_back(number);
-  }
-  numbers.push_back("2255");
-  numbers.push_back("225");
+  const std::vector<std::string> extra{"ZZZ", "CALL", "QUAY"};
   for (const TStringList* entries : {&embedded.entries, &small}) {
     for (FrequentWords frequent : {FrequentWords::kAdd, FrequentWords::kLeaveOut}) {
-      const PhraseIndex fromVocabulary(PhraseVocabulary(*entries, EmbeddedWordFrequencies(), frequent));
-      const PhraseIndex fromEntries(*entries, EmbeddedWordFrequencies(), frequent);
-      EXPECT_EQ(fromEntries.WordCount(), fromVocabulary.WordCount());
-      EXPECT_EQ(fromEntries.CodeCount(), fromVocabulary.CodeCount());
-      PhraseSpeller a(fromVocabulary);
-      PhraseSpeller b(fromEntries);
-      for (const std::string& number : numbers) EXPECT_EQ(b.Spell(number, 20), a.Spell(number, 20)) << number;
+      const PhraseIndex index(*entries, EmbeddedWordFrequencies(), frequent, EnglishKeypad(), {}, extra);
+      EXPECT_TRUE(testing::HoldsExactly(
+          index, PhraseVocabulary(*entries, EmbeddedWordFrequencies(), frequent, extra)));
     }
   }
+  // Other weights or another word are told apart.
+  const PhraseIndex plain(small, {}, FrequentWords::kLeaveOut);
+  EXPECT_TRUE(testing::HoldsExactly(plain, PhraseVocabulary(small, {}, FrequentWords::kLeaveOut)));
+  EXPECT_FALSE(
+      testing::HoldsExactly(plain, PhraseVocabulary(small, {{"CALL", 40000}}, FrequentWords::kLeaveOut)));
+  EXPECT_FALSE(testing::HoldsExactly(plain, PhraseVocabulary(small, {}, FrequentWords::kLeaveOut, extra)));
 }
 
 TEST(PhraseSpellerTest, HandCasesOnASmallDictionary) {
@@ -212,7 +206,7 @@ TEST(PhraseSpellerTest, TheTollFreeCodeOfANorthAmericanNumberIsKept) {
 
   const TStringList entries = Entries({"car", "loan", "tv", "tabs", "tub"});
   const std::vector<PhraseWord> words = PhraseVocabulary(entries, {}, FrequentWords::kLeaveOut);
-  const PhraseIndex index(words);
+  const PhraseIndex index(entries, {}, FrequentWords::kLeaveOut);
   PhraseSpeller speller(index);
   const testing::ReferencePhrases reference(words);
   EXPECT_EQ(Texts(speller.Spell("18882275626", 3)),
@@ -348,7 +342,7 @@ TEST(PhraseSpellerTest, MatchesThePlainEnumerationOnLongNumbersWithManyTies) {
                                        "ad", "be", "cf", "ace", "bad", "dab", "fad", "add"});
   const WordFrequencies counts{{"AB", 100}, {"CAB", 100}, {"ADD", 1000}, {"BAD", 1000}};
   const std::vector<PhraseWord> vocabulary = PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut);
-  const PhraseIndex index(vocabulary);
+  const PhraseIndex index(entries, counts, FrequentWords::kLeaveOut);
   const testing::ReferencePhrases reference(vocabulary);
   PhraseSpeller speller(index);
   PhraseSpeller having(index);

@@ -5,9 +5,11 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <vector>
 
 #include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/word_pair_model.h"
 #include "platform/string_list.h"
 
 namespace vx {
@@ -23,6 +25,27 @@ inline TStringList Entries(std::initializer_list<const char*> words) {
   list.Add(AnsiString(kHeaderEntry));
   for (const char* w : words) list.Add(AnsiString(w) + " ");
   return list;
+}
+
+// Whether index holds exactly the words of vocabulary (PhraseVocabulary's
+// list, made the plain way): each under its code with its weight (with a
+// model, the weight the model gives it), and no other word.
+inline bool HoldsExactly(const PhraseIndex& index, const std::vector<PhraseWord>& vocabulary) {
+  if (index.WordCount() != vocabulary.size()) return false;
+  const WordPairModel* model = index.Model();
+  for (const PhraseWord& word : vocabulary) {
+    int weight = word.weight;
+    if (model != nullptr)
+      weight = ModelWeight(model->BestLogProbability(model->TokenOf(word.text, word.weight)));
+    bool found = false;
+    index.ForEachCodeAt(word.code, 0, [&](const PhraseIndex::Code& code) {
+      if (code.length != word.code.size()) return;
+      for (size_t i = 0; i < code.count; ++i)
+        found = found || (code.Word(i) == word.text && code.Weight(i) == weight);
+    });
+    if (!found) return false;
+  }
+  return true;
 }
 
 }  // namespace testing
