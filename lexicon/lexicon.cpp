@@ -75,7 +75,9 @@ bool Same(const EnglishPhrases& a, const EnglishPhrases& b) {
 // once, then kept), or builtIn for English.
 const WordFrequencies& CountsOf(const std::string& code, const std::string& folder,
                                 const WordFrequencies& builtIn) {
-  return code.empty() ? builtIn : *LanguageCountsOf(code, folder).counts;
+  // English (by name too: "en") has no counts file; its counts are built in.
+  const WordFrequencies* own = code.empty() ? nullptr : LanguageCountsOf(code, folder).counts;
+  return own != nullptr ? *own : builtIn;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,21 @@ TEST(PreparePhrases, TheLexiconSpellsWithTheIndexMadeBeforehand) {
   EXPECT_EQ(&lexicon.Phrases(frequencies), made);
   EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(),
             PhraseIndex(lexicon.Entries(), frequencies).WordCount());
+}
+
+// English asked for by its code, as any installed language: its counts are
+// the built-in ones, not a counts file.
+TEST(PreparePhrases, EnglishByItsCodeSpellsWithTheBuiltInCounts) {
+  const WordFrequencies frequencies({{"CALL", 43931}, {"NOW", 163333}});
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  PreparedDictionary prepared = PrepareLanguageDictionary("en", folder);
+  PreparePhrases(prepared, frequencies);
+  const size_t words = PhraseIndex(*prepared.entries, frequencies).WordCount();
+  EXPECT_EQ(prepared.phrases->WordCount(), words);
+  Lexicon lexicon;
+  lexicon.Adopt(PrepareLanguageDictionary("en", folder));
+  EXPECT_EQ(lexicon.Phrases(frequencies).WordCount(), words);
+  EXPECT_EQ(lexicon.CountsProblem(), "");
 }
 
 TEST(Lexicon, ThePhraseIndexIsMadeAgainForOtherExtraWords) {
