@@ -39,13 +39,12 @@ std::span<const unsigned char> EmbeddedDictionary();
 void ScrambleWords(TStream& source, TStream& dest);
 
 // Expands and unscrambles a packed dictionary into dictionaryEntries (sorted,
-// header entry "Word" at index 0). loadBuffer is scratch and is empty again
-// afterwards, also when a failure is raised. The stream must carry the byte
-// sum + DictionaryKey that the builder writes; a wrong sum, a wrong key or a
+// header entry "Word" at index 0). The stream must carry the byte sum +
+// DictionaryKey that the builder writes; a wrong sum, a wrong key or a
 // multi-file header raises EDictionaryDamaged, as does a stated size above
-// kMaxDictionaryText; other damage raises the packer's exceptions.
-void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries,
-                    TStringList& loadBuffer);
+// kMaxDictionaryText; other damage raises the packer's exceptions. On a
+// failure dictionaryEntries is left as it was.
+void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries);
 
 // Expands and unscrambles a packed word list into its lines as they were
 // packed (a header line first), neither sorted nor given their spaces: for a

@@ -87,14 +87,12 @@ inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
   }
   if (DeclaresTooMuch(data, size)) return true;
   TStringList entries;
-  TStringList loadBuffer;
   try {
-    LoadDictionary({data, size}, entries, loadBuffer);
-    if (!WellFormedEntries(entries)) return false;
+    LoadDictionary({data, size}, entries);
+    return WellFormedEntries(entries);
   } catch (const Exception&) {
-    if (entries.Count() != 0) return false;
+    return entries.Count() == 0;
   }
-  return loadBuffer.Count() == 0;
 }
 
 }  // namespace vx::fuzz

@@ -55,9 +55,7 @@ class DictionaryFiles : public ::testing::Test {
     BuildDictionaryFile((dir_ / "engl2.txt").string(), (dir_ / "engl2res.txt").string());
     const std::string packed = ReadFile(dir_ / "engl2res.txt");
     TStringList entries;
-    TStringList buffer;
-    LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
-    EXPECT_EQ(buffer.Count(), 0);
+    LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries);
     return entries.Items();
   }
 
@@ -127,13 +125,10 @@ TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
   std::string packed = ReadFile(dir_ / "engl2res.txt");
   packed[packed.size() / 2] ^= 0x5A;
   TStringList entries;
-  TStringList buffer;
-  buffer.Add("stale");
   EXPECT_THROW(
-      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer),
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries),
       Exception);
   EXPECT_EQ(entries.Count(), 0);
-  EXPECT_EQ(buffer.Count(), 0);
 }
 
 // A hand-made stream of 54 bytes that would expand to 80 MiB is refused from
@@ -166,9 +161,8 @@ TEST_F(DictionaryFiles, BombsAndDamageAreRefusedAsSuch) {
   };
   for (const auto& [packed, message] : cases) {
     TStringList entries;
-    TStringList buffer;
     try {
-      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries);
       ADD_FAILURE() << "no error for " << message;
     } catch (const EDictionaryDamaged& e) {
       EXPECT_EQ(std::string(e.what()), message);
@@ -197,8 +191,7 @@ TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {
 
 TEST(EmbeddedDictionary, HoldsTheEnglishWordList) {
   TStringList entries;
-  TStringList buffer;
-  LoadDictionary(EmbeddedDictionary(), entries, buffer);
+  LoadDictionary(EmbeddedDictionary(), entries);
   ASSERT_GT(entries.Count(), 50000);
   EXPECT_EQ(entries[0], "Word");
   EXPECT_GE(entries.IndexOf("all "), 1);

@@ -34,8 +34,7 @@ struct English {
   std::vector<PhraseWord> vocabulary;
   PhraseIndex index;
   English() {
-    TStringList loadBuffer;
-    LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     const EnglishPhrases english = EmbeddedEnglishPhrases().Phrases();
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd, {},
                                   EnglishKeypad(), english);

@@ -27,8 +27,7 @@ std::vector<std::string> DictionaryLines(const DictionaryIndex& index, const std
 
 TEST(PrepareDictionary, GivesWhatTheLoadAndTheIndexesGive) {
   TStringList entries;
-  TStringList loadBuffer;
-  LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+  LoadDictionary(EmbeddedDictionary(), entries);
   const DictionaryIndex index(entries);
   WordLengths lengths{};
   lengths[4] = lengths[7] = true;

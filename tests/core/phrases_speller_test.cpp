@@ -42,8 +42,7 @@ struct Embedded {
   std::vector<PhraseWord> vocabulary;
   PhraseIndex index;
   Embedded() {
-    TStringList loadBuffer;
-    LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd);
     index = PhraseIndex(vocabulary);
   }

@@ -122,9 +122,8 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
   const QByteArray bytes = packed.readAll();
   TStringList entries;
-  TStringList buffer;
   LoadDictionary({reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size())},
-                 entries, buffer);
+                 entries);
   EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"Word", "APPLE ", "ZEBRA "}));
 }
 
