@@ -24,7 +24,7 @@ const std::string& PlainText() {
     TStringList entries;
     LoadDictionary(EmbeddedDictionary(), entries);
     std::string joined = "Word\r\n";
-    for (int i = 1; i < entries.Count(); ++i) joined += entries[i].substr(0, entries[i].size() - 1) + "\r\n";
+    for (const AnsiString& entry : entries.Items()) joined += entry.substr(0, entry.size() - 1) + "\r\n";
     return joined;
   }();
   return text;

@@ -72,7 +72,7 @@ TEST(EnglishPhrasesTest, VocabularyLeavesOutWhatIsNoWord) {
     EXPECT_TRUE(english.Has(word)) << word;
   }
   for (const char* entry : {"PL", "WT", "RE"})
-    EXPECT_GE(english.entries.IndexOf(AnsiString(entry) + " "), 1) << entry;
+    EXPECT_GE(english.entries.IndexOf(AnsiString(entry) + " "), 0) << entry;
 }
 
 TEST(EnglishPhrasesTest, RulesApplyOnlyWhenGiven) {

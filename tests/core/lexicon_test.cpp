@@ -75,10 +75,9 @@ TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {
   std::vector<unsigned char> damaged(EmbeddedDictionary().begin(), EmbeddedDictionary().end());
   damaged[damaged.size() / 2] ^= 0x55;
   Lexicon lexicon;
-  lexicon.Entries().Add("Word");
   lexicon.Entries().Add("kept ");
   EXPECT_ANY_THROW(lexicon.Load(damaged));
-  EXPECT_EQ(lexicon.Entries().Items(), (std::vector<std::string>{"Word", "kept "}));
+  EXPECT_EQ(lexicon.Entries().Items(), (std::vector<std::string>{"kept "}));
 }
 
 TEST(RunSideBySide, RunsBothAndRaisesWhatEitherRaised) {

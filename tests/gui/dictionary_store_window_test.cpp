@@ -28,8 +28,8 @@ using DictionaryStoreWindowTest = WindowsTest;
 TEST_F(DictionaryStoreWindowTest, TheMainWindowComesUpWithTheEnglishDictionary) {
   const TStringList& entries = dictionary.Entries();
   ASSERT_GT(entries.Count(), 50000);
-  EXPECT_EQ(entries[0], "Word");
-  EXPECT_GE(entries.IndexOf("ALL "), 1);
+  EXPECT_EQ(entries[0].back(), ' ');  // a word, not a header
+  EXPECT_GE(entries.IndexOf("ALL "), 0);
 }
 
 TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsOn) {
@@ -124,7 +124,7 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   TStringList entries;
   LoadDictionary({reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size())},
                  entries);
-  EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"Word", "APPLE ", "ZEBRA "}));
+  EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"APPLE ", "ZEBRA "}));
 }
 
 }  // namespace
