@@ -22,10 +22,9 @@ namespace {
 const std::string& PlainText() {
   static const std::string text = [] {
     TStringList entries;
-    TStringList buffer;
-    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     std::string joined = "Word\r\n";
-    for (int i = 1; i < entries.Count(); ++i) joined += entries[i].substr(0, entries[i].size() - 1) + "\r\n";
+    for (const AnsiString& entry : entries.Items()) joined += entry.substr(0, entry.size() - 1) + "\r\n";
     return joined;
   }();
   return text;
@@ -34,14 +33,12 @@ const std::string& PlainText() {
 void LoadEmbeddedDictionary(benchmark::State& state) {
   for (auto _ : state) {
     TStringList entries;
-    TStringList buffer;
-    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     benchmark::DoNotOptimize(entries.Count());
   }
   state.counters["entries"] = 0;
   TStringList entries;
-  TStringList buffer;
-  LoadDictionary(EmbeddedDictionary(), entries, buffer);
+  LoadDictionary(EmbeddedDictionary(), entries);
   state.counters["entries"] = entries.Count();
   state.counters["packed_bytes"] = static_cast<double>(EmbeddedDictionary().size());
 }
@@ -51,8 +48,7 @@ void LoadEmbeddedDictionary(benchmark::State& state) {
 void LoadEmbeddedDictionaryAndIndex(benchmark::State& state) {
   for (auto _ : state) {
     TStringList entries;
-    TStringList buffer;
-    LoadDictionary(EmbeddedDictionary(), entries, buffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     const DictionaryIndex index(entries);
     benchmark::DoNotOptimize(index.EntryCount());
   }

@@ -79,7 +79,7 @@ void SwitchDictionary(benchmark::State& state) {
     state.ResumeTiming();
     stall = std::max(stall, Switch(kCodes[which]));
   }
-  state.counters["entries"] = benchDictionary->Entries().Count() - 1;
+  state.counters["entries"] = benchDictionary->Entries().Count();
   state.counters["longest_stall_ms"] = stall;
 }
 

@@ -98,7 +98,7 @@ void BM_LoadDictionary(benchmark::State& state) {
     Load(which, entries);
     benchmark::DoNotOptimize(entries.Count());
   }
-  state.counters["entries"] = Entries(which).Count() - 1;
+  state.counters["entries"] = Entries(which).Count();
 }
 BENCHMARK(BM_LoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -40,8 +40,7 @@ constexpr size_t kLimit = 20;
 const vx::TStringList& Entries() {
   static const vx::TStringList entries = [] {
     vx::TStringList list;
-    vx::TStringList loadBuffer;
-    vx::LoadDictionary(vx::EmbeddedDictionary(), list, loadBuffer);
+    vx::LoadDictionary(vx::EmbeddedDictionary(), list);
     return list;
   }();
   return entries;

@@ -50,7 +50,7 @@ DictionarySource DictionarySourceOf(const ParsedArgs& args);
 DictionarySource LanguageSource(const std::string& code);
 
 // Loads source's dictionary into lexicon as the windows load theirs: its
-// entries (header "Word" at index 0, then the sorted entries), the keys of
+// entries (sorted, as dictionary/dictionary_entries.h has them), the keys of
 // its language and, for another language, where its word counts lie; its
 // phrase vocabulary is the often-said words' too only for the built-in
 // dictionary. Each index is made when the command first asks for it.

@@ -31,7 +31,7 @@ int Run(const ParsedArgs& args, Streams& io) {
       // The embedded list is small: its count is had by loading it.
       TStringList entries;
       LoadLanguageDictionary(dictionary, entries);
-      dictionary.entries = entries.Count() - 1;
+      dictionary.entries = entries.Count();
     }
     // Each file is unpacked (and dropped) to be sure it loads: a file whose
     // header looks right may still be cut short or damaged inside.

@@ -112,11 +112,10 @@ void OrderedEntries::Order() {
 
 std::vector<AnsiString> OrderedEntries::List() const {
   std::vector<AnsiString> list;
-  ReserveLarge(list, places_.size() + 1);
-  list.resize(places_.size() + 1);
-  list[0] = AnsiString(kHeaderEntry);
+  ReserveLarge(list, places_.size());
+  list.resize(places_.size());
   RunInHalves(places_.size(), [&](size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) list[i + 1].assign(Entry(i));
+    for (size_t i = begin; i < end; ++i) list[i].assign(Entry(i));
   });
   return list;
 }

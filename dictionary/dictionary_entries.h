@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // dictionary_entries.h - the shape of the dictionary entry lists.
 //
-// Index 0 holds the header entry "Word"; every further index holds one line
-// of the word list followed by exactly one space, sorted case-blind with
-// case-blind duplicates dropped. The word of an entry is its text before
-// the first space.
+// Each entry is one line of the word list followed by exactly one space;
+// the entries are sorted case-blind with case-blind duplicates dropped, and
+// index 0 is the first of them. The list holds words only: the column titles
+// the dictionary window shows over them are the window's own. The word of an
+// entry is its text before the first space.
 #pragma once
 
 #include <array>
@@ -19,8 +20,6 @@
 namespace vx {
 
 class TStringList;
-
-inline constexpr std::string_view kHeaderEntry = "Word";
 
 // The text before the first space; the whole entry when it has none.
 AnsiString EntryWord(std::string_view entry);
@@ -46,12 +45,12 @@ class OrderedEntries {
   OrderedEntries() = default;
   explicit OrderedEntries(std::string_view text);
 
-  // The entries, header not counted.
+  // The number of entries.
   size_t Count() const { return places_.size(); }
-  // Entry i (0 is the first entry after the header), trailing space included.
+  // Entry i, trailing space included.
   std::string_view Entry(size_t i) const { return Text(places_[i]); }
 
-  // The entry list: "Word", then the entries (made on two threads).
+  // The entry list: entry i at index i (made on two threads).
   std::vector<AnsiString> List() const;
 
  private:

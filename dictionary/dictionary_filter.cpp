@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"
@@ -104,8 +105,8 @@ AnsiString TypeAheadFold(std::string_view text) {
 
 EntriesByLength::EntriesByLength(const TStringList& dictionaryEntries)
     : EntriesByLength(
-          dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
-          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; }) {}
+          dictionaryEntries.Items().size(),
+          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i]; }) {}
 
 EntriesByLength::EntriesByLength(size_t count, const std::function<std::string_view(size_t i)>& entry) {
   std::array<std::string_view, 11> highest{};
@@ -116,7 +117,7 @@ EntriesByLength::EntriesByLength(size_t count, const std::function<std::string_v
     const auto length = static_cast<size_t>(wordLength);
     std::vector<uint32_t>& entries = byLength_[length];
     if (entries.empty() || CompareFolded(text, highest[length]) > 0) highest[length] = text;
-    entries.push_back(static_cast<uint32_t>(i + 1));
+    entries.push_back(static_cast<uint32_t>(i));
     if (entries.size() % kBlock == 0) blockKeys_[length].push_back(EntryKey(highest[length]));
   }
 }
@@ -161,7 +162,8 @@ int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLength
   // target; when they are above, or equal those of a target of at most 8
   // characters, that entry is not below it. So the keys leave a block or
   // two to walk.
-  uint32_t match = 0;
+  constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+  uint32_t match = kNone;
   for (size_t length = 2; length <= 10; ++length) {
     if (!lengths[length]) continue;
     const std::vector<uint32_t>& list = byLength_[length];
@@ -180,14 +182,14 @@ int EntriesByLength::TypeAheadMatch(const TStringList& entries, const WordLength
     }
     for (size_t place = begin; place < end; ++place) {
       if (NotBelow(entries[static_cast<int>(list[place])], target)) {
-        if (match == 0 || list[place] < match) match = list[place];
+        match = std::min(match, list[place]);
         break;
       }
     }
   }
-  if (match == 0) return -1;
+  if (match == kNone) return -1;
   const auto row = std::lower_bound(rows.begin(), rows.end(), match);
-  return row == rows.end() ? -1 : static_cast<int>(row - rows.begin()) + 1;
+  return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
 }
 
 }  // namespace vx

@@ -30,9 +30,9 @@ AnsiString TypeAheadFold(std::string_view text);
 class EntriesByLength {
  public:
   EntriesByLength() = default;
-  // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
+  // The entries of dictionaryEntries.
   explicit EntriesByLength(const TStringList& dictionaryEntries);
-  // count entries, entry(i) giving entry i + 1 of the list.
+  // count entries, entry(i) giving entry i of the list.
   EntriesByLength(size_t count, const std::function<std::string_view(size_t i)>& entry);
 
   // The list indexes, in order, of the entries whose word length is
@@ -41,7 +41,7 @@ class EntriesByLength {
   std::vector<uint32_t> Filter(const WordLengths& lengths) const;
 
   // The type-ahead search over the entries of rows (as Filter made them for
-  // lengths): the 1-based place in rows of the first entry that, cut to the
+  // lengths): the place in rows of the first entry that, cut to the
   // buffer's length and folded (TypeAheadFold of it lower-cased), is not
   // below the folded buffer in byte order; -1 when every entry sorts before
   // it. entries is the list this was made from.

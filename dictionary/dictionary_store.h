@@ -38,14 +38,14 @@ std::span<const unsigned char> EmbeddedDictionary();
 // dest's position; its own inverse. The last size mod 4 bytes are not copied.
 void ScrambleWords(TStream& source, TStream& dest);
 
-// Expands and unscrambles a packed dictionary into dictionaryEntries (sorted,
-// header entry "Word" at index 0). loadBuffer is scratch and is empty again
-// afterwards, also when a failure is raised. The stream must carry the byte
-// sum + DictionaryKey that the builder writes; a wrong sum, a wrong key or a
-// multi-file header raises EDictionaryDamaged, as does a stated size above
-// kMaxDictionaryText; other damage raises the packer's exceptions.
-void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries,
-                    TStringList& loadBuffer);
+// Expands and unscrambles a packed dictionary into dictionaryEntries (the
+// entries of dictionary_entries.h, sorted; the word list's header line is
+// not one of them). The stream must carry the byte sum + DictionaryKey that
+// the builder writes; a wrong sum, a wrong key or a multi-file header raises
+// EDictionaryDamaged, as does a stated size above kMaxDictionaryText; other
+// damage raises the packer's exceptions. On a failure dictionaryEntries is
+// left as it was.
+void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictionaryEntries);
 
 // Expands and unscrambles a packed word list into its lines as they were
 // packed (a header line first), neither sorted nor given their spaces: for a

@@ -94,8 +94,8 @@ class DictionaryFileError : public Exception {
 // naming the file), or "" when it loads.
 std::string VerifyLanguageDictionary(const LanguageDictionary& dictionary);
 
-// Replaces dictionaryEntries by the dictionary's entries (header "Word" at
-// index 0, then the sorted entries). On a failure it raises
+// Replaces dictionaryEntries by the dictionary's entries (sorted, as
+// dictionary_entries.h has them). On a failure it raises
 // DictionaryFileError and dictionaryEntries is as it was.
 void LoadLanguageDictionary(const LanguageDictionary& dictionary, TStringList& dictionaryEntries);
 

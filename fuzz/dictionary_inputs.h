@@ -33,14 +33,13 @@ inline bool IndexHoldsTheVocabulary(const TStringList& entries) {
                                PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut));
 }
 
-// The header entry, then entries that each end in a space, in strictly
-// rising case-blind order; and the window's filter and search, by length,
-// answer as the walk through the list does.
+// Entries that each end in a space, in strictly rising case-blind order;
+// and the window's filter and search, by length, answer as the walk through
+// the list does.
 inline bool WellFormedEntries(const TStringList& entries) {
-  if (entries.Count() == 0 || entries[0] != kHeaderEntry) return false;
-  for (int i = 1; i < entries.Count(); ++i) {
+  for (int i = 0; i < entries.Count(); ++i) {
     if (entries[i].empty() || entries[i].back() != ' ') return false;
-    if (i > 1 && AnsiCompareText(entries[i - 1], entries[i]) >= 0) return false;
+    if (i > 0 && AnsiCompareText(entries[i - 1], entries[i]) >= 0) return false;
   }
   WordLengths every{};
   for (int n = 2; n <= 10; ++n) every[static_cast<size_t>(n)] = true;
@@ -48,14 +47,14 @@ inline bool WellFormedEntries(const TStringList& entries) {
   testing::FilterEntries(entries, every, filtered);
   const EntriesByLength byLength(entries);
   const std::vector<uint32_t> rows = byLength.Filter(every);
-  if (rows.size() + 1 != static_cast<size_t>(filtered.Count())) return false;
+  if (rows.size() != static_cast<size_t>(filtered.Count())) return false;
   for (size_t r = 0; r < rows.size(); ++r)
-    if (entries[static_cast<int>(rows[r])] != filtered[static_cast<int>(r + 1)]) return false;
-  for (int i = 1; i < filtered.Count(); ++i) {
+    if (entries[static_cast<int>(rows[r])] != filtered[static_cast<int>(r)]) return false;
+  // A few beginnings: the walk is slow.
+  for (int i = 0; i < filtered.Count() && i < 16; ++i) {
     const AnsiString typed = AnsiLowerCase(Copy(filtered[i], 1, 1 + i % 3));
     if (byLength.TypeAheadMatch(entries, every, rows, typed) != testing::TypeAheadMatch(filtered, typed))
       return false;
-    if (i == 16) break;  // a few beginnings: the walk is slow
   }
   return IndexHoldsTheVocabulary(entries);
 }
@@ -76,14 +75,12 @@ inline bool LoadDictionaryOnce(const uint8_t* data, size_t size) {
   }
   if (DeclaresTooMuch(data, size)) return true;
   TStringList entries;
-  TStringList loadBuffer;
   try {
-    LoadDictionary({data, size}, entries, loadBuffer);
-    if (!WellFormedEntries(entries)) return false;
+    LoadDictionary({data, size}, entries);
+    return WellFormedEntries(entries);
   } catch (const Exception&) {
-    if (entries.Count() != 0) return false;
+    return entries.Count() == 0;
   }
-  return loadBuffer.Count() == 0;
 }
 
 }  // namespace vx::fuzz

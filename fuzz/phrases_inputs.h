@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
@@ -49,7 +48,6 @@ inline bool SpellOnce(const uint8_t* data, size_t size) {
   if (!PhraseNumberDigits(typed, digits, fault)) return true;
 
   TStringList entries;
-  entries.Add(AnsiString(kHeaderEntry));
   for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "call ", "ball ", "to ", "me ", "now "})
     entries.Add(w);
   const WordFrequencies counts{{"CALL", 40000}, {"AD", 100}, {"NOW", 160000}, {"BAD", 7}};

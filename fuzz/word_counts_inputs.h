@@ -29,7 +29,6 @@ inline bool CountsHold(const TStringList& lines) {
   }
   // The words of the file (the first field of each line) as a dictionary.
   TStringList entries;
-  entries.Add("Word");
   for (int i = 1; i < lines.Count() && i <= 64; ++i)
     entries.Add(lines[i].substr(0, lines[i].find(' ')) + " ");
   for (const PhraseWord& word : PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut)) {

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "phrases/word_frequencies.h"
@@ -37,7 +36,6 @@ bool Check(std::string_view text) {
   }
   // The model weighs an index and spells with it.
   vx::TStringList entries;
-  entries.Add(vx::AnsiString(vx::kHeaderEntry));
   for (const char* word : {"GOT ", "HOT ", "JUNK "}) entries.Add(word);
   const vx::WordFrequencies counts{{"GOT", 9000}, {"HOT", 20000}, {"JUNK", 300}};
   const vx::PhraseIndex index(entries, counts, vx::FrequentWords::kLeaveOut, vx::EnglishKeypad(),

@@ -73,9 +73,8 @@ AnsiString AddDictionaryResult(std::string_view number, std::string_view strippe
 
 DictionaryIndex::DictionaryIndex(const TStringList& dictionaryEntries, const KeypadLayout& layout)
     : DictionaryIndex(
-          dictionaryEntries.Items().empty() ? 0 : dictionaryEntries.Items().size() - 1,
-          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i + 1]; },
-          layout) {}
+          dictionaryEntries.Items().size(),
+          [&items = dictionaryEntries.Items()](size_t i) -> std::string_view { return items[i]; }, layout) {}
 
 DictionaryIndex::DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
                                  const KeypadLayout& layout) {

@@ -74,11 +74,11 @@ class DictionaryIndex {
  public:
   // An empty dictionary.
   DictionaryIndex() = default;
-  // Entries 1 to Count() - 1 of dictionaryEntries; index 0 is the header.
-  // An entry's code is that of layout's keys.
+  // The entries of dictionaryEntries; an entry's code is that of layout's
+  // keys.
   explicit DictionaryIndex(const TStringList& dictionaryEntries,
                            const KeypadLayout& layout = EnglishKeypad());
-  // count entries, entry(i) giving entry i (0 is the first after the header).
+  // count entries, entry(i) giving entry i.
   DictionaryIndex(size_t count, const std::function<std::string_view(size_t i)>& entry,
                   const KeypadLayout& layout = EnglishKeypad());
 
@@ -88,7 +88,7 @@ class DictionaryIndex {
   // The same as results.
   void AddDictionaryResults(std::string_view number, const ResultSink& sink) const;
 
-  // Number of entries (header not counted).
+  // Number of entries.
   size_t EntryCount() const { return entryStarts_.empty() ? 0 : entryStarts_.size() - 1; }
 
  private:

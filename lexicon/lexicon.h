@@ -92,7 +92,7 @@ class Lexicon {
   Lexicon(const Lexicon&) = delete;
   Lexicon& operator=(const Lexicon&) = delete;
 
-  // The entries, header "Word" first (dictionary/dictionary_entries.h).
+  // The entries (dictionary/dictionary_entries.h), the first at index 0.
   TStringList& Entries() { return *entries_; }
   const TStringList& Entries() const { return *entries_; }
   // The list indexes of the entries of the word lengths the dictionary

@@ -59,7 +59,7 @@ void ForEachVocabularyWord(const TStringList& dictionaryEntries, const WordFrequ
     if (english == nullptr || !english->LeftOut(text)) add(std::move(code), text);
   };
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
-  for (size_t i = 1; i < items.size(); ++i) {
+  for (size_t i = 0; i < items.size(); ++i) {
     const AnsiString word = EntryWord(items[i]);
     AnsiString text = AnsiUpperCase(word);
     if (frequencies.LeftOut(text)) continue;
@@ -135,7 +135,7 @@ PhraseIndex::PhraseIndex(const TStringList& dictionaryEntries, const WordFrequen
   // of the program's memory.
   const std::vector<AnsiString>& items = dictionaryEntries.Items();
   size_t room = 0;
-  for (size_t i = 1; i < items.size(); ++i) room += tokenSize + 2 * items[i].size();
+  for (size_t i = 0; i < items.size(); ++i) room += tokenSize + 2 * items[i].size();
   if (frequentWords == FrequentWords::kAdd) {
     for (const auto& [word, count] : frequencies.Counts()) room += tokenSize + 2 * word.size();
   }

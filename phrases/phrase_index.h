@@ -62,7 +62,7 @@ struct EnglishPhrases {
 // only, one digit a letter, at most 15) on the keys of layout; "" otherwise.
 std::string SpellableCode(std::string_view word, const KeypadLayout& layout = EnglishKeypad());
 
-// The vocabulary: the words of entries 1 to Count() - 1 of dictionaryEntries,
+// The vocabulary: the words of the entries of dictionaryEntries,
 // with frequentWords kAdd the words of frequencies said at least
 // kVocabularyMinCount times, and extraWords (in capitals); each word once,
 // weighed by frequencies, sorted by text. Words that cannot stand as a group

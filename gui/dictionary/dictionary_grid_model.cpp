@@ -29,14 +29,14 @@ int DictionaryGridModel::rowCount(const QModelIndex& parent) const {
 
 int DictionaryGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
-AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
-  if (gridRow < 1 || gridRow > rowCount()) return {};
+AnsiString DictionaryGridModel::CellText(int column, int row) const {
+  if (row < 0 || row >= rowCount()) return {};
   // A list changed under the rows shows no stale index's neighbour's text.
-  const uint32_t index = (*rows_)[static_cast<size_t>(gridRow - 1)];
+  const uint32_t index = (*rows_)[static_cast<size_t>(row)];
   if (index >= static_cast<uint32_t>(list_->Count())) return {};
   const AnsiString& entry = (*list_)[static_cast<int>(index)];
   if (column == 0) return entry;
-  const auto [digits, computing] = digits_.try_emplace(gridRow);
+  const auto [digits, computing] = digits_.try_emplace(row);
   if (computing) {
     digits->second = WordToNumber(entry, *layout_);
     ++computed_;
@@ -46,7 +46,7 @@ AnsiString DictionaryGridModel::CellText(int column, int gridRow) const {
 
 QVariant DictionaryGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || role != Qt::DisplayRole) return {};
-  return ToQString(CellText(index.column(), index.row() + 1));
+  return ToQString(CellText(index.column(), index.row()));
 }
 
 QVariant DictionaryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

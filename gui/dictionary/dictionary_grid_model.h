@@ -2,10 +2,11 @@
 // dictionary_grid_model.h - the dictionary window's entries as a table for
 // its grid.
 //
-// The model shows the filtered entries; the digits column is computed when the
-// view first asks for a cell and kept until the next Reset. Grid rows count
-// as the window's design does: row 0 is the header ("Word", "Tel. number"),
-// shown by the view's header, and grid row r is model row r - 1.
+// The model shows the filtered entries, row r the entry at rows[r]; the
+// digits column is computed when the view first asks for a cell and kept
+// until the next Reset. The header row ("Word", "Tel. number") is the
+// model's header data, which the view's header shows; it is there whatever
+// the entries, none included.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -36,8 +37,8 @@ class DictionaryGridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // Text of a cell by grid row (1 = first entry); "" outside the list.
-  AnsiString CellText(int column, int gridRow) const;
+  // Text of a cell by row (0 = the first entry shown); "" outside the list.
+  AnsiString CellText(int column, int row) const;
   // How many digits cells have been computed since the last Reset.
   int ComputedDigitCells() const { return computed_; }
 
@@ -45,8 +46,8 @@ class DictionaryGridModel : public QAbstractTableModel {
   const TStringList* list_ = nullptr;
   const std::vector<uint32_t>* rows_ = nullptr;
   const KeypadLayout* layout_ = &EnglishKeypad();
-  // Only the cells shown, by grid row: a list of a million words costs what
-  // a screen of them does.
+  // Only the cells shown, by row: a list of a million words costs what a
+  // screen of them does.
   mutable std::unordered_map<int, AnsiString> digits_;
   mutable int computed_ = 0;
 };

@@ -32,13 +32,13 @@ TDictionaryGrid::TDictionaryGrid(QWidget* parent) : QTableView(parent) {}
 
 int TDictionaryGrid::Row() const {
   const QModelIndex current = currentIndex();
-  return current.isValid() ? current.row() + 1 : 0;
+  return current.isValid() ? current.row() : -1;
 }
 
-void TDictionaryGrid::SetRow(int gridRow) {
-  if (model() == nullptr || gridRow < 1 || gridRow > model()->rowCount()) return;
+void TDictionaryGrid::SetRow(int row) {
+  if (model() == nullptr || row < 0 || row >= model()->rowCount()) return;
   const int column = std::max(0, currentIndex().column());
-  const QModelIndex target = model()->index(gridRow - 1, column);
+  const QModelIndex target = model()->index(row, column);
   setCurrentIndex(target);  // reports a click through currentChanged when the row changes
   scrollTo(target);
 }
@@ -232,7 +232,7 @@ void TForm2::FormKeyPress(char Key) {
   TypeAheadBuffer += static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(Key)));
   const int match = dictionary_.ByLength().TypeAheadMatch(dictionary_.Entries(), Lengths,
                                                           dictionary_.Filtered(), TypeAheadBuffer);
-  if (match > 0) StringGrid1->SetRow(match);
+  if (match >= 0) StringGrid1->SetRow(match);
   Timer1->start();
 }
 
@@ -240,7 +240,7 @@ void TForm2::Timer1Timer(QObject*) { TypeAheadBuffer.clear(); }
 
 void TForm2::StringGrid1Click(QObject*) {
   const int row = StringGrid1->Row();
-  if (row <= 0) return;
+  if (row < 0) return;
   try {
     AnsiString word = Model->CellText(0, row);
     const int space = Pos(" ", word);

@@ -4,8 +4,8 @@
 // handed out (wordChosen) to be converted at once.
 //
 // The grid is a view over DictionaryGridModel (dictionary_grid_model.h),
-// which shows the dictionary's filtered entries. Grid rows count as the window's design does:
-// row 0 is the header, grid row r is model row r - 1.
+// which shows the dictionary's filtered entries under its header row; a
+// row of the grid is a row of the model, 0 the first entry shown.
 #pragma once
 
 #include <QTableView>
@@ -33,11 +33,11 @@ class TDictionaryGrid : public QTableView {
   Q_OBJECT
  public:
   explicit TDictionaryGrid(QWidget* parent = nullptr);
-  // The current grid row (1 = first entry); 0 when there is none.
+  // The current row (0 = the first entry); -1 when there is none.
   int Row() const;
-  // Moves the current cell to grid row r and scrolls it into view; a move to
-  // another row reports a click.
-  void SetRow(int gridRow);
+  // Moves the current cell to row and scrolls it into view; a move to
+  // another row reports a click. A row outside the grid is ignored.
+  void SetRow(int row);
 
  signals:
   void GridClicked();

@@ -113,7 +113,6 @@ TEST_F(CliWordListBound, AListLargerThanADictionaryIsRefusedUnread) {
 // that never occur change nothing about the ones that do.
 TEST(RequiredWords, ThousandsOfWordsSpellAsTheFewThatOccur) {
   TStringList entries;
-  entries.Add("Word");
   for (const char* w : {"BALL ", "CALL ", "ALL ", "BA ", "CAB ", "AC "}) entries.Add(w);
   std::vector<std::string> decoys;
   // Every three-letter word with W, X, Y or Z: each has a 9 in its code.

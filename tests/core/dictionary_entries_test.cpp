@@ -27,7 +27,7 @@ TEST(DictionaryEntryFormat, WordIsTheTextBeforeTheFirstSpace) {
       {"word ", "word", 5},
       {" ", "", 1},
       {"ice cream ", "ice", 4},
-      {"Word", "Word", 0},
+      {"nospace", "nospace", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EntryWord(c.entry), c.word) << c.entry;
@@ -47,19 +47,22 @@ std::vector<std::string> Entries(const std::vector<std::string>& lines) {
 
 TEST(OrderedEntries, SkipsHeaderSortsAndDropsCaseBlindDuplicates) {
   EXPECT_EQ(Entries({"Header", "pear", "Apple", "", "apple", "ice cream", "", "PEAR", "banana"}),
-            (std::vector<std::string>{"Word", " ", "Apple ", "banana ", "ice cream ", "pear "}));
+            (std::vector<std::string>{" ", "Apple ", "banana ", "ice cream ", "pear "}));
 }
 
-TEST(OrderedEntries, HeaderAloneOrNothingGivesOnlyTheHeaderEntry) {
-  EXPECT_EQ(Entries({"Header"}), std::vector<std::string>{"Word"});
-  EXPECT_EQ(Entries({}), std::vector<std::string>{"Word"});
+TEST(OrderedEntries, HeaderAloneOrNothingGivesNoEntries) {
+  EXPECT_EQ(Entries({"Header"}), std::vector<std::string>{});
+  EXPECT_EQ(Entries({}), std::vector<std::string>{});
+  EXPECT_EQ(OrderedEntries("Header").Count(), 0u);
+  // Index 0 is the first entry in order.
+  EXPECT_EQ(OrderedEntries("Header\nb\na").Entry(0), "a ");
 }
 
 TEST(SetEntries, ReplacesWhatTheListHeld) {
   TStringList entries;
   entries.Add("stale");
   SetEntries(entries, OrderedEntries("Header\nb").List());
-  EXPECT_EQ(entries.Items(), (std::vector<std::string>{"Word", "b "}));
+  EXPECT_EQ(entries.Items(), (std::vector<std::string>{"b "}));
 }
 
 TEST(ReadWordListEntries, ReadsWindows1250LinesWithAnyLineEnd) {
@@ -69,7 +72,7 @@ TEST(ReadWordListEntries, ReadsWindows1250LinesWithAnyLineEnd) {
     out << "Header\r\n\xE8"
            "ert\r\nzebra\nCAT\rcat\r\nalpha";  // "čert"
   }
-  EXPECT_EQ(ReadWordListEntries(path).List(), (std::vector<std::string>{"Word", "alpha ", "CAT ",
+  EXPECT_EQ(ReadWordListEntries(path).List(), (std::vector<std::string>{"alpha ", "CAT ",
                                                                         "\xE8"
                                                                         "ert ",
                                                                         "zebra "}));
@@ -132,9 +135,8 @@ TEST(OrderedEntries, GivesTheEntriesOfTheTextsLines) {
     testing::FillDictionaryEntries(expected, SplitLines(text));
     const OrderedEntries ordered(text);
     EXPECT_EQ(ordered.List(), expected.Items()) << text.substr(0, 40);
-    ASSERT_EQ(ordered.Count() + 1, static_cast<size_t>(expected.Count()));
-    for (size_t i = 0; i < ordered.Count(); ++i)
-      ASSERT_EQ(ordered.Entry(i), expected[static_cast<int>(i + 1)]);
+    ASSERT_EQ(ordered.Count(), static_cast<size_t>(expected.Count()));
+    for (size_t i = 0; i < ordered.Count(); ++i) ASSERT_EQ(ordered.Entry(i), expected[static_cast<int>(i)]);
   }
 }
 

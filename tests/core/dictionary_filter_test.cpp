@@ -31,40 +31,50 @@ WordLengths Ticked(std::initializer_list<int> lengths) {
 }
 
 TEST(FilterEntries, ListsTheTickedLengthsInDictionaryOrder) {
-  const TStringList dictionary = Entries(
-      {"Word", " ", "a ", "an ", "ice cream ", "nospace", "tea ", "to ", "abcdefghij ", "abcdefghijk "});
+  const TStringList dictionary =
+      Entries({" ", "a ", "an ", "ice cream ", "nospace", "tea ", "to ", "abcdefghij ", "abcdefghijk "});
   TStringList filtered;
   filtered.Add("stale");
 
   FilterEntries(dictionary, Ticked({2}), filtered);
-  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"Word", "an ", "to "}));
+  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"an ", "to "}));
 
   FilterEntries(dictionary, Ticked({3, 10}), filtered);  // a line of several words counts its first
-  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"Word", "ice cream ", "tea ", "abcdefghij "}));
+  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"ice cream ", "tea ", "abcdefghij "}));
 
   FilterEntries(dictionary, Ticked({}), filtered);
-  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"Word"}));
+  EXPECT_EQ(filtered.Items(), std::vector<AnsiString>{});
 
   FilterEntries(TStringList(), Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10}), filtered);
-  EXPECT_EQ(filtered.Items(), (std::vector<AnsiString>{"Word"}));
+  EXPECT_EQ(filtered.Items(), std::vector<AnsiString>{});
 }
 
 TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
   // č (E8) folds to c: "\xE8" "aj" is looked for as "caj".
-  const TStringList filtered = Entries({"Word", "apple ", "Banana ",
+  const TStringList filtered = Entries({"apple ", "Banana ",
                                         "\xC8"
                                         "aj ",
                                         "cake ", "zoo "});
-  EXPECT_EQ(TypeAheadMatch(filtered, "b"), 2);
-  EXPECT_EQ(TypeAheadMatch(filtered, "ba"), 2);
-  EXPECT_EQ(TypeAheadMatch(filtered, "bb"), 3);
-  EXPECT_EQ(TypeAheadMatch(filtered, "c"), 3);  // the entry Čaj is lower-cased, then folded
+  EXPECT_EQ(TypeAheadMatch(filtered, "a"), 0);
+  EXPECT_EQ(TypeAheadMatch(filtered, "b"), 1);
+  EXPECT_EQ(TypeAheadMatch(filtered, "ba"), 1);
+  EXPECT_EQ(TypeAheadMatch(filtered, "bb"), 2);
+  EXPECT_EQ(TypeAheadMatch(filtered, "c"), 2);  // the entry Čaj is lower-cased, then folded
   EXPECT_EQ(TypeAheadMatch(filtered,
                            "\xE8"
                            "a"),
-            3);                                   // typed č is c
+            2);                                   // typed č is c
   EXPECT_EQ(TypeAheadMatch(filtered, "zz"), -1);  // after every entry
-  EXPECT_EQ(TypeAheadMatch(Entries({"Word"}), "a"), -1);
+  EXPECT_EQ(TypeAheadMatch(Entries({}), "a"), -1);
+
+  // The index by length finds the first entry too: index 0 is a word.
+  const EntriesByLength byLength(filtered);
+  const WordLengths every = Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const std::vector<uint32_t> rows = byLength.Filter(every);
+  ASSERT_EQ(rows, (std::vector<uint32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(byLength.TypeAheadMatch(filtered, every, rows, "a"), 0);
+  EXPECT_EQ(byLength.TypeAheadMatch(filtered, every, rows, "ba"), 1);
+  EXPECT_EQ(byLength.TypeAheadMatch(filtered, every, rows, "zz"), -1);
 }
 
 // Lists of other languages, in their own order: Polish puts the Ł words
@@ -77,7 +87,7 @@ TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
   };
   // LAS, ŁADNY, ŁZA, MAPA, ŻABA (Polish order). Typed ł is l too, so "ła"
   // stops at LAS, as "ča" stops at the first "ca" word in a Slovak list.
-  const TStringList polish = Entries({"Word", "LAS ",
+  const TStringList polish = Entries({"LAS ",
                                       "\xA3"
                                       "ADNY ",
                                       "\xA3"
@@ -85,25 +95,25 @@ TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
                                       "MAPA ",
                                       "\xAF"
                                       "ABA "});
-  for (const Case& c : {Case{"l", 1}, Case{"\xB3", 1},
+  for (const Case& c : {Case{"l", 0}, Case{"\xB3", 0},
                         Case{"\xB3"
                              "a",
-                             1},
-                        Case{"lz", 3}, Case{"m", 4}, Case{"z", 5},
+                             0},
+                        Case{"lz", 2}, Case{"m", 3}, Case{"z", 4},
                         Case{"\xBF"
                              "ab",
-                             5},
+                             4},
                         Case{"zb", -1}}) {
     EXPECT_EQ(TypeAheadMatch(polish, c.typed), c.match) << "Polish, typed '" << c.typed << "'";
   }
   // BĚH, BEZ, BÖSE (Czech order, then a German word).
-  const TStringList mixed = Entries({"Word",
-                                     "B\xCC"
-                                     "H ",
-                                     "BEZ ",
-                                     "B\xD6"
-                                     "SE "});
-  for (const Case& c : {Case{"be", 1}, Case{"bez", 2}, Case{"bo", 3}, Case{"b\xF6s", 3}}) {
+  const TStringList mixed =
+      Entries({"B\xCC"
+               "H ",
+               "BEZ ",
+               "B\xD6"
+               "SE "});
+  for (const Case& c : {Case{"be", 0}, Case{"bez", 1}, Case{"bo", 2}, Case{"b\xF6s", 2}}) {
     EXPECT_EQ(TypeAheadMatch(mixed, c.typed), c.match) << "typed '" << c.typed << "'";
   }
 }
@@ -112,8 +122,7 @@ TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
 // over its list, also where the list's order (case-blind collation) is not
 // the type-ahead's (lower-cased, folded bytes): accents, capitals, hyphens.
 TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
-  const TStringList dictionary = Entries({"Word",
-                                          " ",
+  const TStringList dictionary = Entries({" ",
                                           "ab ",
                                           "\xC1"
                                           "bel ",
@@ -148,9 +157,9 @@ TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
     TStringList filtered;
     FilterEntries(dictionary, lengths, filtered);
     const std::vector<uint32_t> rows = byLength.Filter(lengths);
-    ASSERT_EQ(rows.size() + 1, static_cast<size_t>(filtered.Count()));
+    ASSERT_EQ(rows.size(), static_cast<size_t>(filtered.Count()));
     for (size_t r = 0; r < rows.size(); ++r)
-      EXPECT_EQ(dictionary[static_cast<int>(rows[r])], filtered[static_cast<int>(r + 1)]);
+      EXPECT_EQ(dictionary[static_cast<int>(rows[r])], filtered[static_cast<int>(r)]);
     for (const char* buffer : typed) {
       EXPECT_EQ(byLength.TypeAheadMatch(dictionary, lengths, rows, buffer), TypeAheadMatch(filtered, buffer))
           << "typed '" << buffer << "', " << rows.size() << " rows";
@@ -179,7 +188,6 @@ TEST(EntriesByLength, LongListsFindAsTheListWalkDoes) {
     for (int m = 0; m < 20; ++m)
       std::rotate(words.begin() + pick(2000), words.begin() + 2000, words.begin() + 2000 + pick(900));
     TStringList dictionary;
-    dictionary.Add("Word");
     for (const std::string& word : words) dictionary.Add(word + " ");
     const EntriesByLength byLength(dictionary);
     const WordLengths lengths = round % 2 ? Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10}) : Ticked({9, 10});

@@ -55,9 +55,7 @@ class DictionaryFiles : public ::testing::Test {
     BuildDictionaryFile((dir_ / "engl2.txt").string(), (dir_ / "engl2res.txt").string());
     const std::string packed = ReadFile(dir_ / "engl2res.txt");
     TStringList entries;
-    TStringList buffer;
-    LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
-    EXPECT_EQ(buffer.Count(), 0);
+    LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries);
     return entries.Items();
   }
 
@@ -85,14 +83,14 @@ TEST_F(DictionaryFiles, EveryRemainderLoadsEveryWordWhole) {
     const std::string list = "Header\r\nzebra\r\n" + last;
     SCOPED_TRACE(list);
     const auto entries = BuildAndLoad(list);
-    EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", last + " ", "zebra "}));
+    EXPECT_EQ(entries, (std::vector<AnsiString>{last + " ", "zebra "}));
   }
 }
 
 TEST_F(DictionaryFiles, LoadingSortsSkipsTheHeaderAndKeepsTheFirstSpelling) {
   const auto entries = BuildAndLoad("Word\nword\nApple\n\nice cream\nAPPLE\nbanana\n\nWORD\r\n");
-  EXPECT_EQ(entries, (std::vector<AnsiString>{"Word", " ", "Apple ", "banana ", "ice cream ", "word "}));
-  EXPECT_EQ(BuildAndLoad("only a header\r\n"), (std::vector<AnsiString>{"Word"}));
+  EXPECT_EQ(entries, (std::vector<AnsiString>{" ", "Apple ", "banana ", "ice cream ", "word "}));
+  EXPECT_EQ(BuildAndLoad("only a header\r\n"), std::vector<AnsiString>{});
 }
 
 // A NUL byte would end the text where it stands and drop every later word
@@ -127,13 +125,10 @@ TEST_F(DictionaryFiles, DamagedDictionaryRaisesAndLeavesNoEntries) {
   std::string packed = ReadFile(dir_ / "engl2res.txt");
   packed[packed.size() / 2] ^= 0x5A;
   TStringList entries;
-  TStringList buffer;
-  buffer.Add("stale");
   EXPECT_THROW(
-      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer),
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries),
       Exception);
   EXPECT_EQ(entries.Count(), 0);
-  EXPECT_EQ(buffer.Count(), 0);
 }
 
 // A hand-made stream of 54 bytes that would expand to 80 MiB is refused from
@@ -166,9 +161,8 @@ TEST_F(DictionaryFiles, BombsAndDamageAreRefusedAsSuch) {
   };
   for (const auto& [packed, message] : cases) {
     TStringList entries;
-    TStringList buffer;
     try {
-      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries, buffer);
+      LoadDictionary({reinterpret_cast<const unsigned char*>(packed.data()), packed.size()}, entries);
       ADD_FAILURE() << "no error for " << message;
     } catch (const EDictionaryDamaged& e) {
       EXPECT_EQ(std::string(e.what()), message);
@@ -197,19 +191,20 @@ TEST_F(DictionaryFiles, BuilderFailuresNameTheFileAndKeepTheOldOutput) {
 
 TEST(EmbeddedDictionary, HoldsTheEnglishWordList) {
   TStringList entries;
-  TStringList buffer;
-  LoadDictionary(EmbeddedDictionary(), entries, buffer);
+  LoadDictionary(EmbeddedDictionary(), entries);
   ASSERT_GT(entries.Count(), 50000);
-  EXPECT_EQ(entries[0], "Word");
-  EXPECT_GE(entries.IndexOf("all "), 1);
-  EXPECT_GE(entries.IndexOf("hello "), 1);
+  EXPECT_EQ(entries[0].back(), ' ');  // a word, not a header
+  EXPECT_GE(entries.IndexOf("all "), 0);
+  EXPECT_GE(entries.IndexOf("hello "), 0);
   // Stored in the entries' own order (the word list as the program sorts
   // it), so that loading finds it in order and only checks it.
   const std::vector<AnsiString> lines = SplitLines(UnpackedText(EmbeddedDictionary()).AsStringView());
-  ASSERT_EQ(lines.size(), static_cast<size_t>(entries.Count()));
-  size_t inPlace = 1;
-  while (inPlace < lines.size() && lines[inPlace] + " " == entries[static_cast<int>(inPlace)]) ++inPlace;
-  EXPECT_EQ(inPlace, lines.size()) << lines[inPlace];
+  // Its lines are its header line, then one a word.
+  ASSERT_EQ(lines.size(), static_cast<size_t>(entries.Count()) + 1);
+  const std::vector<AnsiString> words(lines.begin() + 1, lines.end());
+  size_t inPlace = 0;
+  while (inPlace < words.size() && words[inPlace] + " " == entries[static_cast<int>(inPlace)]) ++inPlace;
+  EXPECT_EQ(inPlace, words.size()) << words[inPlace];
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ struct English {
   std::vector<PhraseWord> vocabulary;
   PhraseIndex index;
   English() {
-    TStringList loadBuffer;
-    LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     const EnglishPhrases english = EmbeddedEnglishPhrases().Phrases();
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd, {},
                                   EnglishKeypad(), english);
@@ -73,7 +72,7 @@ TEST(EnglishPhrasesTest, VocabularyLeavesOutWhatIsNoWord) {
     EXPECT_TRUE(english.Has(word)) << word;
   }
   for (const char* entry : {"PL", "WT", "RE"})
-    EXPECT_GE(english.entries.IndexOf(AnsiString(entry) + " "), 1) << entry;
+    EXPECT_GE(english.entries.IndexOf(AnsiString(entry) + " "), 0) << entry;
 }
 
 TEST(EnglishPhrasesTest, RulesApplyOnlyWhenGiven) {

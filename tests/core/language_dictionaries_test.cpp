@@ -66,11 +66,11 @@ TEST_F(LanguageFolder, CatalogueListsEnglishThenTheInstalledFilesWithTheirFigure
 
   TStringList entries;
   LoadLanguageDictionary("sk", entries, Folder());
-  ASSERT_EQ(entries.Count(), 3);
-  EXPECT_EQ(entries[1],
+  ASSERT_EQ(entries.Count(), 2);
+  EXPECT_EQ(entries[0],
             "\xC8"
             "AJ ");
-  EXPECT_EQ(entries[2], "KAVA ");
+  EXPECT_EQ(entries[1], "KAVA ");
 }
 
 TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsTheyWere) {
@@ -95,7 +95,6 @@ TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsThey
         Case{"hu", "is damaged"}, Case{"sl", "is damaged"}, Case{"hr", "is damaged"}}) {
     SCOPED_TRACE(c.code);
     TStringList entries;
-    entries.Add("Word");
     entries.Add("KEEP ");
     try {
       LoadLanguageDictionary(c.code, entries, Folder());
@@ -105,8 +104,8 @@ TEST_F(LanguageFolder, BadFilesRaiseAnErrorNamingTheFileAndLeaveTheEntriesAsThey
       EXPECT_NE(std::string(e.what()).find(Path(std::string(c.code) + ".dict")), std::string::npos)
           << e.what();
     }
-    ASSERT_EQ(entries.Count(), 2);
-    EXPECT_EQ(entries[1], "KEEP ");
+    ASSERT_EQ(entries.Count(), 1);
+    EXPECT_EQ(entries[0], "KEEP ");
   }
   TStringList none;
   EXPECT_THROW(LoadLanguageDictionary("xx", none, Folder()), UnknownLanguageError);

@@ -55,7 +55,7 @@ TEST(WordCounts, ReadsCountsAndWordsLeftOutAndStopsAtTheFirstBadLine) {
 }
 
 TEST(WordCounts, WeighTheVocabularyAndKeepItsLeftOutEntriesOut) {
-  TStringList entries = ListOf({"Word", "banja ", "banka ", "km ", "ss ", "kl "});
+  TStringList entries = ListOf({"banja ", "banka ", "km ", "ss ", "kl "});
   WordFrequencies counts;
   ASSERT_EQ(ReadWordCounts(ListOf({"Word", "BANKA 4000", "KM -", "SS -", "KL -"}), counts).line, 0u);
   const std::vector<PhraseWord> vocabulary = PhraseVocabulary(entries, counts, FrequentWords::kLeaveOut);

@@ -28,8 +28,7 @@ std::vector<std::string> DictionaryLines(const DictionaryIndex& index, const std
 
 TEST(PrepareDictionary, GivesWhatTheLoadAndTheIndexesGive) {
   TStringList entries;
-  TStringList loadBuffer;
-  LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+  LoadDictionary(EmbeddedDictionary(), entries);
   const DictionaryIndex index(entries);
   WordLengths lengths{};
   lengths[4] = lengths[7] = true;
@@ -92,10 +91,9 @@ TEST(PrepareDictionary, DamageIsRaisedAndTheLexiconKeepsItsEntries) {
   std::vector<unsigned char> damaged(EmbeddedDictionary().begin(), EmbeddedDictionary().end());
   damaged[damaged.size() / 2] ^= 0x55;
   Lexicon lexicon;
-  lexicon.Entries().Add("Word");
   lexicon.Entries().Add("kept ");
   EXPECT_ANY_THROW(lexicon.Load(damaged));
-  EXPECT_EQ(lexicon.Entries().Items(), (std::vector<std::string>{"Word", "kept "}));
+  EXPECT_EQ(lexicon.Entries().Items(), (std::vector<std::string>{"kept "}));
 }
 
 TEST(RunSideBySide, RunsBothAndRaisesWhatEitherRaised) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
 #include "platform/string_list.h"
@@ -20,7 +19,6 @@ namespace {
 
 PhraseIndex SmallIndex() {
   TStringList entries;
-  entries.Add(AnsiString(kHeaderEntry));
   for (const char* word : {"CALL ", "BALL ", "TEST ", "GUEST ", "UTTER ", "TUTOR ", "NOW ", "TO ", "BE "}) {
     entries.Add(word);
   }

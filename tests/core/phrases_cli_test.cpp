@@ -233,7 +233,6 @@ TEST(RankCliTest, TheSameBestNumbersForAnyNumberOfThreads) {
 // keeps, whatever the threads and however ties fall.
 TEST(RankTest, KeepsWhatSortingEveryNumberKeeps) {
   TStringList entries;
-  entries.Add("Word");
   for (const char* w : {"ab ", "ba ", "cab ", "ad ", "be ", "bad ", "dab ", "add ", "ace "}) entries.Add(w);
   const WordFrequencies counts{{"CAB", 1000}, {"AD", 100}};
   const PhraseIndex index(entries, counts, FrequentWords::kLeaveOut);

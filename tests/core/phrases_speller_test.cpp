@@ -42,8 +42,7 @@ struct Embedded {
   std::vector<PhraseWord> vocabulary;
   PhraseIndex index;
   Embedded() {
-    TStringList loadBuffer;
-    LoadDictionary(EmbeddedDictionary(), entries, loadBuffer);
+    LoadDictionary(EmbeddedDictionary(), entries);
     vocabulary = PhraseVocabulary(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd);
     index = PhraseIndex(entries, EmbeddedWordFrequencies(), FrequentWords::kAdd);
   }
@@ -83,8 +82,9 @@ TEST(PhraseVocabularyTest, CommonnessRisesToThePeakAndFallsBeyondIt) {
 
 TEST(PhraseVocabularyTest, TheDictionaryAndTheOftenSaidWordsWeighedByTheirCounts) {
   const TStringList entries = Entries({"call", "Ball", "x-ray"});
-  // Counts as the data file gives them: "WORD COUNT".
-  const TStringList countLines = Entries({"CALL 1000", "TV 50", "OK 49", "ZZ", "X 5000", "NOW 40000"});
+  // Counts as the data file gives them: a header line, then "WORD COUNT".
+  const TStringList countLines =
+      Entries({"Word", "CALL 1000", "TV 50", "OK 49", "ZZ", "X 5000", "NOW 40000"});
   const WordFrequencies counts(countLines);
   EXPECT_EQ(counts.Count("CALL"), 1000u);
   EXPECT_EQ(counts.Count("ZZ"), 0u);  // a line without a count is left out

@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dictionary/dictionary_entries.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_list_box.h"
 #include "gui/results/result_lines.h"
@@ -121,7 +120,6 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   }
   TStringList& list = dictionary.Entries();
   list.Clear();
-  list.Add(AnsiString(kHeaderEntry));
   for (const std::string& word : words) list.Add(word);
   QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dictionaryWindow));
@@ -145,7 +143,7 @@ TEST_F(AccessibilityTest, TheDictionaryGridPresentsItsRowsWithoutAChildForEveryC
   for (int i = 0; i < grid->childCount(); ++i) EXPECT_EQ(grid->indexOfChild(grid->child(i)), i);
   // The current cell is the focus, also far below the listed children, and
   // found again by its index as the view's focus events give it.
-  dictionaryUi->StringGrid1->SetRow(400);
+  dictionaryUi->StringGrid1->SetRow(399);
   QAccessibleInterface* focus = grid->focusChild();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->text(QAccessible::Name), QString::fromStdString(words[399]));

@@ -28,8 +28,8 @@ using DictionaryStoreWindowTest = WindowsTest;
 TEST_F(DictionaryStoreWindowTest, TheMainWindowComesUpWithTheEnglishDictionary) {
   const TStringList& entries = dictionary.Entries();
   ASSERT_GT(entries.Count(), 50000);
-  EXPECT_EQ(entries[0], "Word");
-  EXPECT_GE(entries.IndexOf("ALL "), 1);
+  EXPECT_EQ(entries[0].back(), ' ');  // a word, not a header
+  EXPECT_GE(entries.IndexOf("ALL "), 0);
 }
 
 TEST_F(DictionaryStoreWindowTest, ADamagedDictionaryIsReportedAndTheProgramRunsOn) {
@@ -122,10 +122,9 @@ TEST_F(DictionaryStoreWindowTest, HiddenBuilderPacksTheWordListOfTheCurrentFolde
   ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
   const QByteArray bytes = packed.readAll();
   TStringList entries;
-  TStringList buffer;
   LoadDictionary({reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size())},
-                 entries, buffer);
-  EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"Word", "APPLE ", "ZEBRA "}));
+                 entries);
+  EXPECT_EQ(entries.Items(), (std::vector<AnsiString>{"APPLE ", "ZEBRA "}));
 }
 
 }  // namespace

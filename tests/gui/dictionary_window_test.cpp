@@ -29,7 +29,7 @@ class DictionaryWindowTest : public WindowsTest {
   }
   QStringList Column(int column) const {
     QStringList texts;
-    for (int r = 1; r <= dictionaryWindow->GridModel().rowCount(); ++r)
+    for (int r = 0; r < dictionaryWindow->GridModel().rowCount(); ++r)
       texts << ToQString(dictionaryWindow->GridModel().CellText(column, r));
     return texts;
   }
@@ -44,7 +44,8 @@ TEST_F(DictionaryWindowTest, ShowsTheTickedLengthsUnderTheHeaderRow) {
   EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Tel. number");
   // Lengths 6 to 10 are ticked when the window first opens.
   EXPECT_EQ(Column(0), (QStringList{"ABCDEF ", "X-RAYS "}));
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(1, 0), "222333");
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);  // the first word
 
   Tick({2});
   EXPECT_EQ(Column(0), (QStringList{"AB ", "TO "}));
@@ -52,7 +53,10 @@ TEST_F(DictionaryWindowTest, ShowsTheTickedLengthsUnderTheHeaderRow) {
   EXPECT_EQ(Column(0), (QStringList{"ABC ", "ICE CREAM "}));
   Tick({});
   EXPECT_EQ(dictionaryWindow->GridModel().rowCount(), 0);
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), -1);
+  // The header row is the grid's own: it stays over no rows.
+  EXPECT_TRUE(dictionaryUi->StringGrid1->horizontalHeader()->isVisible());
+  EXPECT_EQ(dictionaryUi->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Word");
   dictionaryWindow->StringGrid1Click(dictionaryUi->StringGrid1);  // nothing to choose
   EXPECT_EQ(Word(), "");
 }
@@ -62,14 +66,13 @@ TEST_F(DictionaryWindowTest, DigitsAreComputedOnlyForCellsThatAreShown) {
   for (int i = 0; i < 500; ++i) words.push_back("WORD" + std::to_string(1000 + i) + " ");
   TStringList& list = dictionary.Entries();
   list.Clear();
-  list.Add("Word");
   for (const auto& w : words) list.Add(w);
   OpenDictionary();
   QTest::qWait(20);
   const int computed = dictionaryWindow->GridModel().ComputedDigitCells();
   EXPECT_GT(computed, 0);
   EXPECT_LT(computed, 100);  // one screen, not the 500 rows
-  EXPECT_EQ(dictionaryWindow->GridModel().CellText(1, 1), "96731000");
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(1, 0), "96731000");
 }
 
 TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
@@ -78,13 +81,13 @@ TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
                  "ERVEN ",
                  "CHERRY ", "ZUCCHINI "});
   OpenDictionary();
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);
   EXPECT_TRUE(dictionaryUi->Timer1->isActive());
   EXPECT_EQ(dictionaryUi->Timer1->interval(), 1000);
 
   QTest::keyClicks(dictionaryUi->StringGrid1, "ch");  // less than a second apart: one prefix
   EXPECT_EQ(dictionaryWindow->TypeAhead(), "ch");
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 3);
   EXPECT_EQ(Word(), "CHERRY");
   EXPECT_EQ(mainUi->Edit2->text(), "243779");
 
@@ -93,14 +96,14 @@ TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
   QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown,
                       QString::fromUtf8("č"),
                       Qt::NoModifier);  // č is looked for as c: ČERVEN counts as cerven
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 3);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 2);
   EXPECT_EQ(Word(), QString::fromUtf8("ČERVEN"));
 
   dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);
   QTest::keyClicks(dictionaryUi->StringGrid1, "zz");  // after every entry: the row stays
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);     // "z" reached ZUCCHINI first
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);     // "z" reached ZUCCHINI first
   QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Z);
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 5);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);
 }
 
 // Another dictionary taken while the window is open: the rows shown never
@@ -109,10 +112,10 @@ TEST_F(DictionaryWindowTest, EntriesReplacedWhileOpenAreListedBeforeTheyAreSearc
   SetDictionary({"APPLES ", "BANANA ", "CHERRY "});
   OpenDictionary();
   SetDictionary({"ZEBRAS "});
-  EXPECT_EQ(dictionaryWindow->GridModel().CellText(0, 3), "");
+  EXPECT_EQ(dictionaryWindow->GridModel().CellText(0, 2), "");
   QTest::keyClicks(dictionaryUi->StringGrid1, "z");
   EXPECT_EQ(Column(0), (QStringList{"ZEBRAS "}));
-  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 1);
+  EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 0);
 }
 
 TEST_F(DictionaryWindowTest, ArrowKeysAndClicksConvertEachWordReached) {

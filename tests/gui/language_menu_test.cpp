@@ -108,7 +108,7 @@ class LanguageMenuTest : public WindowsTest {
   // The words the dictionary window lists, with their accents.
   static QStringList Listed(TForm2& window) {
     QStringList words;
-    for (int row = 1; row <= window.GridModel().rowCount(); ++row)
+    for (int row = 0; row < window.GridModel().rowCount(); ++row)
       words << ToQString(window.GridModel().CellText(0, row)).trimmed();
     return words;
   }
@@ -192,8 +192,8 @@ TEST_F(LanguageMenuTest, TheNextStartLoadsTheRememberedChoice) {
   TWindows& next = start.windows;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.Main()));
   EXPECT_TRUE(Entry(next, "sk")->isChecked());
-  ASSERT_EQ(nextDictionary.Entries().Count(), 4);
-  EXPECT_EQ(ToQString(nextDictionary.Entries()[1]).trimmed(), QString::fromUtf8("ČAJ"));
+  ASSERT_EQ(nextDictionary.Entries().Count(), 3);
+  EXPECT_EQ(ToQString(nextDictionary.Entries()[0]).trimmed(), QString::fromUtf8("ČAJ"));
   next.Dictionary().show();
   EXPECT_EQ(next.Dictionary().windowTitle(), QString::fromUtf8("Dictionary – Slovenčina"));
   EXPECT_EQ(Listed(next.Dictionary()), QStringList({QString::fromUtf8("ČOKOLÁDA")}));

@@ -369,7 +369,8 @@ TEST_F(MainWindowTest, TheDictionaryIsLoadedOnlyAtTheFirstShowing) {
   SetDictionary({"ALL "});
   mainWindow->hide();
   mainWindow->show();
-  EXPECT_EQ(dictionary.Entries().Count(), 2);
+  ASSERT_EQ(dictionary.Entries().Count(), 1);
+  EXPECT_EQ(dictionary.Entries()[0], "ALL ");
 }
 
 TEST_F(MainWindowTest, DictionaryButtonShowsTheDictionaryWindow) {

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "dictionary/dictionary_entries.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/results/results_window.h"
 #include "platform/string_list.h"
@@ -48,7 +47,6 @@ void WindowsTest::TearDown() {
 void WindowsTest::SetDictionary(std::initializer_list<const char*> entries) {
   TStringList& list = dictionary.Entries();
   list.Clear();
-  list.Add(AnsiString(kHeaderEntry));
   for (const char* entry : entries) list.Add(entry);
 }
 

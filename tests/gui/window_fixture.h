@@ -44,7 +44,7 @@ class WindowsTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Makes the dictionary the header row and the given entries.
+  // Makes the dictionary the given entries.
   void SetDictionary(std::initializer_list<const char*> entries);
   // Types a number into the empty number field and presses Convert.
   void ConvertNumber(const char* number);

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "gui/app/main_window.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/phrases/phrases_window.h"
@@ -32,7 +31,6 @@ class WindowAloneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TStringList& entries = dictionary.Entries();
-    entries.Add(AnsiString(kHeaderEntry));
     for (const char* entry : {"ALL ", "BALL ", "CALL ", "TO "}) entries.Add(entry);
   }
   static void Show(QWidget& window) {

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "phrases/phrase_speller.h"
 #include "phrases/word_pair_model.h"
 #include "platform/string_list.h"
@@ -18,11 +17,9 @@ inline void PrintTo(const Spelling& s, std::ostream* out) { *out << s.text << " 
 
 namespace testing {
 
-// The entries of a dictionary of words: the header, then each word with its
-// trailing space.
+// The entries of a dictionary of words: each word with its trailing space.
 inline TStringList Entries(std::initializer_list<const char*> words) {
   TStringList list;
-  list.Add(AnsiString(kHeaderEntry));
   for (const char* w : words) list.Add(AnsiString(w) + " ");
   return list;
 }

@@ -20,23 +20,21 @@ namespace vx::testing {
 // Replaces the content of dictionaryEntries by the entries of lines: line 0
 // (the word list's header line) is skipped, every other line gets one
 // trailing space, the entries are sorted case-blind and, of lines equal
-// under that comparison, only the first is kept; "Word" at index 0.
+// under that comparison, only the first is kept.
 inline void FillDictionaryEntries(TStringList& dictionaryEntries, std::vector<AnsiString> lines) {
-  if (lines.empty()) lines.emplace_back();
-  lines[0] = AnsiString(kHeaderEntry);
-  for (size_t i = 1; i < lines.size(); ++i) lines[i].push_back(' ');
-  std::vector<AnsiString> entries(std::make_move_iterator(lines.begin() + 1),
-                                  std::make_move_iterator(lines.end()));
-  lines.resize(1);
+  std::vector<AnsiString> entries;
+  if (!lines.empty()) {
+    entries.assign(std::make_move_iterator(lines.begin() + 1), std::make_move_iterator(lines.end()));
+  }
+  for (AnsiString& entry : entries) entry.push_back(' ');
   const Collation& collation = Collation::Instance();
   SortKeepingFirstOfEqual(entries,
                           [&](const AnsiString& a, const AnsiString& b) { return collation.Compare(a, b); });
-  lines.insert(lines.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
-  SetEntries(dictionaryEntries, std::move(lines));
+  SetEntries(dictionaryEntries, std::move(entries));
 }
 
-inline void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& loadBuffer) {
-  FillDictionaryEntries(dictionaryEntries, std::vector<AnsiString>(loadBuffer.Items()));
+inline void FillDictionaryEntries(TStringList& dictionaryEntries, const TStringList& lines) {
+  FillDictionaryEntries(dictionaryEntries, std::vector<AnsiString>(lines.Items()));
 }
 
 }  // namespace vx::testing

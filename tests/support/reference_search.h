@@ -19,7 +19,7 @@ inline void ReferenceDictionaryLines(const TStringList& dictionaryEntries, std::
                                      const LineSink& sink) {
   const AnsiString stripped = StrippedNumber(number);
   const int count = dictionaryEntries.Count();
-  for (int i = 1; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const AnsiString& entry = dictionaryEntries[i];
     const AnsiString code = Trim(WordToNumber(entry));
     if (code.empty()) continue;
