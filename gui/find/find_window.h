@@ -6,13 +6,15 @@
 // how many numbers to keep are optional. Choosing a line hands its number out
 // (numberChosen) for the Phrases window.
 //
-//   Find ──> a worker thread: RankRange / RankPattern / RankNumbers (phrases/)
+//   Find ──> ReadRankRequest (phrases/rank_request.h) reads the fields
+//        ──> a worker thread: RankRange / RankPattern / RankNumbers (phrases/)
 //            the window's timer reads its progress ──> ProgressFind
 //            Cancel sets the worker's cancel flag
 //   worker done ──> TableNumbers (number, spelling, score, best first)
 //   TableNumbers choice ──> numberChosen(number)
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@ class QTreeWidget;
 namespace vx {
 
 class Lexicon;
+struct RankLineFault;
+struct RankRequestFault;
 
 class TFormFindNumber : public QWidget {
   Q_OBJECT
@@ -95,8 +99,11 @@ class TFormFindNumber : public QWidget {
 
  private:
   struct Run;
-  // Reads the inputs; false (after a box) when one is bad.
-  bool ReadRequiredWords(std::vector<std::string>& words);
+  // What a request's fault says, in the window's words; a list's lines are
+  // named as the field holds them.
+  QString RequestFaultText(const RankRequestFault& fault, const QStringList& lines,
+                           const std::vector<RankLineFault>& badLines) const;
+  QStringList BadLineTexts(const QStringList& lines, const std::vector<RankLineFault>& badLines) const;
   void Start(std::unique_ptr<Run> run);
   // The buttons and the status of a ranking begun.
   void ShowBegun();
