@@ -22,15 +22,14 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <atomic>
 #include <thread>
 
 #include "gui/phrases/english_phrases_box.h"
 #include "gui/phrases/word_counts_box.h"
+#include "gui/platform/background_task.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -53,8 +52,6 @@ namespace {
 
 // The boxes' caption, the window's title.
 QString MessageCaption() { return QCoreApplication::translate("vx::TFormFindNumber", "Find a Number"); }
-// How often the window reads the worker's progress.
-constexpr int kPollMs = 100;
 // The progress bar's steps.
 constexpr int kProgressSteps = 10000;
 // A list is ranked this many numbers at a time, so that its progress shows.
@@ -90,51 +87,42 @@ QString CsvField(const QString& field) {
 
 }  // namespace
 
-// One ranking: its input, read on the window's thread, and what the worker
-// thread hands back.
+// One ranking: its input, read on the window's thread, and its work, which
+// runs off it.
 struct TFormFindNumber::Run {
   RankRequest request;
   size_t top = kDefaultTop;
   size_t jobs = 1;
   const PhraseIndex* index = nullptr;
 
-  RankCancel cancel{false};
-  std::atomic<double> progress{0.0};
-  std::atomic<bool> done{false};
-  std::vector<RankedNumber> result;  // read once done
-  std::thread thread;
-
-  void Work() {
-    const RankProgress report = [this](double share) { progress.store(share); };
+  std::vector<RankedNumber> Rank(TaskControl& control) const {
+    const RankProgress report = [&control](double share) { control.Progress(share); };
+    const RankCancel* cancel = control.CancelFlag();
     const std::vector<std::string>& required = request.required;
     const std::vector<std::string>& numbers = request.numbers;
     switch (request.source) {
       case RankSource::kRange:
-        result = RankRange(*index, request.range, top, jobs, report, required, &cancel);
-        break;
+        return RankRange(*index, request.range, top, jobs, report, required, cancel);
       case RankSource::kPattern:
-        result =
-            request.letters.HasLetters()
-                ? RankPatternKeepingLetters(*index, request.letters, top, jobs, report, required, &cancel)
-                : RankPattern(*index, request.pattern, top, jobs, report, required, &cancel);
-        break;
+        return request.letters.HasLetters()
+                   ? RankPatternKeepingLetters(*index, request.letters, top, jobs, report, required, cancel)
+                   : RankPattern(*index, request.pattern, top, jobs, report, required, cancel);
       case RankSource::kInput:
         break;
       case RankSource::kList: {
         TopNumbers collector(top);
         std::vector<std::string> batch;
-        for (size_t begin = 0; begin < numbers.size() && !cancel.load(); begin += kListBatch) {
+        for (size_t begin = 0; begin < numbers.size() && !control.Cancelled(); begin += kListBatch) {
           const size_t end = std::min(numbers.size(), begin + kListBatch);
           batch.assign(numbers.begin() + static_cast<std::ptrdiff_t>(begin),
                        numbers.begin() + static_cast<std::ptrdiff_t>(end));
-          RankNumbers(*index, batch, jobs, collector, required, &cancel);
-          progress.store(static_cast<double>(end) / static_cast<double>(numbers.size()));
+          RankNumbers(*index, batch, jobs, collector, required, cancel);
+          control.Progress(static_cast<double>(end) / static_cast<double>(numbers.size()));
         }
-        result = collector.TakeSorted();
-        break;
+        return collector.TakeSorted();
       }
     }
-    done.store(true);
+    return {};
   }
 };
 
@@ -262,10 +250,6 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   bottomRow->addWidget(ButtonSave);
   bottomRow->addWidget(ButtonClose);
   layout->addLayout(bottomRow);
-
-  timer_ = new QTimer(this);
-  timer_->setInterval(kPollMs);
-  connect(timer_, &QTimer::timeout, this, [this] { Poll(); });
 
   connect(ButtonFind, &QPushButton::clicked, this, ReportExceptions([this] { ButtonFindClick(ButtonFind); }));
   connect(ButtonCancel, &QPushButton::clicked, this,
@@ -489,30 +473,23 @@ void TFormFindNumber::DropWaiting() {
 void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   run_ = std::move(run);
   ShowBegun();
-  Run* work = run_.get();
-  // The worker also says when it is done, so that the table (or Cancel's
-  // end) does not wait for the next look at its progress. A window deleted
-  // first has joined it, and its queued call is dropped.
-  work->thread = std::thread([this, work] {
-    work->Work();
-    QMetaObject::invokeMethod(
-        this, [this] { Poll(); }, Qt::QueuedConnection);
-  });
-  timer_->start();
+  // The run stays until its end is delivered, or the task is stopped.
+  const Run* work = run_.get();
+  task_.Start([work](TaskControl& control) { return work->Rank(control); },
+              [this](std::vector<RankedNumber> ranked) { Finish(std::move(ranked)); },
+              [this](std::exception_ptr failure) {
+                RunReportingExceptions([this, failure] {
+                  Finish({});
+                  std::rethrow_exception(failure);
+                });
+              },
+              [this](double share) { ProgressFind->setValue(static_cast<int>(share * kProgressSteps)); });
 }
 
-void TFormFindNumber::Poll() {
-  if (!run_) return;
-  ProgressFind->setValue(static_cast<int>(run_->progress.load() * kProgressSteps));
-  if (run_->done.load()) Finish();
-}
-
-void TFormFindNumber::Finish(bool keepPartial) {
-  timer_->stop();
-  run_->thread.join();
-  const bool cancelled = run_->cancel.load();
+void TFormFindNumber::Finish(std::vector<RankedNumber> ranked) {
+  const bool cancelled = task_.Cancelled();
   // A cancelled ranking still hands back the best of what it looked at.
-  ranked_ = cancelled && !keepPartial ? std::vector<RankedNumber>() : std::move(run_->result);
+  ranked_ = std::move(ranked);
   run_.reset();
   ButtonFind->setEnabled(true);
   ButtonCancel->setEnabled(false);
@@ -550,21 +527,19 @@ void TFormFindNumber::SetStatus(const QString& text) { SetStatusText(*lStatus, t
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
   DropWaiting();
-  if (run_) run_->cancel.store(true);
+  if (run_) task_.Cancel();
 }
 
 void TFormFindNumber::StopFinding() {
   if (!run_) return;
-  run_->cancel.store(true);
+  task_.Stop();
   // Spelled with the entries about to go: not kept.
-  Finish(false);
+  Finish({});
 }
 
 void TFormFindNumber::StopWorker() {
   if (!run_) return;
-  timer_->stop();
-  run_->cancel.store(true);
-  run_->thread.join();
+  task_.Stop();
   run_.reset();
 }
 

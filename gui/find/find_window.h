@@ -7,10 +7,11 @@
 // (numberChosen) for the Phrases window.
 //
 //   Find ──> ReadRankRequest (phrases/rank_request.h) reads the fields
-//        ──> a worker thread: RankRange / RankPattern / RankNumbers (phrases/)
-//            the window's timer reads its progress ──> ProgressFind
-//            Cancel sets the worker's cancel flag
-//   worker done ──> TableNumbers (number, spelling, score, best first)
+//        ──> a background task (gui/platform/background_task.h):
+//            RankRange / RankPattern / RankNumbers (phrases/)
+//            its progress ──> ProgressFind
+//            Cancel sets the task's cancel flag
+//   task done ──> TableNumbers (number, spelling, score, best first)
 //   TableNumbers choice ──> numberChosen(number)
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/platform/background_task.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/ansi_string.h"
 
@@ -30,7 +32,6 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QTimer;
 class QTreeWidget;
 
 namespace vx {
@@ -74,7 +75,7 @@ class TFormFindNumber : public QWidget {
   // "vorlandix-cli rank" prints it.
   QString TableText() const;
 
-  // True while the worker ranks.
+  // True while a ranking runs.
   bool Running() const;
   // The dictionary's entries are there, or others took their place: a
   // ranking asked for while the start's dictionary was still being loaded
@@ -90,7 +91,7 @@ class TFormFindNumber : public QWidget {
  signals:
   // The number of the line the user chose, digits only.
   void numberChosen(const AnsiString& number);
-  // The worker finished (also after Cancel).
+  // The ranking finished (also after Cancel).
   void rankingFinished();
 
  protected:
@@ -109,9 +110,8 @@ class TFormFindNumber : public QWidget {
   void ShowBegun();
   // Drops a ranking that waits for the dictionary, as Cancel ends one.
   void DropWaiting();
-  void Poll();
-  // Ends the run; after Cancel the numbers found so far stay unless not keepPartial.
-  void Finish(bool keepPartial = true);
+  // Ends the run with what it ranked: after Cancel, the numbers found so far.
+  void Finish(std::vector<RankedNumber> ranked);
   void StopWorker();
   // Puts the focus in the field of the shown page.
   void FocusPage();
@@ -137,12 +137,12 @@ class TFormFindNumber : public QWidget {
   QPushButton* ButtonCopy;
   QPushButton* ButtonSave;
   QPushButton* ButtonClose;
-  QTimer* timer_;
 
   Lexicon& dictionary_;
   std::unique_ptr<Run> run_;
   std::unique_ptr<Run> waiting_;  // asked for before the dictionary was there
   std::vector<RankedNumber> ranked_;
+  BackgroundTask<std::vector<RankedNumber>> task_;  // runs run_, and goes first
 };
 
 }  // namespace vx
