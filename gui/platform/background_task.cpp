@@ -54,12 +54,15 @@ void BackgroundTaskBase::StartRun(std::shared_ptr<Run> run, std::function<void(T
         [told] {
           if (!told->live) return;
           told->control.told_.store(false);
-          if (told->progress) told->progress(told->control.share_.load());
+          if (!told->progress) return;
+          told->reporting = true;
+          told->progress(told->control.share_.load());
+          told->reporting = false;
         },
         Qt::QueuedConnection);
   };
   QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, run] {
-    if (run->live) Deliver();
+    if (run->live) Deliver(true);
   });
   watcher->setFuture(QtConcurrent::run(&TaskPool(), [run, work = std::move(work)] {
     try {
@@ -79,25 +82,34 @@ void BackgroundTaskBase::Cancel() {
 void BackgroundTaskBase::Stop() {
   if (!run_) return;
   Cancel();
-  run_->live = false;
+  const std::shared_ptr<Run> run = std::move(run_);
+  run->live = false;
   watcher_->waitForFinished();
-  run_.reset();
-  // Its queued calls are dropped with it; this may be one of them.
-  watcher_.release()->deleteLater();
+  DropWatcher(run->reporting);
 }
 
 void BackgroundTaskBase::Wait() {
   if (!run_) return;
   watcher_->waitForFinished();
-  Deliver();
+  Deliver(false);
 }
 
-void BackgroundTaskBase::Deliver() {
+void BackgroundTaskBase::Deliver(bool fromWatcher) {
   const std::shared_ptr<Run> run = std::move(run_);
   run->live = false;
-  watcher_.release()->deleteLater();
+  DropWatcher(fromWatcher || run->reporting);
   // Last, as a handler may start the next work.
   run->deliver();
+}
+
+void BackgroundTaskBase::DropWatcher(bool inItsCall) {
+  // Its queued calls are dropped with it; from inside one of them (its end,
+  // or a report whose handler stops the task) it goes once that is over.
+  if (inItsCall) {
+    watcher_.release()->deleteLater();
+  } else {
+    watcher_.reset();
+  }
 }
 
 }  // namespace vx

@@ -69,13 +69,18 @@ class BackgroundTaskBase {
     std::exception_ptr failure;
     std::function<void()> deliver;  // on the windows' thread, the end
     std::function<void(double)> progress;
-    bool live = true;  // on the windows' thread: false once delivered or stopped
+    // On the windows' thread: false once delivered or stopped; whether a
+    // report is being handled.
+    bool live = true;
+    bool reporting = false;
   };
   // Runs work on the pool; run->deliver is called at its end.
   void StartRun(std::shared_ptr<Run> run, std::function<void(TaskControl&)> work);
 
  private:
-  void Deliver();
+  // Hands the end over; fromWatcher: in the watcher's own call.
+  void Deliver(bool fromWatcher);
+  void DropWatcher(bool inItsCall);
   std::shared_ptr<Run> run_;
   std::unique_ptr<QFutureWatcher<void>> watcher_;
   bool cancelled_ = false;

@@ -152,6 +152,19 @@ TEST(BackgroundTask, StopAndTheDestructorWaitForTheWorkAndDeliverNothing) {
   EXPECT_EQ(ended, 2);
   QTest::qWait(50);
   EXPECT_FALSE(told);
+
+  // A report's handler may stop its own task.
+  BackgroundTask<int> task;
+  int reports = 0;
+  task.Start(work, done, failed, [&](double) {
+    ++reports;
+    task.Stop();
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !task.Running(); }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(ended, 3);
+  EXPECT_FALSE(told);
 }
 
 }  // namespace
