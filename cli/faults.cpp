@@ -12,7 +12,9 @@ std::string FaultText(const Fault& fault) {
     case FaultKind::kNone:
     case FaultKind::kMessage:
     case FaultKind::kUnknownLanguage:
-      break;  // the exception's message says it
+    case FaultKind::kEmpty:
+    case FaultKind::kNoNumbers:
+      break;  // the exception's message says it, or no option has it
     case FaultKind::kLetterWithoutKey:
       return "is a letter without a key";
     case FaultKind::kNotNumberCharacter:
@@ -39,6 +41,12 @@ std::string FaultText(const Fault& fault) {
       return "FIRST and LAST must have the same number of digits";
     case FaultKind::kRangeFirstAfterLast:
       return "FIRST is greater than LAST";
+    case FaultKind::kEmptyWord:
+      return "an empty word";
+    case FaultKind::kWordTooLong:
+      return "more than " + limit + " letters";
+    case FaultKind::kWordWithoutLetterKey:
+      return "a character that has no letter key";
   }
   return {};
 }
@@ -51,6 +59,18 @@ std::string WrittenNumberFault(std::string_view typed, const Fault& fault) {
 UsageError BadInput(const char* what, std::string_view typed, const Fault& fault) {
   return UsageError("bad " + std::string(what) + " " + Quoted(typed) + ": " +
                     WrittenNumberFault(typed, fault));
+}
+
+UsageError BadWords(std::string_view list, const Fault& fault) {
+  if (fault.kind == FaultKind::kEmptyWord)
+    return UsageError("bad --contains " + Quoted(list) + ": " + FaultText(fault));
+  // The word as it was typed: its characters are those of its Windows-1250
+  // form, one for one.
+  const std::string_view begin = Utf8Character(list, fault.at);
+  const std::string_view end = Utf8Character(list, fault.at + fault.word.size());
+  const size_t from = begin.empty() ? list.size() : static_cast<size_t>(begin.data() - list.data());
+  const size_t to = end.empty() ? list.size() : static_cast<size_t>(end.data() - list.data());
+  return UsageError("bad --contains word " + Quoted(list.substr(from, to - from)) + ": " + FaultText(fault));
 }
 
 }  // namespace vx::cli

@@ -27,4 +27,8 @@ std::string WrittenNumberFault(std::string_view typed, const Fault& fault);
 // "bad WHAT 'typed': <fault>", for an argument or a line the user gave.
 UsageError BadInput(const char* what, std::string_view typed, const Fault& fault);
 
+// "bad --contains ...": the fault of a list of words to contain (typed in
+// UTF-8, fault.at the index of its word in the Windows-1250 form).
+UsageError BadWords(std::string_view list, const Fault& fault);
+
 }  // namespace vx::cli

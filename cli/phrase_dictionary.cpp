@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "cli/faults.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/language_dictionaries.h"
 #include "lexicon/lexicon.h"
@@ -11,6 +12,7 @@
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/language_word_counts.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/rank_request.h"
 #include "platform/codepage.h"
 #include "platform/string_list.h"
 
@@ -19,40 +21,15 @@ namespace vx::cli {
 const OptionDefinition kContainsOption = {"contains", 0, "WORD[,WORD...]",
                                           "only spellings that have one of the words as a group"};
 
-namespace {
-
-std::vector<std::string> RequiredWords(const std::string& list, const KeypadLayout& layout) {
-  std::vector<std::string> words;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = list.find(',', start);
-    const std::string typed =
-        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    std::string word;
-    switch (ReadRequiredWord(Utf8ToCp1250(typed), word, layout)) {
-      case RequiredWordFault::kNone:
-        break;
-      case RequiredWordFault::kEmpty:
-        throw UsageError("bad --contains " + Quoted(list) + ": an empty word");
-      case RequiredWordFault::kTooLong:
-        throw UsageError("bad --contains word " + Quoted(typed) + ": more than " +
-                         std::to_string(kMaxPhraseDigits) + " letters");
-      case RequiredWordFault::kNoLetterKey:
-        throw UsageError("bad --contains word " + Quoted(typed) + ": a character that has no letter key");
-    }
-    words.push_back(std::move(word));
-    if (comma == std::string::npos) return words;
-    start = comma + 1;
-  }
-}
-
-}  // namespace
-
 PhraseDictionary PhraseDictionaryOf(const ParsedArgs& args) {
   PhraseDictionary dictionary;
   dictionary.source = DictionarySourceOf(args);
-  if (const std::string* words = args.Value("contains"))
-    dictionary.required = RequiredWords(*words, LayoutOf(dictionary.source));
+  if (const std::string* words = args.Value("contains")) {
+    Fault fault;
+    if (!ReadRequiredWords(Utf8ToCp1250(*words), RankRequestForm::kOptions, dictionary.required, fault,
+                           LayoutOf(dictionary.source)))
+      throw BadWords(*words, fault);
+  }
   return dictionary;
 }
 

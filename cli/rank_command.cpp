@@ -19,6 +19,7 @@
 #include "cli/progress_bar.h"
 #include "lexicon/lexicon.h"
 #include "phrases/phrase_ranking.h"
+#include "phrases/rank_request.h"
 #include "platform/codepage.h"
 
 namespace vx::cli {
@@ -31,31 +32,41 @@ constexpr size_t kInputBatch = 1 << 16;
 
 struct RankOptions {
   PhraseDictionary dictionary;
-  bool hasRange = false;
-  NumberRange range;
-  bool hasPattern = false;
-  NumberPattern pattern;
+  RankRequest request;
   size_t top = kDefaultRankTop;
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
 RankOptions ParseRankOptions(const ParsedArgs& args) {
   RankOptions options;
-  options.dictionary = PhraseDictionaryOf(args);
-  if (const std::string* text = args.Value("range")) {
-    Fault fault;
-    if (!NumberRange::Parse(*text, options.range, fault, kMaxRankCount))
-      throw BadInput("range", *text, fault);
-    options.hasRange = true;
+  options.dictionary.source = DictionarySourceOf(args);
+  const std::string* range = args.Value("range");
+  const std::string* pattern = args.Value("pattern");
+  const std::string* words = args.Value("contains");
+  const AnsiString patternText = pattern != nullptr ? Utf8ToCp1250(*pattern) : AnsiString();
+  const AnsiString wordsText = words != nullptr ? Utf8ToCp1250(*words) : AnsiString();
+  RankRequestText text;
+  text.source = range != nullptr     ? RankSource::kRange
+                : pattern != nullptr ? RankSource::kPattern
+                                     : RankSource::kInput;
+  if (range != nullptr) text.range = *range;
+  text.pattern = patternText;
+  if (words != nullptr) text.words = wordsText;
+  RankRequestFault fault;
+  if (!ReadRankRequest(text, options.request, fault, LayoutOf(options.dictionary.source))) {
+    switch (fault.field) {
+      case RankField::kWords:
+        throw BadWords(*words, fault.fault);
+      case RankField::kPattern:
+        throw BadInput("pattern", *pattern, fault.fault);
+      default:
+        throw BadInput("range", *range, fault.fault);
+    }
   }
-  if (const std::string* text = args.Value("pattern")) {
-    if (options.hasRange) throw UsageError("'--range' and '--pattern' do not go together");
-    WrittenNumberError error;
-    if (!NumberPattern::Parse(Utf8ToCp1250(*text), options.pattern, error, kMaxRankCount,
-                              LayoutOf(options.dictionary.source)))
-      throw BadInput("pattern", *text, error);
-    options.hasPattern = true;
-  }
+  // A pattern beside a range is not read.
+  if (range != nullptr && pattern != nullptr)
+    throw UsageError("'--range' and '--pattern' do not go together");
+  options.dictionary.required = options.request.required;
   if (const std::string* top = args.Value("top")) options.top = ParseCount("--top", *top, kMaxRankTop);
   if (const std::string* jobs = args.Value("jobs")) options.jobs = ParseCount("--jobs", *jobs, kMaxJobs);
   if (!args.Operands().empty()) {
@@ -72,13 +83,13 @@ int Run(const ParsedArgs& args, Streams& io) {
       LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io, lexicon);
   std::vector<RankedNumber> best;
   bool anyBad = false;
-  if (options.hasRange) {
+  if (options.request.source == RankSource::kRange) {
     ProgressBar bar(io, "rank");
-    best = RankRange(index, options.range, options.top, options.jobs, bar.RankHandler(),
+    best = RankRange(index, options.request.range, options.top, options.jobs, bar.RankHandler(),
                      options.dictionary.required);
-  } else if (options.hasPattern) {
+  } else if (options.request.source == RankSource::kPattern) {
     ProgressBar bar(io, "rank");
-    best = RankPattern(index, options.pattern, options.top, options.jobs, bar.RankHandler(),
+    best = RankPattern(index, options.request.pattern, options.top, options.jobs, bar.RankHandler(),
                        options.dictionary.required);
   } else {
     TopNumbers collector(options.top);

@@ -43,6 +43,15 @@ enum class FaultKind : uint8_t {
   kRangeNotTwoNumbers,
   kRangeLengthsDiffer,
   kRangeFirstAfterLast,
+  // A field left blank that must be filled in.
+  kEmpty,
+  // A list of numbers without one that can be ranked.
+  kNoNumbers,
+  // A word a spelling must contain (word): none between two commas, more
+  // than limit letters, a character that is no letter with a key.
+  kEmptyWord,
+  kWordTooLong,
+  kWordWithoutLetterKey,
   // A language code (word) that no known language has.
   kUnknownLanguage,
 };

@@ -15,6 +15,7 @@ run_packages=(
   # toolchain
   build-essential g++ cmake ninja-build pkg-config
   # libraries
+  # (qt6-base-dev has Qt Concurrent too, for the windows' background tasks)
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
   # fontconfig, which the program starts ahead of Qt
   libfontconfig-dev

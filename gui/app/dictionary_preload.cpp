@@ -3,7 +3,7 @@
 #include "gui/app/dictionary_preload.h"
 
 #include <QObject>
-#include <system_error>
+#include <utility>
 
 #include "dictionary/dictionary_store.h"
 #include "gui/platform/qt_application.h"
@@ -52,142 +52,105 @@ void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded) {
 DictionaryPreload::DictionaryPreload(std::span<const unsigned char> packed,
                                      std::function<LanguageDictionary()> chooseLanguage)
     : packed_(packed) {
-  try {
-    std::promise<std::string> chosen;
-    language_ = chosen.get_future().share();
-    std::promise<std::unique_ptr<LoadedDictionary>> result;
-    work_ = result.get_future();
-    thread_ = std::async(
-        std::launch::async, [packed, chooseLanguage = std::move(chooseLanguage), chosen = std::move(chosen),
-                             result = std::move(result), done = done_, asked = asked_.get_future(),
-                             handedOver = handedOver_.get_future()]() mutable {
-          bool english = false;
-          try {
-            LanguageDictionary language;
-            try {
-              if (chooseLanguage) language = chooseLanguage();
-            } catch (...) {
-              // No choice to be read: the English start.
-            }
-            chosen.set_value(language.fileName.empty() ? std::string(BuiltInLanguage().code) : language.code);
-            // The work waits for the first showing, so that it takes no core
-            // from Qt's start and the making of the windows; a preload never
-            // asked for does none.
-            if (!asked.get()) return;
-            std::unique_ptr<LoadedDictionary> loaded;
-            if (language.fileName.empty()) {
-              english = true;
-              // The English start, as it has always been.
-              loaded = std::make_unique<LoadedDictionary>();
-              loaded->dictionary = PrepareDictionary(packed);
-            } else {
-              loaded = LoadDictionaryWithIndex(language);
-              english = loaded->code == BuiltInLanguage().code;
-            }
-            result.set_value(std::move(loaded));
-          } catch (...) {
-            result.set_exception(std::current_exception());
-          }
-          {
-            // Told while the lock is held, so that whom to tell cannot go
-            // meanwhile.
-            const std::lock_guard lock(done->mutex);
-            done->done = true;
-            if (done->tell) done->tell();
-          }
-          // Then, once the first showing has taken the dictionary (so nothing
-          // before it waits or competes), the English phrase speller's word
-          // counts (another language has its own, read with its phrase
-          // index); a failure here is the Phrases window's to report, when
-          // it loads them itself.
-          if (!handedOver.get() || !english) return;
-          try {
-            EmbeddedWordFrequencies();
-          } catch (...) {
-          }
-        });
-  } catch (const std::system_error&) {
-    work_ = {};
-    // No thread to be had: the preload holds nothing, and the first showing
-    // loads the dictionary itself.
-  }
+  choice_.Start(
+      [chooseLanguage = std::move(chooseLanguage)](TaskControl&) {
+        try {
+          if (chooseLanguage) return chooseLanguage();
+        } catch (...) {
+          // No choice to be read: the English start.
+        }
+        return LanguageDictionary();
+      },
+      [this](LanguageDictionary language) { language_ = std::move(language); },
+      [this](std::exception_ptr) { language_ = LanguageDictionary(); });
 }
 
-// The thread's future waits for it, so a program that ends before its window
-// shows still ends cleanly: the thread is told not to go on to the counts.
-DictionaryPreload::~DictionaryPreload() {
-  try {
-    asked_.set_value(false);
-  } catch (const std::future_error&) {
-    // Asked for already.
-  }
-  try {
-    handedOver_.set_value(false);
-  } catch (const std::future_error&) {
-    // Load told it already.
-  }
+// The tasks wait for their work as they go, so a program that ends before
+// its window shows still ends cleanly, and one that ends while the entries
+// load waits for them; nothing is handed over.
+DictionaryPreload::~DictionaryPreload() = default;
+
+const LanguageDictionary& DictionaryPreload::Chosen() const {
+  if (!language_) choice_.Wait();
+  return *language_;
 }
 
 void DictionaryPreload::Ask() {
-  try {
-    asked_.set_value(true);
-  } catch (const std::future_error&) {
-    // Asked for already.
-  }
+  if (asked_) return;
+  asked_ = true;
+  const LanguageDictionary language = Chosen();
+  work_.Start(
+      [language, packed = packed_](TaskControl&) {
+        if (!language.fileName.empty()) return LoadDictionaryWithIndex(language);
+        // The English start, as it has always been.
+        auto loaded = std::make_unique<LoadedDictionary>();
+        loaded->dictionary = PrepareDictionary(packed);
+        return loaded;
+      },
+      [this](std::unique_ptr<LoadedDictionary> loaded) {
+        loaded_ = std::move(loaded);
+        Ready();
+      },
+      [this](std::exception_ptr failure) {
+        failure_ = failure;
+        Ready();
+      });
+}
+
+void DictionaryPreload::Ready() {
+  // Nothing runs once the context of LoadWhenReady is gone.
+  if (waiting_ == nullptr || context_ == nullptr) return;
+  Lexicon& dictionary = *std::exchange(waiting_, nullptr);
+  RunReportingExceptions([&] { Load(dictionary); });
 }
 
 bool DictionaryPreload::Holds(std::span<const unsigned char> packed) const {
-  return work_.valid() && packed.data() == packed_.data() && packed.size() == packed_.size();
+  return holds_ && packed.data() == packed_.data() && packed.size() == packed_.size();
 }
 
 std::string DictionaryPreload::Language() const {
-  // A thread that failed before choosing (it cannot: the choice's own
-  // failure is English) would leave English.
-  try {
-    return language_.valid() ? language_.get() : std::string(BuiltInLanguage().code);
-  } catch (const std::future_error&) {
-    return std::string(BuiltInLanguage().code);
-  }
+  const LanguageDictionary& language = Chosen();
+  return language.fileName.empty() ? std::string(BuiltInLanguage().code) : language.code;
 }
 
 void DictionaryPreload::Load(Lexicon& dictionary) {
   Ask();
-  std::unique_ptr<LoadedDictionary> loaded;
-  try {
-    // get() raises what the load raised, and the future is spent either way.
-    loaded = work_.get();
-  } catch (...) {
+  waiting_ = nullptr;
+  work_.Wait();
+  holds_ = false;
+  if (failure_) {
     dictionary.EndLoading();
-    handedOver_.set_value(false);
     if (Loaded) Loaded(nullptr);
-    throw;
+    std::rethrow_exception(std::exchange(failure_, nullptr));
   }
+  const std::unique_ptr<LoadedDictionary> loaded = std::move(loaded_);
   AdoptDictionary(dictionary, *loaded);
-  handedOver_.set_value(true);
+  if (loaded->code == BuiltInLanguage().code) {
+    // Then, once the first showing has taken the dictionary (so nothing
+    // before it waits or competes), the English phrase speller's word
+    // counts (another language has its own, read with its phrase index); a
+    // failure here is the Phrases window's to report, when it loads them
+    // itself.
+    counts_.Start(
+        [](TaskControl&) {
+          try {
+            EmbeddedWordFrequencies();
+          } catch (...) {
+          }
+          return true;
+        },
+        [](bool) {}, [](std::exception_ptr) {});
+  }
   if (Loaded) Loaded(loaded.get());
 }
 
 void DictionaryPreload::LoadWhenReady(Lexicon& dictionary, QObject& context) {
   Ask();
   dictionary.BeginLoading(KeypadOfLanguage(Language()));
-  const auto handOver = [this, &dictionary] { RunReportingExceptions([&] { Load(dictionary); }); };
-  {
-    const std::lock_guard lock(done_->mutex);
-    if (!done_->done) {
-      done_->tell = [&context, handOver] {
-        QMetaObject::invokeMethod(&context, handOver, Qt::QueuedConnection);
-      };
-      // Before the context's memory goes, and under the same lock as the
-      // telling: a call queued before is dropped with the context.
-      QObject::connect(&context, &QObject::destroyed, [done = done_] {
-        const std::lock_guard lock(done->mutex);
-        done->tell = nullptr;
-      });
-      return;
-    }
-  }
+  context_ = &context;
+  waiting_ = &dictionary;
   // Done meanwhile: handed over as the first showing always did.
-  Load(dictionary);
+  if (!work_.Running()) Ready();
 }
 
 }  // namespace vx

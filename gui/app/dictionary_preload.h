@@ -5,39 +5,38 @@
 //
 // Unpacking, sorting and indexing the word list is most of the work of
 // start-up, and none of it needs a window. main() starts a preload as soon as
-// the application object is made; its thread reads which language to start
-// with at once and waits. When the main window is first shown it asks for
-// the dictionary: the window comes up without it (LoadWhenReady), the
-// lexicon taking the keys of the language to come, while the thread unpacks
-// on a second core, and the entries are handed over on the window's thread
-// as soon as they are ready. The work thus takes no core from Qt's start or
-// the making of the windows, and a large language (a million entries, most
-// of a second) never holds the window back. Load hands over at once,
-// waiting for the work. What the
-// load raised is raised by the hand-over, so a damaged dictionary is
-// reported exactly as before. Once the entries are handed over, the same
-// thread loads the phrase speller's word counts, so nothing before the
-// hand-over waits for them or shares a core with them.
+// the application object is made; a background task (background_task.h)
+// reads at once which language to start with. When the main window is first
+// shown it asks for the dictionary: the window comes up without it
+// (LoadWhenReady), the lexicon taking the keys of the language to come,
+// while a second task unpacks on a second core, and the entries are handed
+// over on the window's thread as soon as they are ready. The work thus
+// takes no core from Qt's start or the making of the windows, and a large
+// language (a million entries, most of a second) never holds the window
+// back. Load hands over at once, waiting for the work. What the load raised
+// is raised by the hand-over, so a damaged dictionary is reported exactly as
+// before. Once the entries are handed over, a third task loads the phrase
+// speller's word counts, so nothing before the hand-over waits for them or
+// shares a core with them.
 //
-// The preload's thread first asks which language to start with (reading the
-// remembered choice is thus no work of the window's thread); for another
-// language than English it loads that language's file in the embedded
-// dictionary's place; a file that is missing, unreadable or damaged leaves
-// the English dictionary in its place and the failure said
-// (LoadedDictionary::failure), never half a list.
+// The choice of the language to start with is thus no work of the window's
+// thread; for another language than English the preload loads that
+// language's file in the embedded dictionary's place; a file that is
+// missing, unreadable or damaged leaves the English dictionary in its place
+// and the failure said (LoadedDictionary::failure), never half a list.
 #pragma once
 
+#include <QPointer>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "dictionary/language_dictionaries.h"
+#include "gui/platform/background_task.h"
 #include "lexicon/lexicon.h"
-
-class QObject;
 
 namespace vx {
 
@@ -64,9 +63,9 @@ void AdoptDictionary(Lexicon& dictionary, LoadedDictionary& loaded);
 
 class DictionaryPreload {
  public:
-  // Starts the thread that reads the choice of language and, once asked
-  // (Load, LoadWhenReady), unpacks packed, which must outlive the preload;
-  // or, when chooseLanguage (called on the preload's thread) answers a
+  // Starts the task that reads the choice of language; once asked (Load,
+  // LoadWhenReady), another unpacks packed, which must outlive the preload;
+  // or, when chooseLanguage (called off the window's thread) answers a
   // language with a file, loads that file in packed's place.
   explicit DictionaryPreload(std::span<const unsigned char> packed,
                              std::function<LanguageDictionary()> chooseLanguage = {});
@@ -79,11 +78,11 @@ class DictionaryPreload {
   bool Holds(std::span<const unsigned char> packed) const;
   // The code of the language the preload loads (English when its file
   // fails, which the hand-over tells). Waits only for the choice, which
-  // the thread makes first.
+  // is made first.
   std::string Language() const;
 
-  // Does what dictionary.Load(packed) does, with the work done on the
-  // preload's thread (waiting for it): the entries, sorted, header first,
+  // Does what dictionary.Load(packed) does, with the work done off the
+  // window's thread (waiting for it): the entries, sorted, header first,
   // and their search index; the load's exception raised, the entries then
   // untouched. Once only. Then calls Loaded with what was loaded (nullptr
   // when the load raised, which is raised after).
@@ -96,24 +95,29 @@ class DictionaryPreload {
   std::function<void(const LoadedDictionary* loaded)> Loaded;
 
  private:
-  // What the thread and the window's thread share: whom to tell when the
-  // work is done, until that one is gone.
-  struct Done {
-    std::mutex mutex;
-    bool done = false;
-    std::function<void()> tell;
-  };
+  // Starts the work, once: from the first showing on, so that it takes no
+  // core from Qt's start and the making of the windows.
+  void Ask();
+  // The choice of language, waited for.
+  const LanguageDictionary& Chosen() const;
+  // The work is done: handed over to LoadWhenReady's lexicon, if asked.
+  void Ready();
 
   std::span<const unsigned char> packed_;
-  std::shared_ptr<Done> done_ = std::make_shared<Done>();
-  std::shared_future<std::string> language_;
-  std::future<std::unique_ptr<LoadedDictionary>> work_;
-  // Lets the thread go on to the work: true once the first showing asks
-  // for the dictionary, false when the preload ends unasked.
-  void Ask();
-  std::promise<bool> asked_;
-  std::promise<bool> handedOver_;  // true: Load took the entries; false: the preload ends unused
-  std::future<void> thread_;       // after the entries, the thread goes on to load the word counts
+  bool holds_ = true;  // until Load
+  // The language to start with, chosen first (on the choice's task).
+  mutable BackgroundTask<LanguageDictionary> choice_;
+  mutable std::optional<LanguageDictionary> language_;
+  // Unpacking and indexing, begun by Ask.
+  BackgroundTask<std::unique_ptr<LoadedDictionary>> work_;
+  bool asked_ = false;
+  std::unique_ptr<LoadedDictionary> loaded_;
+  std::exception_ptr failure_;
+  // Whom LoadWhenReady hands the entries to, while it is there.
+  QPointer<QObject> context_;
+  Lexicon* waiting_ = nullptr;
+  // After the entries, the English phrase speller's word counts.
+  BackgroundTask<bool> counts_;
 };
 
 }  // namespace vx

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QWidget>
-#include <system_error>
 #include <utility>
 
 #include "gui/app/dictionary_preload.h"
@@ -57,10 +56,8 @@ QActionGroup& TLanguageMenu::Entries() {
   return *entries_;
 }
 
-TLanguageMenu::~TLanguageMenu() {
-  // The worker's queued call to Finish goes with this object.
-  if (work_.valid()) work_.wait();
-}
+// The switch's task waits for its work as it goes, and tells nothing.
+TLanguageMenu::~TLanguageMenu() = default;
 
 void TLanguageMenu::Check(const std::string& code) {
   if (entries_ == nullptr) return;  // made with the right one checked
@@ -83,29 +80,15 @@ void TLanguageMenu::Choose(const std::string& code) {
   Entries().setEnabled(false);
   hourglass_ = std::make_unique<HourglassCursor>();
   const bool withPhrases = WantsPhrases && WantsPhrases();
-  auto load = [language, withPhrases] { return LoadDictionaryWithIndex(language, withPhrases); };
-  try {
-    work_ = std::async(std::launch::async, [this, load] {
-      // Told when the result is (about to be) there, also after a failure.
-      struct Tell {
-        TLanguageMenu* menu;
-        ~Tell() {
-          QMetaObject::invokeMethod(
-              menu, [menu = menu] { RunReportingExceptions([menu] { menu->Finish(); }); },
-              Qt::QueuedConnection);
-        }
-      } tell{this};
-      return load();
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the load runs here, the hourglass showing.
-    work_ = std::async(std::launch::deferred, load);
-    Finish();
-  }
+  switch_.Start(
+      [language, withPhrases](TaskControl&) { return LoadDictionaryWithIndex(language, withPhrases); },
+      [this](std::unique_ptr<LoadedDictionary> loaded) {
+        RunReportingExceptions([&] { Finish(std::move(loaded), nullptr); });
+      },
+      [this](std::exception_ptr failure) { RunReportingExceptions([&] { Finish(nullptr, failure); }); });
 }
 
-void TLanguageMenu::Finish() {
-  if (!work_.valid()) return;
+void TLanguageMenu::Finish(std::unique_ptr<LoadedDictionary> loaded, std::exception_ptr failure) {
   // Whatever happens below, the menu is usable again and the hourglass goes.
   struct Done {
     TLanguageMenu& menu;
@@ -116,8 +99,8 @@ void TLanguageMenu::Finish() {
       emit menu.switchFinished();
     }
   } done{*this};
-  // Raises what the load raised; the dictionary in use then stays.
-  const std::unique_ptr<LoadedDictionary> loaded = std::exchange(work_, {}).get();
+  // What the load raised; the dictionary in use then stays.
+  if (failure) std::rethrow_exception(failure);
   if (BeforeReplace) BeforeReplace();
   AdoptDictionary(dictionary_, *loaded);
   // The choice is what is in use: after a failure English, so that a

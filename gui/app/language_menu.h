@@ -2,10 +2,11 @@
 // language_menu.h - Tools > Language: which installed dictionary the
 // windows use, switched off the window's thread.
 //
-//   Language entry chosen ──> MaySwitch? ──> a worker thread:
+//   Language entry chosen ──> MaySwitch? ──> a background task
+//       (gui/platform/background_task.h):
 //       LoadDictionaryWithIndex (dictionary_preload.h), the hourglass on,
 //       the windows usable with the dictionary in use meanwhile
-//   worker done ──> BeforeReplace ──> the lexicon adopts the entries
+//   task done ──> BeforeReplace ──> the lexicon adopts the entries
 //       ──> the choice remembered ──> dictionaryChanged (the windows refresh)
 //       ──> a box naming the file, when it failed and English took its place
 //
@@ -16,24 +17,24 @@
 #pragma once
 
 #include <QObject>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dictionary/language_dictionaries.h"
+#include "gui/app/dictionary_preload.h"
+#include "gui/platform/background_task.h"
 
 class QActionGroup;
 class QWidget;
 
 namespace vx {
 
-class DictionaryPreload;
 class HourglassCursor;
 class Lexicon;
-struct LoadedDictionary;
 
 class TLanguageMenu : public QObject {
   Q_OBJECT
@@ -49,7 +50,7 @@ class TLanguageMenu : public QObject {
   // The dictionary in use.
   const LanguageDictionary& Current() const { return current_; }
   // True while a chosen dictionary is being loaded.
-  bool Switching() const { return work_.valid(); }
+  bool Switching() const { return switch_.Running(); }
   // The entries, one a dictionary (made now if the Tools menu never opened).
   QActionGroup& Entries();
 
@@ -62,7 +63,7 @@ class TLanguageMenu : public QObject {
   // be made on the worker too (a window that spells is in use).
   std::function<bool()> WantsPhrases;
 
-  // What choosing an entry does: loads code's dictionary on a worker
+  // What choosing an entry does: loads code's dictionary off the window's
   // thread while the hourglass shows; the dictionary in use stays until
   // the new one is ready.
   void Choose(const std::string& code);
@@ -78,7 +79,8 @@ class TLanguageMenu : public QObject {
   void switchFinished();
 
  private:
-  void Finish();
+  // The end of a switch: the dictionary loaded, or what its load raised.
+  void Finish(std::unique_ptr<LoadedDictionary> loaded, std::exception_ptr failure);
   void Adopted(const LoadedDictionary& loaded);
   void Check(const std::string& code);
 
@@ -87,7 +89,7 @@ class TLanguageMenu : public QObject {
   std::vector<LanguageDictionary> installed_;
   LanguageDictionary current_;
   QActionGroup* entries_ = nullptr;
-  std::future<std::unique_ptr<LoadedDictionary>> work_;
+  BackgroundTask<std::unique_ptr<LoadedDictionary>> switch_;
   std::unique_ptr<HourglassCursor> hourglass_;
   // Whether English, put in place of a file that failed, could be remembered.
   bool fallbackSaved_ = true;

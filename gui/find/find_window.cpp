@@ -22,15 +22,14 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <atomic>
 #include <thread>
 
 #include "gui/phrases/english_phrases_box.h"
 #include "gui/phrases/word_counts_box.h"
+#include "gui/platform/background_task.h"
 #include "gui/platform/qt_accessibility.h"
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"
@@ -45,6 +44,7 @@
 #include "phrases/pattern_letters.h"
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"
+#include "phrases/rank_request.h"
 
 namespace vx {
 
@@ -52,8 +52,6 @@ namespace {
 
 // The boxes' caption, the window's title.
 QString MessageCaption() { return QCoreApplication::translate("vx::TFormFindNumber", "Find a Number"); }
-// How often the window reads the worker's progress.
-constexpr int kPollMs = 100;
 // The progress bar's steps.
 constexpr int kProgressSteps = 10000;
 // A list is ranked this many numbers at a time, so that its progress shows.
@@ -66,25 +64,17 @@ QString NumberFault(const AnsiString& written, const WrittenNumberError& error) 
       .arg(ToQString(written.substr(error.at, 1)), FaultText(error));
 }
 
-// The digits of a written number (letters as their keys' digits); false
-// with why set when it is not a number of 1 to 15 digits.
-bool WrittenDigits(const AnsiString& written, const KeypadLayout& layout, std::string& digits, QString& why) {
-  DialedNumber dialed;
-  WrittenNumberError error;
-  if (!DialWrittenNumber(written, dialed, error, layout)) {
-    why = NumberFault(written, error);
-    return false;
+// Why a written number is none: "'c' is ...", "no digit", "more than 15
+// digits".
+QString WrittenNumberWhy(const AnsiString& written, const Fault& fault) {
+  switch (fault.kind) {
+    case FaultKind::kNoDigits:
+      return QCoreApplication::translate("vx::TFormFindNumber", "no digit");
+    case FaultKind::kTooManyDigits:
+      return QCoreApplication::translate("vx::TFormFindNumber", "more than %1 digits").arg(fault.limit);
+    default:
+      return NumberFault(written, fault);
   }
-  if (dialed.digits.empty()) {
-    why = QCoreApplication::translate("vx::TFormFindNumber", "no digit");
-    return false;
-  }
-  if (dialed.digits.size() > kMaxPhraseDigits) {
-    why = QCoreApplication::translate("vx::TFormFindNumber", "more than %1 digits").arg(kMaxPhraseDigits);
-    return false;
-  }
-  digits = std::move(dialed.digits);
-  return true;
 }
 
 // A CSV field, quoted when it must be.
@@ -97,51 +87,42 @@ QString CsvField(const QString& field) {
 
 }  // namespace
 
-// One ranking: its input, read on the window's thread, and what the worker
-// thread hands back.
+// One ranking: its input, read on the window's thread, and its work, which
+// runs off it.
 struct TFormFindNumber::Run {
-  Kind kind = kRange;
-  NumberRange range;
-  NumberPattern pattern;
-  LetterPattern letters;  // the pattern cut at its letters, which the spellings keep
-  std::vector<std::string> numbers;
+  RankRequest request;
   size_t top = kDefaultTop;
   size_t jobs = 1;
-  std::vector<std::string> required;
   const PhraseIndex* index = nullptr;
 
-  RankCancel cancel{false};
-  std::atomic<double> progress{0.0};
-  std::atomic<bool> done{false};
-  std::vector<RankedNumber> result;  // read once done
-  std::thread thread;
-
-  void Work() {
-    const RankProgress report = [this](double share) { progress.store(share); };
-    switch (kind) {
-      case kRange:
-        result = RankRange(*index, range, top, jobs, report, required, &cancel);
+  std::vector<RankedNumber> Rank(TaskControl& control) const {
+    const RankProgress report = [&control](double share) { control.Progress(share); };
+    const RankCancel* cancel = control.CancelFlag();
+    const std::vector<std::string>& required = request.required;
+    const std::vector<std::string>& numbers = request.numbers;
+    switch (request.source) {
+      case RankSource::kRange:
+        return RankRange(*index, request.range, top, jobs, report, required, cancel);
+      case RankSource::kPattern:
+        return request.letters.HasLetters()
+                   ? RankPatternKeepingLetters(*index, request.letters, top, jobs, report, required, cancel)
+                   : RankPattern(*index, request.pattern, top, jobs, report, required, cancel);
+      case RankSource::kInput:
         break;
-      case kPattern:
-        result = letters.HasLetters()
-                     ? RankPatternKeepingLetters(*index, letters, top, jobs, report, required, &cancel)
-                     : RankPattern(*index, pattern, top, jobs, report, required, &cancel);
-        break;
-      case kList: {
+      case RankSource::kList: {
         TopNumbers collector(top);
         std::vector<std::string> batch;
-        for (size_t begin = 0; begin < numbers.size() && !cancel.load(); begin += kListBatch) {
+        for (size_t begin = 0; begin < numbers.size() && !control.Cancelled(); begin += kListBatch) {
           const size_t end = std::min(numbers.size(), begin + kListBatch);
           batch.assign(numbers.begin() + static_cast<std::ptrdiff_t>(begin),
                        numbers.begin() + static_cast<std::ptrdiff_t>(end));
-          RankNumbers(*index, batch, jobs, collector, required, &cancel);
-          progress.store(static_cast<double>(end) / static_cast<double>(numbers.size()));
+          RankNumbers(*index, batch, jobs, collector, required, cancel);
+          control.Progress(static_cast<double>(end) / static_cast<double>(numbers.size()));
         }
-        result = collector.TakeSorted();
-        break;
+        return collector.TakeSorted();
       }
     }
-    done.store(true);
+    return {};
   }
 };
 
@@ -270,10 +251,6 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   bottomRow->addWidget(ButtonClose);
   layout->addLayout(bottomRow);
 
-  timer_ = new QTimer(this);
-  timer_->setInterval(kPollMs);
-  connect(timer_, &QTimer::timeout, this, [this] { Poll(); });
-
   connect(ButtonFind, &QPushButton::clicked, this, ReportExceptions([this] { ButtonFindClick(ButtonFind); }));
   connect(ButtonCancel, &QPushButton::clicked, this,
           ReportExceptions([this] { ButtonCancelClick(ButtonCancel); }));
@@ -338,142 +315,114 @@ void TFormFindNumber::ShowFind() {
 
 bool TFormFindNumber::Running() const { return run_ != nullptr; }
 
-bool TFormFindNumber::ReadRequiredWords(std::vector<std::string>& words) {
-  words.clear();
-  const AnsiString list = EditText(*EditContains);
-  if (list.find_first_not_of(' ') == AnsiString::npos) return true;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = list.find(',', start);
-    AnsiString typed = list.substr(start, comma == AnsiString::npos ? AnsiString::npos : comma - start);
-    typed.erase(0, typed.find_first_not_of(' '));
-    typed.erase(typed.find_last_not_of(' ') + 1);
-    QString why;
-    std::string word;
-    switch (ReadRequiredWord(typed, word, dictionary_.Layout())) {
-      case RequiredWordFault::kNone:
-        break;
-      case RequiredWordFault::kEmpty:
-        why = tr("A word to contain is empty.");
-        break;
-      case RequiredWordFault::kTooLong:
-        why = tr("The word '%1' has more than %2 letters.").arg(ToQString(typed)).arg(kMaxPhraseDigits);
-        break;
-      case RequiredWordFault::kNoLetterKey:
-        why = tr("The word '%1' has a character that has no letter key.").arg(ToQString(typed));
-        break;
-    }
-    if (!why.isEmpty()) {
-      WindowMessageBox(this, why, MessageCaption());
-      EditContains->setFocus();
-      return false;
-    }
-    words.push_back(std::move(word));
-    if (comma == AnsiString::npos) return true;
-    start = comma + 1;
+QString TFormFindNumber::RequestFaultText(const RankRequestFault& fault, const QStringList& lines,
+                                          const std::vector<RankLineFault>& badLines) const {
+  const Fault& core = fault.fault;
+  switch (fault.field) {
+    case RankField::kNone:
+      break;
+    case RankField::kRange:
+    case RankField::kFirst:
+    case RankField::kLast:
+      switch (core.kind) {
+        case FaultKind::kEmpty:
+          return tr("Insert the first and the last number of the range.");
+        case FaultKind::kRangeLengthsDiffer:
+          return tr("The first and the last number must have the same number of digits.");
+        case FaultKind::kRangeFirstAfterLast:
+          return tr("The first number is greater than the last.");
+        case FaultKind::kTooManyNumbers:
+          return tr("The range holds %1 numbers; at most %2 can be ranked at once.")
+              .arg(fault.count)
+              .arg(core.limit);
+        default:
+          break;
+      }
+      if (fault.field == RankField::kFirst)
+        return tr("Bad first number: %1.").arg(WrittenNumberWhy(EditText(*EditFirst), core));
+      if (fault.field == RankField::kLast)
+        return tr("Bad last number: %1.").arg(WrittenNumberWhy(EditText(*EditLast), core));
+      return tr("Bad range: %1.").arg(FaultText(core));
+    case RankField::kPattern:
+      switch (core.kind) {
+        case FaultKind::kEmpty:
+          return tr("Insert a pattern, such as 1-888-***-TEST.");
+        case FaultKind::kTooManyPlaces:
+          return tr("The pattern has %1 places; at most %2 can be ranked.").arg(fault.count).arg(core.limit);
+        case FaultKind::kTooManyNumbers:
+          return tr("The pattern stands for %1 numbers; at most %2 can be ranked at once.")
+              .arg(fault.count)
+              .arg(core.limit);
+        default:
+          return tr("Bad pattern: %1.").arg(NumberFault(EditText(*EditPattern), core));
+      }
+    case RankField::kList:
+      return (QStringList(tr("The list holds no number to rank.")) + BadLineTexts(lines, badLines))
+          .join('\n');
+    case RankField::kWords:
+      switch (core.kind) {
+        case FaultKind::kEmptyWord:
+          return tr("A word to contain is empty.");
+        case FaultKind::kWordTooLong:
+          return tr("The word '%1' has more than %2 letters.").arg(ToQString(core.word)).arg(core.limit);
+        default:
+          return tr("The word '%1' has a character that has no letter key.").arg(ToQString(core.word));
+      }
   }
+  return {};
+}
+
+QStringList TFormFindNumber::BadLineTexts(const QStringList& lines,
+                                          const std::vector<RankLineFault>& badLines) const {
+  QStringList said;
+  for (const RankLineFault& bad : badLines) {
+    QString line = lines.value(static_cast<qsizetype>(bad.line));
+    if (line.endsWith('\r')) line.chop(1);
+    said << tr("Line %1: '%2': %3.").arg(bad.line + 1).arg(line, WrittenNumberWhy(bad.text, bad.fault));
+  }
+  return said;
 }
 
 void TFormFindNumber::ButtonFindClick(QObject*) {
   if (Running() || waiting_) return;
+  static constexpr RankSource kSources[] = {RankSource::kRange, RankSource::kPattern, RankSource::kList};
+  const AnsiString first = EditText(*EditFirst);
+  const AnsiString last = EditText(*EditLast);
+  const AnsiString pattern = EditText(*EditPattern);
+  const QString listText = MemoList->toPlainText();
+  const AnsiString list = FromQString(listText);
+  const AnsiString words = EditText(*EditContains);
+  RankRequestText text;
+  text.form = RankRequestForm::kFields;
+  text.source = kSources[TabsNumbers->currentIndex()];
+  text.first = first;
+  text.last = last;
+  text.pattern = pattern;
+  text.list = list;
+  text.words = words;
   auto run = std::make_unique<Run>();
-  run->kind = static_cast<Kind>(TabsNumbers->currentIndex());
-  const auto refuse = [this](const QString& why, QWidget* field) {
-    WindowMessageBox(this, why, MessageCaption());
-    if (field != nullptr) field->setFocus();
+  RankRequestFault fault;
+  const bool read = ReadRankRequest(text, run->request, fault, dictionary_.Layout());
+  const QStringList lines = listText.split('\n');
+  const auto refuse = [this, &fault, &lines, &run] {
+    WindowMessageBox(this, RequestFaultText(fault, lines, run->request.badLines), MessageCaption());
+    QWidget* const fields[] = {nullptr, EditFirst, EditFirst, EditLast, EditPattern, MemoList, EditContains};
+    if (QWidget* field = fields[static_cast<size_t>(fault.field)]) field->setFocus();
   };
-  switch (run->kind) {
-    case kRange: {
-      std::string first;
-      std::string last;
-      QString why;
-      if (EditText(*EditFirst).empty() || EditText(*EditLast).empty()) {
-        return refuse(tr("Insert the first and the last number of the range."),
-                      EditText(*EditFirst).empty() ? EditFirst : EditLast);
-      }
-      if (!WrittenDigits(EditText(*EditFirst), dictionary_.Layout(), first, why)) {
-        return refuse(tr("Bad first number: %1.").arg(why), EditFirst);
-      }
-      if (!WrittenDigits(EditText(*EditLast), dictionary_.Layout(), last, why)) {
-        return refuse(tr("Bad last number: %1.").arg(why), EditLast);
-      }
-      // The window says what is wrong in its own words; the core's reading
-      // below only backs them up.
-      if (first.size() != last.size()) {
-        return refuse(tr("The first and the last number must have the same number of digits."), EditLast);
-      }
-      if (first > last) return refuse(tr("The first number is greater than the last."), EditFirst);
-      if (const uint64_t count = NumberRange{first, last}.Count(); count > kMaxCount) {
-        return refuse(
-            tr("The range holds %1 numbers; at most %2 can be ranked at once.").arg(count).arg(kMaxCount),
-            EditFirst);
-      }
-      Fault rangeFault;
-      if (!NumberRange::Parse(first + "-" + last, run->range, rangeFault, kMaxCount)) {
-        return refuse(tr("Bad range: %1.").arg(FaultText(rangeFault)), EditFirst);
-      }
-      break;
+  if (!read && fault.field == RankField::kList) return refuse();
+  // The bad lines are left out and said; the others are ranked.
+  if (!run->request.badLines.empty()) {
+    QStringList bad = BadLineTexts(lines, run->request.badLines);
+    constexpr int kShown = 20;
+    const int more = static_cast<int>(bad.size()) - kShown;
+    if (more > 0) {
+      bad = bad.mid(0, kShown);
+      bad << tr("and %1 more.").arg(more);
     }
-    case kPattern: {
-      const AnsiString written = EditText(*EditPattern);
-      if (written.empty()) return refuse(tr("Insert a pattern, such as 1-888-***-TEST."), EditPattern);
-      WrittenNumberError error;
-      DialedNumber dialed;
-      if (!DialNumberPattern(written, dialed, error, dictionary_.Layout())) {
-        return refuse(tr("Bad pattern: %1.").arg(NumberFault(written, error)), EditPattern);
-      }
-      if (dialed.digits.size() > kMaxPhraseDigits) {
-        return refuse(tr("The pattern has %1 places; at most %2 can be ranked.")
-                          .arg(dialed.digits.size())
-                          .arg(kMaxPhraseDigits),
-                      EditPattern);
-      }
-      if (const uint64_t count = NumberPattern{dialed.digits}.Count(); count > kMaxCount) {
-        return refuse(tr("The pattern stands for %1 numbers; at most %2 can be ranked at once.")
-                          .arg(count)
-                          .arg(kMaxCount),
-                      EditPattern);
-      }
-      if (!NumberPattern::Parse(written, run->pattern, error, kMaxCount, dictionary_.Layout()) ||
-          !CutPatternAtLetters(written, run->letters, error, dictionary_.Layout())) {
-        return refuse(tr("Bad pattern: %1.").arg(NumberFault(written, error)), EditPattern);
-      }
-      break;
-    }
-    case kList: {
-      const QStringList lines = MemoList->toPlainText().split('\n');
-      QStringList bad;
-      std::string digits;
-      for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
-        QString why;
-        if (WrittenDigits(FromQString(line), dictionary_.Layout(), digits, why)) {
-          run->numbers.push_back(digits);
-        } else {
-          bad << tr("Line %1: '%2': %3.").arg(i + 1).arg(line, why);
-        }
-      }
-      if (run->numbers.empty()) {
-        bad.prepend(tr("The list holds no number to rank."));
-        return refuse(bad.join('\n'), MemoList);
-      }
-      // The bad lines are left out and said; the others are ranked.
-      if (!bad.isEmpty()) {
-        constexpr int kShown = 20;
-        const int more = static_cast<int>(bad.size()) - kShown;
-        if (more > 0) {
-          bad = bad.mid(0, kShown);
-          bad << tr("and %1 more.").arg(more);
-        }
-        bad.prepend(tr("These lines are not numbers and are left out:"));
-        WindowMessageBox(this, bad.join('\n'), MessageCaption());
-      }
-      break;
-    }
+    bad.prepend(tr("These lines are not numbers and are left out:"));
+    WindowMessageBox(this, bad.join('\n'), MessageCaption());
   }
-  if (!ReadRequiredWords(run->required)) return;
+  if (!read) return refuse();
   run->top = static_cast<size_t>(SpinTop->value());
   run->jobs = std::max(1u, std::thread::hardware_concurrency());
   if (dictionary_.Loading()) {
@@ -524,30 +473,23 @@ void TFormFindNumber::DropWaiting() {
 void TFormFindNumber::Start(std::unique_ptr<Run> run) {
   run_ = std::move(run);
   ShowBegun();
-  Run* work = run_.get();
-  // The worker also says when it is done, so that the table (or Cancel's
-  // end) does not wait for the next look at its progress. A window deleted
-  // first has joined it, and its queued call is dropped.
-  work->thread = std::thread([this, work] {
-    work->Work();
-    QMetaObject::invokeMethod(
-        this, [this] { Poll(); }, Qt::QueuedConnection);
-  });
-  timer_->start();
+  // The run stays until its end is delivered, or the task is stopped.
+  const Run* work = run_.get();
+  task_.Start([work](TaskControl& control) { return work->Rank(control); },
+              [this](std::vector<RankedNumber> ranked) { Finish(std::move(ranked)); },
+              [this](std::exception_ptr failure) {
+                RunReportingExceptions([this, failure] {
+                  Finish({});
+                  std::rethrow_exception(failure);
+                });
+              },
+              [this](double share) { ProgressFind->setValue(static_cast<int>(share * kProgressSteps)); });
 }
 
-void TFormFindNumber::Poll() {
-  if (!run_) return;
-  ProgressFind->setValue(static_cast<int>(run_->progress.load() * kProgressSteps));
-  if (run_->done.load()) Finish();
-}
-
-void TFormFindNumber::Finish(bool keepPartial) {
-  timer_->stop();
-  run_->thread.join();
-  const bool cancelled = run_->cancel.load();
+void TFormFindNumber::Finish(std::vector<RankedNumber> ranked) {
+  const bool cancelled = task_.Cancelled();
   // A cancelled ranking still hands back the best of what it looked at.
-  ranked_ = cancelled && !keepPartial ? std::vector<RankedNumber>() : std::move(run_->result);
+  ranked_ = std::move(ranked);
   run_.reset();
   ButtonFind->setEnabled(true);
   ButtonCancel->setEnabled(false);
@@ -585,21 +527,19 @@ void TFormFindNumber::SetStatus(const QString& text) { SetStatusText(*lStatus, t
 
 void TFormFindNumber::ButtonCancelClick(QObject*) {
   DropWaiting();
-  if (run_) run_->cancel.store(true);
+  if (run_) task_.Cancel();
 }
 
 void TFormFindNumber::StopFinding() {
   if (!run_) return;
-  run_->cancel.store(true);
+  task_.Stop();
   // Spelled with the entries about to go: not kept.
-  Finish(false);
+  Finish({});
 }
 
 void TFormFindNumber::StopWorker() {
   if (!run_) return;
-  timer_->stop();
-  run_->cancel.store(true);
-  run_->thread.join();
+  task_.Stop();
   run_.reset();
 }
 

@@ -6,18 +6,22 @@
 // how many numbers to keep are optional. Choosing a line hands its number out
 // (numberChosen) for the Phrases window.
 //
-//   Find ──> a worker thread: RankRange / RankPattern / RankNumbers (phrases/)
-//            the window's timer reads its progress ──> ProgressFind
-//            Cancel sets the worker's cancel flag
-//   worker done ──> TableNumbers (number, spelling, score, best first)
+//   Find ──> ReadRankRequest (phrases/rank_request.h) reads the fields
+//        ──> a background task (gui/platform/background_task.h):
+//            RankRange / RankPattern / RankNumbers (phrases/)
+//            its progress ──> ProgressFind
+//            Cancel sets the task's cancel flag
+//   task done ──> TableNumbers (number, spelling, score, best first)
 //   TableNumbers choice ──> numberChosen(number)
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/platform/background_task.h"
 #include "phrases/phrase_ranking.h"
 #include "platform/ansi_string.h"
 
@@ -28,12 +32,13 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QTimer;
 class QTreeWidget;
 
 namespace vx {
 
 class Lexicon;
+struct RankLineFault;
+struct RankRequestFault;
 
 class TFormFindNumber : public QWidget {
   Q_OBJECT
@@ -70,7 +75,7 @@ class TFormFindNumber : public QWidget {
   // "vorlandix-cli rank" prints it.
   QString TableText() const;
 
-  // True while the worker ranks.
+  // True while a ranking runs.
   bool Running() const;
   // The dictionary's entries are there, or others took their place: a
   // ranking asked for while the start's dictionary was still being loaded
@@ -86,7 +91,7 @@ class TFormFindNumber : public QWidget {
  signals:
   // The number of the line the user chose, digits only.
   void numberChosen(const AnsiString& number);
-  // The worker finished (also after Cancel).
+  // The ranking finished (also after Cancel).
   void rankingFinished();
 
  protected:
@@ -95,16 +100,18 @@ class TFormFindNumber : public QWidget {
 
  private:
   struct Run;
-  // Reads the inputs; false (after a box) when one is bad.
-  bool ReadRequiredWords(std::vector<std::string>& words);
+  // What a request's fault says, in the window's words; a list's lines are
+  // named as the field holds them.
+  QString RequestFaultText(const RankRequestFault& fault, const QStringList& lines,
+                           const std::vector<RankLineFault>& badLines) const;
+  QStringList BadLineTexts(const QStringList& lines, const std::vector<RankLineFault>& badLines) const;
   void Start(std::unique_ptr<Run> run);
   // The buttons and the status of a ranking begun.
   void ShowBegun();
   // Drops a ranking that waits for the dictionary, as Cancel ends one.
   void DropWaiting();
-  void Poll();
-  // Ends the run; after Cancel the numbers found so far stay unless not keepPartial.
-  void Finish(bool keepPartial = true);
+  // Ends the run with what it ranked: after Cancel, the numbers found so far.
+  void Finish(std::vector<RankedNumber> ranked);
   void StopWorker();
   // Puts the focus in the field of the shown page.
   void FocusPage();
@@ -130,12 +137,12 @@ class TFormFindNumber : public QWidget {
   QPushButton* ButtonCopy;
   QPushButton* ButtonSave;
   QPushButton* ButtonClose;
-  QTimer* timer_;
 
   Lexicon& dictionary_;
   std::unique_ptr<Run> run_;
   std::unique_ptr<Run> waiting_;  // asked for before the dictionary was there
   std::vector<RankedNumber> ranked_;
+  BackgroundTask<std::vector<RankedNumber>> task_;  // runs run_, and goes first
 };
 
 }  // namespace vx

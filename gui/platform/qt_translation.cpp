@@ -85,6 +85,11 @@ QString FaultText(const Fault& fault) {
     case FaultKind::kNotTypedCharacter:
     case FaultKind::kNoDigits:
     case FaultKind::kUnknownLanguage:
+    case FaultKind::kEmpty:
+    case FaultKind::kNoNumbers:
+    case FaultKind::kEmptyWord:
+    case FaultKind::kWordTooLong:
+    case FaultKind::kWordWithoutLetterKey:
       break;
     case FaultKind::kLetterWithoutKey:
       return say(QT_TRANSLATE_NOOP("CoreMessage", "is a letter without a key"));

@@ -38,8 +38,9 @@ QString InstallTranslations(const QLocale& locale = MessagesLocale(),
 
 // A fault of the core in the user's language, worded as the tool words it
 // (cli/faults.h): "is a letter without a key", "more than 15 digits". Empty
-// for the kinds that never reach a window as a kind (their exception's
-// message is shown instead).
+// for the kinds a window says in a sentence of its own (a blank field, a
+// word to contain) and those that never reach a window as a kind (their
+// exception's message is shown instead).
 QString FaultText(const Fault& fault);
 
 }  // namespace vx
