@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace vx {
 
@@ -216,16 +217,18 @@ std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange&
 }
 
 bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
-                          uint64_t maxCount, const KeypadLayout& layout) {
+                          uint64_t maxCount, const KeypadLayout& layout, uint64_t* found) {
   DialedNumber dialed;
   if (!DialNumberPattern(written, dialed, error, layout)) return false;
   if (dialed.digits.size() > kMaxPhraseDigits) {
     error = Fault{FaultKind::kTooManyPlaces, kNoPosition, kMaxPhraseDigits};
+    if (found != nullptr) *found = dialed.digits.size();
     return false;
   }
-  NumberPattern parsed{dialed.digits};
-  if (parsed.Count() > maxCount) {
+  NumberPattern parsed{std::move(dialed.digits)};
+  if (const uint64_t count = parsed.Count(); count > maxCount) {
     error = Fault{FaultKind::kTooManyNumbers, kNoPosition, maxCount};
+    if (found != nullptr) *found = count;
     return false;
   }
   pattern = std::move(parsed);

@@ -84,10 +84,12 @@ struct NumberPattern {
   // are fixed (a letter as its key's digit), kAnyDigit is any digit and the
   // separators are dropped. False, with error set, for any other character,
   // an empty pattern, more than 15 places (kTooManyPlaces) or more than
-  // maxCount numbers (kTooManyNumbers).
+  // maxCount numbers (kTooManyNumbers); for those two, *found (if given)
+  // is how many places or numbers there are.
   // Letters are on layout's keys.
   static bool Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
-                    uint64_t maxCount, const KeypadLayout& layout = EnglishKeypad());
+                    uint64_t maxCount, const KeypadLayout& layout = EnglishKeypad(),
+                    uint64_t* found = nullptr);
   uint64_t Count() const;
 };
 

@@ -56,17 +56,10 @@ bool ReadPattern(const RankRequestText& text, RankRequest& request, RankRequestF
   if (text.form == RankRequestForm::kFields && text.pattern.empty())
     return Refuse(fault, RankField::kPattern, Fault(FaultKind::kEmpty));
   Fault core;
-  DialedNumber dialed;
-  if (!DialNumberPattern(text.pattern, dialed, core, layout)) return Refuse(fault, RankField::kPattern, core);
-  if (dialed.digits.size() > kMaxPhraseDigits) {
-    return Refuse(fault, RankField::kPattern, Fault(FaultKind::kTooManyPlaces, kNoPosition, kMaxPhraseDigits),
-                  dialed.digits.size());
-  }
-  NumberPattern pattern{std::move(dialed.digits)};
-  if (const uint64_t count = pattern.Count(); count > kMaxRankCount) {
-    return Refuse(fault, RankField::kPattern, Fault(FaultKind::kTooManyNumbers, kNoPosition, kMaxRankCount),
-                  count);
-  }
+  NumberPattern pattern;
+  uint64_t found = 0;
+  if (!NumberPattern::Parse(text.pattern, pattern, core, kMaxRankCount, layout, &found))
+    return Refuse(fault, RankField::kPattern, core, found);
   if (!CutPatternAtLetters(text.pattern, request.letters, core, layout))
     return Refuse(fault, RankField::kPattern, core);
   request.pattern = std::move(pattern);
