@@ -115,6 +115,16 @@ std::string Escaped(std::string_view text) {
       i += bytes;
       continue;
     }
+    // Characters that show nothing or move the text (a byte-order mark,
+    // zero-width spaces and joiners, direction marks and overrides, line
+    // and paragraph separators): said by their code point.
+    if (cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+        (cp >= 0x2060 && cp <= 0x2069)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += "0123456789ABCDEF"[(cp >> shift) & 15];
+      i += length;
+      continue;
+    }
     out.append(text.substr(i, length));
     i += length;
   }
@@ -171,6 +181,8 @@ int ForEachInputLine(Streams& io, const char* command,
       continue;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The byte-order mark a Windows editor puts before a file's first line.
+    if (lineNumber == 1 && line.starts_with(kUtf8ByteOrderMark)) line.erase(0, kUtf8ByteOrderMark.size());
     if (line.find_first_not_of(' ') == std::string::npos) continue;
     try {
       take(line);

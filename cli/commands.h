@@ -55,8 +55,12 @@ std::string Quoted(std::string_view argument);
 // header or forged catalogue reaches the terminal raw.
 std::string Escaped(std::string_view text);
 
+// The UTF-8 byte-order mark, which some editors put before a file's text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Hands each line of standard input to take, one item a line: blank lines
-// are skipped, as is the CR of a CR LF line end. A line longer than any
+// are skipped, as are the CR of a CR LF line end and a byte-order mark
+// before the first line. A line longer than any
 // number is written with is refused as it is read, without being held. A line that take refuses
 // with UsageError is reported with its line number and the run goes on.
 // Returns 1 when a line was refused, else 0.

@@ -78,7 +78,15 @@ PreparedDictionary PreparedOf(const DictionarySource& source) {
                                  std::to_string(kMaxDictionaryText) + " bytes of text packs to");
       std::vector<unsigned char> packed(static_cast<size_t>(file.Size()));
       file.ReadBuffer(packed.data(), static_cast<int64_t>(packed.size()));
-      return PrepareDictionary(packed, kOnDemand);
+      const TMemoryStream text = UnpackedText(packed);
+      OrderedEntries entries;
+      try {
+        entries = OrderedEntries(text.AsStringView());
+      } catch (const EDictionaryDamaged& e) {
+        // Its lines: the one fault found only once the text is unpacked.
+        throw EDictionaryDamaged("Packed dictionary is too large: " + source.fileName + " holds " + e.what());
+      }
+      return PrepareDictionary(entries, EnglishKeypad(), kOnDemand);
     }
     case DictionarySource::Kind::Language:
       return PrepareLanguageDictionary(source.fileName, DictionaryFolder(), kOnDemand);

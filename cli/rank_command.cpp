@@ -78,6 +78,10 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
 
 int Run(const ParsedArgs& args, Streams& io) {
   const RankOptions options = ParseRankOptions(args);
+  if (const size_t threads = RankThreads(options.jobs); threads < options.jobs) {
+    io.err << "vorlandix-cli rank: note: --jobs " << options.jobs << " is more than the " << threads
+           << " cores of this machine; " << threads << " threads share the work\n";
+  }
   Lexicon lexicon;
   const PhraseIndex& index =
       LoadPhraseIndex(options.dictionary, EnglishPhrasesOf(options.dictionary, io), "rank", io, lexicon);
@@ -136,7 +140,7 @@ const CommandDefinition kRankCommand = {
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
      {"pattern", 0, "PATTERN", "rank every number that fits PATTERN (* is any digit)"},
      {"top", 0, "K", "print the K best numbers (default 100, at most 10000)"},
-     {"jobs", 0, "N", "share the work among N threads (default: one per core)"},
+     {"jobs", 0, "N", "share the work among N threads (default and at most: one per core)"},
      kContainsOption,
      kWordListOption,
      kPackedOption,

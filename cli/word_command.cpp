@@ -24,7 +24,8 @@ int Run(const ParsedArgs& args, Streams& io) {
     return 0;
   }
   std::string line;
-  while (std::getline(io.in, line)) {
+  for (bool first = true; std::getline(io.in, line); first = false) {
+    if (first && line.starts_with(kUtf8ByteOrderMark)) line.erase(0, kUtf8ByteOrderMark.size());
     print(line);
     CheckOutput(io);
   }

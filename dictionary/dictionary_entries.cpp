@@ -32,6 +32,8 @@ void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries)
 OrderedEntries::OrderedEntries(std::string_view text) {
   const size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
+  if (CountLines(text) > kMaxDictionaryLines)
+    throw EDictionaryDamaged(TooManyLinesMessage(kMaxDictionaryLines));
   size_t ends = 1;
   for (char c : text) ends += (c == '\r' || c == '\n');
   ReserveLarge(places_, ends);
@@ -145,6 +147,8 @@ std::string ReadWordListText(const std::string& fileName) {
     throw EWordListError("Word list " + fileName + " is too large for a dictionary: more than " +
                          std::to_string(kMaxDictionaryText) + " bytes");
   }
+  // The byte-order mark a Windows editor may put before a list is no text.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return text;
 }
 
@@ -161,6 +165,11 @@ std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
 
 OrderedEntries WordListEntries(std::string_view text, const std::string& fileName) {
   CheckWordListText(text, fileName);
+  // The builder packs longer lists (the English word-pair model is one);
+  // as a dictionary's entries, a list is held to a dictionary's lines.
+  if (CountLines(text) > kMaxDictionaryLines)
+    throw EWordListError("Word list " + fileName +
+                         " is too large for a dictionary: " + TooManyLinesMessage(kMaxDictionaryLines));
   return OrderedEntries(text);
 }
 

@@ -7,6 +7,7 @@
 // makes the packed file from a plain word list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,6 +24,13 @@ class TStringList;
 // word list (Polish, about 11 MB). A packed dictionary that states more is
 // refused before it is expanded, and the builder refuses a longer list.
 inline constexpr int64_t kMaxDictionaryText = int64_t{64} << 20;
+
+// The most lines a dictionary holds, its header line among them: 1,500,000,
+// a quarter more than the largest real list (Polish, 1.18 M entries). The
+// text's bound alone would let a small packed file of short lines swell into
+// tens of millions of them, each costing some 80 bytes once split; a text
+// with more lines is refused before it is split.
+inline constexpr size_t kMaxDictionaryLines = 1'500'000;
 
 // A packed dictionary that cannot be loaded: damaged, made with another key,
 // or larger than kMaxDictionaryText.
@@ -49,8 +57,14 @@ void LoadDictionary(std::span<const unsigned char> packed, TStringList& dictiona
 
 // Expands and unscrambles a packed word list into its lines as they were
 // packed (a header line first), neither sorted nor given their spaces: for a
-// list whose lines are read one by one, not searched as entries.
-void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines);
+// list whose lines are read one by one, not searched as entries. A text of
+// more than maxLines lines raises EDictionaryDamaged (TooManyLinesMessage)
+// before it is split.
+void UnpackWordList(std::span<const unsigned char> packed, TStringList& lines,
+                    size_t maxLines = kMaxDictionaryLines);
+
+// "more than N lines", why a text of more than maxLines lines is refused.
+std::string TooManyLinesMessage(size_t maxLines);
 
 // The text of a packed word list, expanded and unscrambled, its last
 // size mod 4 bytes left out; raises what LoadDictionary raises.

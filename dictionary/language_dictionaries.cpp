@@ -267,7 +267,7 @@ std::string WordCountsFileName(const std::string& folder, std::string_view code)
 void LoadWordCountLines(const std::string& fileName, TStringList& lines) {
   const std::vector<unsigned char> packed = ReadDictionaryFile(fileName, "word counts");
   try {
-    UnpackWordList(packed, lines);
+    UnpackWordList(packed, lines, kMaxWordCountLines);
   } catch (const std::exception& e) {
     throw Damaged(fileName, e.what(), "word counts");
   }

@@ -12,6 +12,7 @@
 // window may call them off its own thread.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,9 +64,15 @@ std::string DictionaryFileName(const std::string& folder, std::string_view code)
 // "WORD -" (phrases/word_frequencies.h reads them).
 std::string WordCountsFileName(const std::string& folder, std::string_view code);
 
+// The most lines a word counts file holds, its header among them:
+// 1,000,000, nearly six times the largest real one (Polish, 173 k), and
+// enough for a line per entry of most dictionaries.
+inline constexpr size_t kMaxWordCountLines = 1'000'000;
+
 // Replaces lines by the unpacked lines of the word counts file fileName;
 // raises DictionaryFileError naming the file when it is missing, not a
-// file, unreadable or damaged, lines then as they were.
+// file, unreadable or damaged (more than kMaxWordCountLines lines among
+// the damage), lines then as they were.
 void LoadWordCountLines(const std::string& fileName, TStringList& lines);
 
 // English first, then each known language whose file is in folder, in the

@@ -4,14 +4,17 @@
 // text form and packed.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
 #include "phrases/phrase_index.h"
 #include "phrases/word_frequencies.h"
+#include "platform/ansi_string.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 
@@ -26,6 +29,18 @@ inline bool CountsHold(const TStringList& lines) {
   if (fault.line != 0) {
     return fault.line <= static_cast<size_t>(lines.Count()) + 1 && !fault.what.empty() &&
            counts.Count("KEPT") == 7;
+  }
+  // A word listed more than once counts at least as much as each of its
+  // lines says: summed, never wrapped round.
+  for (int i = 1; i < lines.Count() && i <= 64; ++i) {
+    const std::string_view line = lines[i];
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) continue;
+    uint32_t said = 0;
+    const auto [end, ec] = std::from_chars(line.data() + space + 1, line.data() + line.size(), said);
+    if (ec == std::errc() && end == line.data() + line.size() &&
+        counts.Count(AnsiUpperCase(AnsiString(line.substr(0, space)))) < said)
+      return false;
   }
   // The words of the file (the first field of each line) as a dictionary.
   TStringList entries;
@@ -48,7 +63,7 @@ inline bool ReadCountsOnce(const uint8_t* data, size_t size) {
   }
   TStringList lines;
   try {
-    UnpackWordList({data, size}, lines);
+    UnpackWordList({data, size}, lines, kMaxWordCountLines);
   } catch (const Exception&) {
     return true;
   }

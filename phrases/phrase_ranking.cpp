@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -55,15 +57,26 @@ struct NumberSequence {
 };
 
 // Runs work(thread) on `jobs` threads (the calling thread only waits, and
-// reports progress while it does).
+// reports progress while it does). What a worker raises is raised here once
+// every thread has ended; the first such raise stops the others early
+// through stop, which work is to watch as it watches a cancel.
 template <typename Work>
-void RunThreads(size_t jobs, Work work, const std::function<double()>& done, const RankProgress& progress) {
+void RunThreads(size_t jobs, Work work, const std::function<double()>& done, const RankProgress& progress,
+                std::atomic<bool>& stop) {
   std::atomic<size_t> finished{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
   std::vector<std::thread> threads;
   threads.reserve(jobs);
   for (size_t t = 0; t < jobs; ++t) {
     threads.emplace_back([&, t] {
-      work(t);
+      try {
+        work(t);
+      } catch (...) {
+        const std::lock_guard lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+        stop.store(true, std::memory_order_relaxed);
+      }
       finished.fetch_add(1);
     });
   }
@@ -74,10 +87,17 @@ void RunThreads(size_t jobs, Work work, const std::function<double()>& done, con
     }
   }
   for (std::thread& thread : threads) thread.join();
-  if (progress) progress(1.0);
+  if (failure) std::rethrow_exception(failure);
+  // All done, or as far as a cancel let it come.
+  if (progress) progress(done());
 }
 
 }  // namespace
+
+size_t RankThreads(size_t jobs) {
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<size_t>(jobs, 1, cores);
+}
 
 bool RanksBefore(const RankedNumber& a, const RankedNumber& b) {
   if (a.score != b.score) return a.score > b.score;
@@ -101,17 +121,31 @@ void TopNumbers::Add(RankedNumber ranked) {
   std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
 }
 
+int TopNumbers::Floor() const {
+  const int shared = sharedFloor_ != nullptr ? sharedFloor_->load(std::memory_order_relaxed) : kNoFloor;
+  return heap_.size() == top_ ? std::max(shared, heap_.front().score) : shared;
+}
+
+void TopNumbers::RaiseSharedFloor() {
+  if (sharedFloor_ == nullptr || heap_.size() != top_) return;
+  const int floor = heap_.front().score;
+  int seen = sharedFloor_->load(std::memory_order_relaxed);
+  while (seen < floor && !sharedFloor_->compare_exchange_weak(seen, floor, std::memory_order_relaxed)) {
+  }
+}
+
 void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
   if (top_ == 0) return;
-  if (heap_.size() == top_) {
+  if (const int floor = Floor(); floor != kNoFloor) {
     const int score = speller.BestScore(digits);
-    if (score == PhraseSpeller::kNoSpelling || score < heap_.front().score) return;
+    if (score == PhraseSpeller::kNoSpelling || score < floor) return;
   }
   speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
   if (spellings_.empty()) return;
   RankedNumber ranked{std::string(digits), std::move(spellings_.front().text), spellings_.front().score};
   if (heap_.size() == top_ && !RanksBefore(ranked, heap_.front())) return;
   Add(std::move(ranked));
+  RaiseSharedFloor();
 }
 
 void TopNumbers::Merge(TopNumbers&& other) {
@@ -167,12 +201,16 @@ namespace {
 std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSequence& sequence, size_t top,
                                        size_t jobs, const RankProgress& progress,
                                        const std::vector<std::string>& required, const RankCancel* cancel) {
-  jobs = std::max<size_t>(1, jobs);
+  jobs = RankThreads(jobs);
   const uint64_t count = sequence.count;
   const uint64_t chunks = (count + kChunk - 1) / kChunk;
   jobs = static_cast<size_t>(std::min<uint64_t>(jobs, chunks));
   std::atomic<uint64_t> nextChunk{0};
   std::atomic<uint64_t> chunksDone{0};
+  std::atomic<bool> stop{false};
+  // The worst score a thread's full list keeps, the highest of them: no
+  // number below it can be among the best, whichever thread meets it.
+  std::atomic<int> floor{TopNumbers::kNoFloor};
   // Each thread fills a collector of its own (apart in memory from the
   // others') and hands it over at its end.
   std::vector<TopNumbers> collectors(jobs, TopNumbers(top));
@@ -182,9 +220,10 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
       [&](size_t t) {
         PhraseSpeller speller(index);
         speller.SetRequiredWords(required);
-        TopNumbers collector(top);
+        TopNumbers collector(top, &floor);
         std::string digits;
-        for (uint64_t chunk; !Cancelled(cancel) && (chunk = nextChunk.fetch_add(1)) < chunks;) {
+        for (uint64_t chunk; !Cancelled(cancel) && !stop.load(std::memory_order_relaxed) &&
+                             (chunk = nextChunk.fetch_add(1)) < chunks;) {
           const uint64_t begin = chunk * kChunk;
           const uint64_t end = std::min(count, begin + kChunk);
           sequence.Write(begin, digits);
@@ -196,7 +235,7 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
         }
         collectors[t] = std::move(collector);
       },
-      [&] { return static_cast<double>(chunksDone.load()) / static_cast<double>(chunks); }, progress);
+      [&] { return static_cast<double>(chunksDone.load()) / static_cast<double>(chunks); }, progress, stop);
 
   TopNumbers all(top);
   for (TopNumbers& collector : collectors) all.Merge(std::move(collector));
@@ -258,10 +297,11 @@ std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPatt
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
                  TopNumbers& collector, const std::vector<std::string>& required, const RankCancel* cancel) {
-  jobs = std::max<size_t>(1, std::min(jobs, numbers.size()));
+  jobs = std::max<size_t>(1, std::min(RankThreads(jobs), numbers.size()));
   if (numbers.empty()) return;
   std::vector<TopNumbers> collectors;
   std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
   for (size_t t = 0; t < jobs; ++t) collectors.push_back(collector.Empty());
   RunThreads(
       jobs,
@@ -269,13 +309,14 @@ void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbe
         PhraseSpeller speller(index);
         speller.SetRequiredWords(required);
         TopNumbers part = collector.Empty();
-        for (size_t begin; !Cancelled(cancel) && (begin = next.fetch_add(kChunk)) < numbers.size();) {
+        for (size_t begin; !Cancelled(cancel) && !stop.load(std::memory_order_relaxed) &&
+                           (begin = next.fetch_add(kChunk)) < numbers.size();) {
           const size_t end = std::min(numbers.size(), begin + static_cast<size_t>(kChunk));
           for (size_t i = begin; i < end; ++i) part.Offer(numbers[i], speller);
         }
         collectors[t] = std::move(part);
       },
-      [] { return 0.0; }, nullptr);
+      [] { return 0.0; }, nullptr, stop);
   for (TopNumbers& part : collectors) collector.Merge(std::move(part));
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,20 +38,31 @@ bool RanksBefore(const RankedNumber& a, const RankedNumber& b);
 // often it is offered.
 class TopNumbers {
  public:
-  explicit TopNumbers(size_t top) : top_(top) {}
+  // No score kept yet below which a number is passed over.
+  static constexpr int kNoFloor = INT_MIN;
+
+  // With sharedFloor, collectors that fill side by side, each on a thread
+  // of its own, skip a number that any of their full lists would refuse.
+  explicit TopNumbers(size_t top, std::atomic<int>* sharedFloor = nullptr)
+      : top_(top), sharedFloor_(sharedFloor) {}
 
   // Scores digits with speller and keeps it when it is among the best so far.
   // The spelling is only built for a number whose score can make the list.
   void Offer(std::string_view digits, PhraseSpeller& speller);
   void Add(RankedNumber ranked);
   void Merge(TopNumbers&& other);
-  // An empty collector of the same size.
+  // An empty collector of the same size (sharing no floor).
   TopNumbers Empty() const { return TopNumbers(top_); }
   // The kept numbers, best first; the collector is empty afterwards.
   std::vector<RankedNumber> TakeSorted();
 
  private:
+  // The score below which no offered number can make the list.
+  int Floor() const;
+  void RaiseSharedFloor();
+
   size_t top_;
+  std::atomic<int>* sharedFloor_ = nullptr;
   std::vector<RankedNumber> heap_;        // worst on top
   std::unordered_set<std::string> kept_;  // the numbers in heap_
   std::vector<Spelling> spellings_;
@@ -92,6 +104,11 @@ struct NumberPattern {
                     uint64_t* found = nullptr);
   uint64_t Count() const;
 };
+
+// The threads a ranking asked for `jobs` runs on: at least one, and no
+// more than the machine has cores, since each more thread only keeps a list
+// and a speller of its own and weakens what the others may skip.
+size_t RankThreads(size_t jobs);
 
 // Called now and then from the calling thread with the share done, 0 to 1.
 using RankProgress = std::function<void(double)>;

@@ -56,7 +56,10 @@ void WordFrequencies::SortAndMerge() {
   size_t kept = 0;
   for (size_t i = 0; i < counts_.size(); ++i) {
     if (kept > 0 && counts_[kept - 1].first == counts_[i].first) {
-      counts_[kept - 1].second += counts_[i].second;
+      // A word listed twice has the sum of its counts, held at the most a
+      // count can be rather than wrapped round to a small one.
+      uint32_t& sum = counts_[kept - 1].second;
+      sum = counts_[i].second > UINT32_MAX - sum ? UINT32_MAX : sum + counts_[i].second;
     } else {
       if (kept != i) counts_[kept] = std::move(counts_[i]);
       ++kept;

@@ -139,6 +139,18 @@ std::vector<AnsiString> SplitLines(std::string_view text) {
   return lines;
 }
 
+size_t CountLines(std::string_view text) {
+  const size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  size_t lines = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // CR LF ends one line.
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  }
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
+  return lines;
+}
+
 void TStringList::LoadFromStream(TStream& stream) {
   // A memory stream's bytes are split where they lie.
   if (auto* memory = dynamic_cast<TMemoryStream*>(&stream)) {

@@ -78,4 +78,8 @@ class TStringList {
 // text; a last line without an end counts; no line follows a final line end.
 std::vector<AnsiString> SplitLines(std::string_view text);
 
+// The number of lines SplitLines makes of text, counted without making
+// them: for a bound checked before a text is split.
+size_t CountLines(std::string_view text);
+
 }  // namespace vx

@@ -32,6 +32,7 @@ targets=(
   "phrases_fuzzer tests/data/phrases/corpus"
   "word_counts_fuzzer tests/data/word-counts/corpus"
   "word_pairs_fuzzer tests/data/word-pairs/corpus"
+  "settings_fuzzer tests/data/settings/corpus"
 )
 
 scratch=$(mktemp -d)

@@ -107,6 +107,26 @@ void TLanguageMenu::Finish(std::unique_ptr<LoadedDictionary> loaded, std::except
   // broken file is not tried again at every start.
   fallbackSaved_ = RememberLanguage(loaded->code);
   Adopted(*loaded);
+  if (!fallbackSaved_ && loaded->failure.empty()) TellNotKept();
+}
+
+void TLanguageMenu::TellNotKept() {
+  if (toldNotKept_) return;
+  toldNotKept_ = true;
+  const QString file = QDir::toNativeSeparators(LanguageSettingFile());
+  const QString text =
+      LanguageSettingUsable()
+          ? QCoreApplication::translate("TLanguageMenu",
+                                        "The choice of language could not be saved in %1, so the next "
+                                        "start will not remember it.")
+                .arg(file)
+          : QCoreApplication::translate("TLanguageMenu",
+                                        "The settings file %1 is not a regular file, or is larger than a "
+                                        "settings file can be. It is left as it is, so a choice of "
+                                        "language will not be remembered for the next start.")
+                .arg(file);
+  QMetaObject::invokeMethod(
+      this, [text] { ShowBox(text, ApplicationTitle(), BoxIcon::None); }, Qt::QueuedConnection);
 }
 
 void TLanguageMenu::Start(DictionaryPreload& preload) {
@@ -118,11 +138,14 @@ void TLanguageMenu::Start(DictionaryPreload& preload) {
     if (loaded == nullptr) {
       Check(current_.code);
       emit dictionaryChanged();
+      if (!LanguageSettingUsable()) TellNotKept();
       return;
     }
     if (!loaded->failure.empty()) fallbackSaved_ = RememberLanguage(loaded->code);
     Adopted(*loaded);
     Check(current_.code);
+    // A settings file that is not read is said at the start, once.
+    if (!LanguageSettingUsable()) TellNotKept();
   };
 }
 
@@ -140,6 +163,7 @@ void TLanguageMenu::Adopted(const LoadedDictionary& loaded) {
                                                    "This choice could not be saved in %1, so the next start "
                                                    "will try the same dictionary again.")
                            .arg(QDir::toNativeSeparators(LanguageSettingFile()));
+      toldNotKept_ = true;  // said here; no second box
     }
     QMetaObject::invokeMethod(
         this, [text] { ShowBox(text, ApplicationTitle(), BoxIcon::Error); }, Qt::QueuedConnection);

@@ -91,8 +91,13 @@ class TLanguageMenu : public QObject {
   QActionGroup* entries_ = nullptr;
   BackgroundTask<std::unique_ptr<LoadedDictionary>> switch_;
   std::unique_ptr<HourglassCursor> hourglass_;
+  // Says, once in the program's run, that the choice of language is not
+  // kept: the settings file could not be written, or is not to be touched.
+  void TellNotKept();
+
   // Whether English, put in place of a file that failed, could be remembered.
   bool fallbackSaved_ = true;
+  bool toldNotKept_ = false;
 };
 
 }  // namespace vx

@@ -2,16 +2,22 @@
 // language_setting.cpp - the remembered language and the one to start with.
 #include "gui/app/language_setting.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include "dictionary/remembered_language.h"
 
 namespace vx {
 
 namespace {
 
-// The one place that names where the choice is kept.
-constexpr const char* kOrganisation = "Vorlandix";
-constexpr const char* kApplication = "Vorlandix";
+// The file that keeps the choice, where Qt keeps a program's settings for
+// the user ($XDG_CONFIG_HOME, else ~/.config).
+constexpr const char* kSettingsFile = "/Vorlandix/Vorlandix.conf";
 constexpr const char* kLanguageKey = "language";
+
+std::string SettingsPath() { return QFile::encodeName(LanguageSettingFile()).toStdString(); }
 
 LanguageDictionary English() {
   const Language& english = BuiltInLanguage();
@@ -23,20 +29,20 @@ LanguageDictionary English() {
 
 }  // namespace
 
-std::string RememberedLanguage() {
-  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
-  return settings.value(kLanguageKey).toString().toStdString();
+QString LanguageSettingFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kSettingsFile;
 }
 
+bool LanguageSettingUsable() { return InspectSettingsFile(SettingsPath()) != SettingsFileState::kRefused; }
+
+std::string RememberedLanguage() { return RememberedLanguageIn(SettingsPath()); }
+
 bool RememberLanguage(const std::string& code) {
-  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+  if (!LanguageSettingUsable()) return false;
+  QSettings settings(LanguageSettingFile(), QSettings::IniFormat);
   settings.setValue(kLanguageKey, QString::fromStdString(code));
   settings.sync();
   return settings.status() == QSettings::NoError;
-}
-
-QString LanguageSettingFile() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication).fileName();
 }
 
 LanguageDictionary DictionaryOf(const std::string& code, const std::vector<LanguageDictionary>& installed) {

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "gui/find/list_field.h"
 #include "gui/phrases/english_phrases_box.h"
 #include "gui/phrases/word_counts_box.h"
 #include "gui/platform/background_task.h"
@@ -117,7 +118,9 @@ struct TFormFindNumber::Run {
           batch.assign(numbers.begin() + static_cast<std::ptrdiff_t>(begin),
                        numbers.begin() + static_cast<std::ptrdiff_t>(end));
           RankNumbers(*index, batch, jobs, collector, required, cancel);
-          control.Progress(static_cast<double>(end) / static_cast<double>(numbers.size()));
+          // A cancelled batch is not done: the bar stays where it was.
+          if (!control.Cancelled())
+            control.Progress(static_cast<double>(end) / static_cast<double>(numbers.size()));
         }
         return collector.TakeSorted();
       }
@@ -164,8 +167,15 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
 
   auto* listPage = new QWidget(TabsNumbers);
   auto* listLayout = new QVBoxLayout(listPage);
-  MemoList = new QPlainTextEdit(listPage);
+  MemoList = new TListField(listPage);
   MemoList->setObjectName("MemoList");
+  connect(MemoList, &TListField::linesLeftOut, this, [this](int lines) {
+    SetStatus(tr("Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list "
+                 "with vorlandix-cli rank.")
+                  .arg(lines)
+                  .arg(TListField::kMostLines)
+                  .arg(TListField::kMostCharacters));
+  });
   MemoList->setAccessibleName(tr("Numbers, one a line"));
   MemoList->setTabChangesFocus(true);
   // A few lines show; the table below has the room.
@@ -549,7 +559,18 @@ bool TFormFindNumber::OpenList(const QString& path) {
     WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  // Read no further than the field can hold: a list's numbers are plain
+  // digits, a few bytes a character at the most.
+  constexpr qint64 kMostBytes = qint64{4} * TListField::kMostCharacters;
+  if (!file.isSequential() && file.size() > kMostBytes) {
+    WindowMessageBox(this,
+                     tr("%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.")
+                         .arg(path)
+                         .arg(kMostBytes >> 20),
+                     MessageCaption());
+    return false;
+  }
+  const QByteArray bytes = file.read(kMostBytes);
   if (file.error() != QFileDevice::NoError) {
     WindowMessageBox(this, tr("Cannot read %1: %2.").arg(path, file.errorString()), MessageCaption());
     return false;
@@ -559,8 +580,9 @@ bool TFormFindNumber::OpenList(const QString& path) {
     WindowMessageBox(this, tr("%1 holds no number.").arg(path), MessageCaption());
     return false;
   }
-  MemoList->setPlainText(text);
   TabsNumbers->setCurrentIndex(kList);
+  SetStatus({});
+  MemoList->SetList(text);
   return true;
 }
 

@@ -27,7 +27,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -37,6 +36,7 @@ class QTreeWidget;
 namespace vx {
 
 class Lexicon;
+class TListField;
 struct RankLineFault;
 struct RankRequestFault;
 
@@ -125,7 +125,7 @@ class TFormFindNumber : public QWidget {
   QLineEdit* EditFirst;
   QLineEdit* EditLast;
   QLineEdit* EditPattern;
-  QPlainTextEdit* MemoList;
+  TListField* MemoList;
   QPushButton* ButtonOpen;
   QLineEdit* EditContains;
   QSpinBox* SpinTop;

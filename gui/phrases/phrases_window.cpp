@@ -35,7 +35,10 @@ const char* const kMessageCaption = "Vorlandix";
 // Reads the number field as `dial` reads a written number: letters become
 // their keys' digits, separators are dropped. Fills digits, or says in why
 // what is wrong. An empty field is for the caller to ask about.
-bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& digits, QString& why) {
+bool FieldNumber(const QString& field, const KeypadLayout& layout, std::string& digits, QString& why) {
+  // A number copied from a terminal or a spreadsheet brings its line end;
+  // white space around the number is none of it.
+  const QString text = field.trimmed();
   DialedNumber number;
   WrittenNumberError error;
   if (!DialWrittenNumber(FromQString(text), number, error, layout)) {
@@ -53,7 +56,7 @@ bool FieldNumber(const QString& text, const KeypadLayout& layout, std::string& d
     // A letter the code page cannot hold reaches the core as "?".
     const bool letter = !character.isEmpty() && character.at(0).isLetter();
     why = QCoreApplication::translate("vx::TFormPhrases", "\"%1\" %2.")
-              .arg(character, FaultText(letter ? Fault{FaultKind::kLetterWithoutKey} : error));
+              .arg(VisibleText(character), FaultText(letter ? Fault{FaultKind::kLetterWithoutKey} : error));
     return false;
   }
   if (number.digits.size() > kMaxPhraseDigits) {
@@ -178,15 +181,17 @@ void TFormPhrases::EditNumberChange(QObject*) {
   std::string digits;
   QString why;
   const QString text = EditNumber->text();
-  SetStatus(text.isEmpty() || FieldNumber(text, dictionary_.Layout(), digits, why) ? QString() : why);
+  SetStatus(text.trimmed().isEmpty() || FieldNumber(text, dictionary_.Layout(), digits, why) ? QString()
+                                                                                             : why);
 }
 
 void TFormPhrases::ButtonSpellClick(QObject*) {
   const QString text = EditNumber->text();
   std::string number;
   QString why;
-  if (text.isEmpty() || !FieldNumber(text, dictionary_.Layout(), number, why)) {
-    WindowMessageBox(this, text.isEmpty() ? tr("Insert telephone number") : why, kMessageCaption);
+  const bool blank = text.trimmed().isEmpty();
+  if (blank || !FieldNumber(text, dictionary_.Layout(), number, why)) {
+    WindowMessageBox(this, blank ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;
   }

@@ -28,6 +28,35 @@ void SetEditText(QLineEdit& edit, const QString& text) {
 
 void SetEditText(QLineEdit& edit, std::string_view cp1250) { SetEditText(edit, ToQString(cp1250)); }
 
+QString VisibleText(const QString& text) {
+  QString shown;
+  for (const char32_t c : text.toUcs4()) {
+    switch (c) {
+      case '\n':
+        shown += "\\n";
+        continue;
+      case '\r':
+        shown += "\\r";
+        continue;
+      case '\t':
+        shown += "\\t";
+        continue;
+      default:
+        break;
+    }
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Other_Control || category == QChar::Other_Format ||
+        category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+        category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate) {
+      shown +=
+          "\\u" + QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(c > 0xFFFF ? 6 : 4, '0');
+      continue;
+    }
+    shown += QString::fromUcs4(&c, 1);
+  }
+  return shown;
+}
+
 QString UpperCaseCp1250(const QString& text) {
   QString result = text;
   for (QChar& ch : result) {

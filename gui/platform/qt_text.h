@@ -25,6 +25,11 @@ AnsiString EditText(const QLineEdit& edit);
 void SetEditText(QLineEdit& edit, const QString& text);
 void SetEditText(QLineEdit& edit, std::string_view cp1250);
 
+// Text for a message: line ends and tabs written as \n, \r and \t, and any
+// other control or invisible character (a byte-order mark, a zero-width
+// space, a direction mark) as \uXXXX, so that a box never shows one raw.
+QString VisibleText(const QString& text);
+
 // Capitals through the Windows-1250 case mapping, one character for one, so
 // that lengths and cursor positions stay.
 QString UpperCaseCp1250(const QString& text);

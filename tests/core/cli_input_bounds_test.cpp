@@ -6,16 +6,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "dictionary/dictionary_store.h"
+#include "dictionary/language_dictionaries.h"
 #include "phrases/phrase_index.h"
+#include "phrases/phrase_ranking.h"
 #include "phrases/phrase_speller.h"
 #include "phrases/word_frequencies.h"
 #include "platform/string_list.h"
 #include "support/cli_runner.h"
+#include "support/packed_text.h"
 #include "support/temp_folder.h"
 
 namespace vx {
@@ -54,6 +61,26 @@ TEST(CliInputBounds, ANulByteIsQuotedWholeAndEscaped) {
   }
 }
 
+// A byte-order mark before the first line (a list saved by Notepad) is no
+// part of it; anywhere else it is said by its code point, as are the other
+// characters that show nothing.
+TEST(CliInputBounds, AByteOrderMarkStartsAListAndIsNamedElsewhere) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const char* command : {"rank", "phrases", "dial", "search"}) {
+    SCOPED_TRACE(command);
+    const auto run = RunTool({command}, bom + "2255\r\n" + bom + "2255\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.find("line 1:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 2: bad number '\\uFEFF2255'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(bom), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("2255"), std::string::npos) << run.out.substr(0, 200);
+  }
+  EXPECT_EQ(RunTool({"word"}, bom + "CALL\n").out, "2255\n");
+  const auto hidden = RunTool({"dial", "800\u200B555"});
+  EXPECT_EQ(hidden.code, 2);
+  EXPECT_NE(hidden.err.find("'800\\u200B555'"), std::string::npos) << hidden.err;
+}
+
 // An overlong form hides a character behind more bytes than it needs: it is
 // no UTF-8, refused as any other invalid byte is.
 TEST(CliInputBounds, OverlongUtf8IsRefused) {
@@ -90,6 +117,26 @@ TEST(CliInputBounds, RankListsEachNumberOnce) {
   EXPECT_EQ(Lines(RunTool({"rank", "--top", "10"}, "2255\n2255\n22-55\n").out).size(), 1u);
 }
 
+// Threads past the cores only keep lists and spellers of their own: they
+// are not started, the note says so, and the ranking is the same.
+TEST(CliInputBounds, MoreJobsThanCoresRankAsOnePerCore) {
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  EXPECT_EQ(RankThreads(256), std::min<size_t>(256, cores));
+  EXPECT_EQ(RankThreads(0), 1u);
+  const cli::Args call = {"rank", "--range", "2255000000-2255019999", "--top", "20"};
+  cli::Args many = call;
+  many.insert(many.end(), {"--jobs", "256"});
+  cli::Args one = call;
+  one.insert(one.end(), {"--jobs", "1"});
+  const auto manyRun = RunTool(many);
+  const auto oneRun = RunTool(one);
+  ASSERT_EQ(manyRun.code, 0) << manyRun.err;
+  EXPECT_EQ(manyRun.out, oneRun.out);
+  EXPECT_EQ(oneRun.err, "");
+  if (cores < 256)
+    EXPECT_NE(manyRun.err.find("note: --jobs 256 is more than the"), std::string::npos) << manyRun.err;
+}
+
 class CliWordListBound : public testing_support::TempFolderTest {};
 
 // A word list larger than a dictionary may hold is refused by its size,
@@ -107,6 +154,43 @@ TEST_F(CliWordListBound, AListLargerThanADictionaryIsRefusedUnread) {
     EXPECT_NE(run.err.find("too large"), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(Path("out.dict")));
+}
+
+// A small packed file may unpack into tens of millions of short lines, each
+// costing memory once split: a dictionary of more lines than any language
+// needs is refused before it is split, however it comes (a packed file, a
+// word list, an installed language), and so is a word counts file, whose
+// language then spells unweighed. The builder still packs such a list (the
+// word-pair model is one).
+TEST_F(CliWordListBound, FilesOfMoreLinesThanALanguageNeedsAreRefusedBeforeTheyAreSplit) {
+  std::string lines = "Word\r\n";
+  for (size_t i = 0; i < kMaxDictionaryLines; ++i) lines += "A\n";
+  Write("lines.txt", lines);
+  Write("lines.vx", testing_support::PackedDictionaryText(lines));
+  Write("sk.dict", testing_support::PackedDictionaryText(lines));
+  const std::string bound = "more than " + std::to_string(kMaxDictionaryLines) + " lines";
+  setenv("VORLANDIX_DICTIONARIES", dir_.c_str(), 1);
+  for (const cli::Args& call : {cli::Args{"phrases", "--packed", Path("lines.vx"), "2255"},
+                                cli::Args{"search", "--word-list", Path("lines.txt"), "2255"},
+                                cli::Args{"--language", "sk", "phrases", "2255"}}) {
+    SCOPED_TRACE(call[0] + " " + call[1]);
+    const auto run = RunTool(call);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(bound), std::string::npos) << run.err;
+  }
+
+  std::string counts = "Word\r\n";
+  for (size_t i = 0; i < kMaxWordCountLines; ++i) counts += "A -\n";
+  Write("sk.dict", testing_support::PackedDictionaryText("Word\r\nBANKA\r\n"));
+  Write("sk.counts", testing_support::PackedDictionaryText(counts));
+  const auto spelled = RunTool({"--language", "sk", "phrases", "22652"});
+  unsetenv("VORLANDIX_DICTIONARIES");
+  EXPECT_EQ(spelled.code, 0) << spelled.err;
+  EXPECT_EQ(Lines(spelled.out)[0].substr(0, 12), "22652\tBANKA\t");
+  EXPECT_NE(spelled.err.find("the word counts file " + Path("sk.counts") + " is damaged: more than " +
+                             std::to_string(kMaxWordCountLines) + " lines"),
+            std::string::npos)
+      << spelled.err;
 }
 
 // Required words are found by one walk over the digits: thousands of words

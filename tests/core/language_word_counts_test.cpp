@@ -35,6 +35,12 @@ TEST(WordCounts, ReadsCountsAndWordsLeftOutAndStopsAtTheFirstBadLine) {
   EXPECT_EQ(counts.Count("KM"), 0u);
   EXPECT_TRUE(counts.LeftOut("KM"));
   EXPECT_FALSE(counts.LeftOut("BANKA"));
+  // A word listed twice whose counts add up past 32 bits keeps the most a
+  // count can be: summed round, it would come out rare.
+  ASSERT_EQ(ReadWordCounts(ListOf({"Word", "\xC8AJ 4294967295", "\xC8AJ 40000", "BANKA 7"}), counts).line,
+            0u);
+  EXPECT_EQ(counts.Count("\xC8AJ"), 4294967295u);  // ČAJ
+  EXPECT_EQ(counts.Count("BANKA"), 7u);
 
   struct Bad {
     std::vector<const char*> lines;

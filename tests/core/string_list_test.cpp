@@ -15,7 +15,12 @@
 namespace vx {
 namespace {
 
-std::vector<AnsiString> Lines(std::string_view text) { return SplitLines(text); }
+// The lines of text, whose number CountLines must know without them.
+std::vector<AnsiString> Lines(std::string_view text) {
+  std::vector<AnsiString> lines = SplitLines(text);
+  EXPECT_EQ(CountLines(text), lines.size()) << std::string(text);
+  return lines;
+}
 
 TEST(SplitLines, FollowsTheLineRules) {
   using V = std::vector<AnsiString>;

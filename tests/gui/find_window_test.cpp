@@ -24,9 +24,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "gui/find/list_field.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
 #include "phrases/embedded_english_phrases.h"
@@ -272,6 +274,9 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
       QString("Cancelled: a partial list of the best numbers found so far (%1)").arg(find->Ranked().size()));
   EXPECT_EQ(Control<QLabel>("lStatus")->accessibleDescription(), Control<QLabel>("lStatus")->text());
   EXPECT_TRUE(Control<QPushButton>("ButtonFind")->isEnabled());
+  // The bar stays where the ranking stopped, short of full.
+  QTest::qWait(100);
+  EXPECT_LT(Control<QProgressBar>("ProgressFind")->value(), Control<QProgressBar>("ProgressFind")->maximum());
 
   // Esc closes the window, also while it ranks, and stops the ranking.
   QTest::mouseClick(Control<QPushButton>("ButtonFind"), Qt::LeftButton);
@@ -279,6 +284,35 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
   QTest::keyClick(find, Qt::Key_Escape);
   EXPECT_FALSE(find->isVisible());
   EXPECT_FALSE(find->Running());
+}
+
+// A paste of far more lines than a person reads through (a carrier's whole
+// file) fills the field up to its bounds, whole lines only, and says how
+// many were left out; what the field kept ranks as usual.
+TEST_F(FindWindowTest, AHugePasteIntoTheListIsCutToItsBoundsAndSaidSo) {
+  QTabWidget* tabs = Control<QTabWidget>("TabsNumbers");
+  tabs->setCurrentIndex(2);
+  auto* memo = Control<QPlainTextEdit>("MemoList");
+  memo->setFocus();
+  QString pasted;
+  const int lines = TListField::kMostLines + 1234;
+  pasted.reserve(lines * 5);
+  for (int i = 0; i < lines; ++i) pasted += i == 7 ? QStringLiteral("2255\n") : QStringLiteral("9999\n");
+  QApplication::clipboard()->setText(pasted);
+  QTest::keySequence(memo, QKeySequence::Paste);
+  EXPECT_EQ(memo->document()->blockCount(), TListField::kMostLines + 1);  // the last one empty
+  EXPECT_TRUE(memo->toPlainText().endsWith("9999\n"));
+  EXPECT_TRUE(Control<QLabel>("lStatus")->text().startsWith("Lines left out: 1234."))
+      << Control<QLabel>("lStatus")->text().toStdString();
+
+  // Bounded by characters too, at a line's end.
+  int leftOut = 0;
+  EXPECT_EQ(FirstLines("12\n34\n56", 10, 7, leftOut), "12\n34\n");
+  EXPECT_EQ(leftOut, 1);
+  EXPECT_EQ(FirstLines("12\n34\n56", 2, 100, leftOut), "12\n34\n");
+  EXPECT_EQ(leftOut, 1);
+  EXPECT_EQ(FirstLines("12\n34\n", 2, 6, leftOut), "12\n34\n");
+  EXPECT_EQ(leftOut, 0);
 }
 
 TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {

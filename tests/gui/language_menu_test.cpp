@@ -7,12 +7,14 @@
 #include "gui/app/language_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -326,6 +328,100 @@ TEST_F(LanguageMenuTest, AFallbackThatCannotBeSavedIsSaidInTheBox) {
   EXPECT_TRUE(text.contains("could not be saved in " + settings)) << text.toStdString();
   EXPECT_EQ(text.count("could not be saved"), 1);
   EXPECT_GT(nextDictionary.Entries().Count(), 50000);
+}
+
+// A settings file that is none of ours (a FIFO, which opening would wait
+// on for ever; a file far larger than any the program writes; a folder) is
+// neither read nor written: the start is as with no settings, a box says
+// once that the choice will not be kept, and the file is left as it was.
+// Where the file cannot be written (its folder is a file), a switch says so
+// once.
+TEST_F(LanguageMenuTest, ASettingsFileThatIsNoneOfOursIsLeftAloneAndSaidOnce) {
+  const QString settings = LanguageSettingFile();
+  const QString settingsFolder = QFileInfo(settings).absolutePath();
+  enum class Kind { kFifo, kHuge, kFolder, kUnwritable };
+  for (const Kind kind : {Kind::kFifo, Kind::kHuge, Kind::kFolder, Kind::kUnwritable}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    windows.reset();
+    boxes.Clear();
+    QFile::remove(settings);
+    QDir(settings).removeRecursively();
+    QFile::remove(settingsFolder);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    const QByteArray huge = "[General]\nlanguage=sk\n" + QByteArray(70 * 1024, '#') + "\n";
+    switch (kind) {
+      case Kind::kFifo:
+        ASSERT_EQ(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        break;
+      case Kind::kHuge: {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(huge);
+        break;
+      }
+      case Kind::kFolder:
+        ASSERT_TRUE(QDir().mkpath(settings));
+        break;
+      case Kind::kUnwritable:
+        // The settings' folder is a file: nothing can be written below it.
+        ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
+        ASSERT_TRUE(QFile(settingsFolder).open(QIODevice::WriteOnly));
+        break;
+    }
+    const bool refused = kind != Kind::kUnwritable;
+    EXPECT_EQ(LanguageSettingUsable(), !refused);
+    EXPECT_EQ(RememberedLanguage(), "");
+
+    {
+      NextStart start;
+      QApplication::processEvents();
+      EXPECT_EQ(start.windows.Languages().Current().code, "en");
+      ASSERT_EQ(boxes.Boxes().size(), refused ? 1u : 0u);
+      if (refused)
+        EXPECT_TRUE(boxes.Boxes()[0].text.contains(settings)) << boxes.Boxes()[0].text.toStdString();
+      boxes.Clear();
+
+      // A switch is not remembered; it is said once in the run, if not
+      // said at the start.
+      for (const char* code : {"sk", "en"}) {
+        QSignalSpy finished(&start.windows.Languages(), &TLanguageMenu::switchFinished);
+        Entry(start.windows, code)->trigger();
+        ASSERT_TRUE(finished.wait(30000));
+        QApplication::processEvents();
+      }
+      ASSERT_EQ(boxes.Boxes().size(), refused ? 0u : 1u);
+      if (!refused) {
+        EXPECT_TRUE(boxes.Boxes()[0].text.contains("could not be saved in " + settings))
+            << boxes.Boxes()[0].text.toStdString();
+      }
+      EXPECT_EQ(RememberedLanguage(), "");
+    }
+
+    const QFileInfo after(settings);
+    switch (kind) {
+      case Kind::kFifo: {
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(settings).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        break;
+      }
+      case Kind::kHuge: {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), huge);
+        break;
+      }
+      case Kind::kFolder:
+        EXPECT_TRUE(after.isDir());
+        break;
+      case Kind::kUnwritable:
+        EXPECT_TRUE(QFileInfo(settingsFolder).isFile());
+        break;
+    }
+    QFile::remove(settings);
+    QDir(settings).removeRecursively();
+    QFile::remove(settingsFolder);
+  }
 }
 
 TEST_F(LanguageMenuTest, ARankingRefusesASwitchAndOneBegunDuringASwitchIsCancelled) {

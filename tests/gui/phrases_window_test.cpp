@@ -231,6 +231,13 @@ TEST_F(PhrasesWindowTest, WhatCannotBeSpelledIsKeptSaidAndRefusedInABox) {
       {"800 \u0416", "\"\u0416\" is a letter without a key."},
       {"800 \U0001F600", "\"\U0001F600\" is neither a digit, a letter nor a separator (space - . ( ) +)."},
       {"(-)", "The number has no digits or letters."},
+      // Copied from a terminal or a spreadsheet: the line end and the white
+      // space around the number are no part of it.
+      {"1-800-GOT-JUNK\n", ""},
+      {" \t1-800-GOT-JUNK\r\n", ""},
+      // Inside the number, they are said as written, never shown raw.
+      {"1-800\nGOT", "\"\\n\" is neither a digit, a letter nor a separator (space - . ( ) +)."},
+      {"1-800\u00ADGOT", "\"\\u00AD\" is neither a digit, a letter nor a separator (space - . ( ) +)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
