@@ -155,12 +155,31 @@ Použije se anglický slovník.</translation>
         <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
         <translation>Tuto volbu se nepodařilo uložit do %1, proto příští spuštění zkusí znovu tentýž slovník.</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1, so the next start will not remember it.</source>
+        <translation>Volbu jazyka se nepodařilo uložit do %1, takže ji program při příštím spuštění nebude znát.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file, or is larger than a settings file can be. It is left as it is, so a choice of language will not be remembered for the next start.</source>
+        <translation>Soubor nastavení %1 není obyčejný soubor nebo je větší, než soubor nastavení může být. Zůstává beze změny, takže volba jazyka nebude do příštího spuštění zapamatována.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>
     <message>
         <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
         <translation>Okno Najít číslo ještě řadí čísla s používaným slovníkem. Zrušte je nebo počkejte, až skončí, a pak jazyk vyberte znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Přepisy se hodnotí jen podle toho, jak často se slova používají.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,14 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Zrušeno: neúplný seznam nejlepších dosud nalezených čísel (%1)</translation>
     </message>
+    <message>
+        <source>Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list with vorlandix-cli rank.</source>
+        <translation>Vynechané řádky: %1. Seznam pojme nejvýše %2 řádků a %3 znaků; delší seznam seřaďte příkazem vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
+        <translation>%1 je pro seznam příliš velký (přes %2 MB). Seřaďte jej příkazem vorlandix-cli rank.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>
@@ -750,17 +777,6 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Hlavní okno přijme nejvýše %1 číslic: pro toto %2místné číslo zůstává, jak je.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::EnglishPhrases</name>
-    <message>
-        <source>%1
-
-Spellings are scored by the words&apos; commonness alone.</source>
-        <translation>%1
-
-Přepisy se hodnotí jen podle toho, jak často se slova používají.</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,31 @@ Stattdessen wird das englische Wörterbuch verwendet.</translation>
         <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
         <translation>Diese Wahl konnte nicht in %1 gespeichert werden; beim nächsten Start wird daher wieder dasselbe Wörterbuch versucht.</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1, so the next start will not remember it.</source>
+        <translation>Die Wahl der Sprache konnte nicht in %1 gespeichert werden; beim nächsten Start ist sie daher nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file, or is larger than a settings file can be. It is left as it is, so a choice of language will not be remembered for the next start.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei oder größer, als eine Einstellungsdatei sein kann. Sie bleibt unverändert, daher wird eine Wahl der Sprache beim nächsten Start nicht bekannt sein.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>
     <message>
         <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
         <translation>„Nummer finden“ ordnet noch Nummern mit dem verwendeten Wörterbuch. Brechen Sie es ab oder warten Sie, bis es fertig ist, und wählen Sie dann die Sprache erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Schreibweisen werden nur nach der Häufigkeit der Wörter bewertet.</translation>
     </message>
 </context>
 <context>
@@ -659,6 +678,14 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Abgebrochen: unvollständige Liste der besten bisher gefundenen Nummern (%1)</translation>
     </message>
+    <message>
+        <source>Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list with vorlandix-cli rank.</source>
+        <translation>Ausgelassene Zeilen: %1. Die Liste fasst höchstens %2 Zeilen und %3 Zeichen; eine längere Liste bewerten Sie mit vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
+        <translation>%1 ist zu groß für die Liste (mehr als %2 MB). Bewerten Sie sie mit vorlandix-cli rank.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>
@@ -747,17 +774,6 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Das Hauptfenster nimmt höchstens %1 Ziffern: für diese %2-stellige Nummer bleibt es, wie es ist.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::EnglishPhrases</name>
-    <message>
-        <source>%1
-
-Spellings are scored by the words&apos; commonness alone.</source>
-        <translation>%1
-
-Schreibweisen werden nur nach der Häufigkeit der Wörter bewertet.</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,31 @@ Helyette az angol szótárat használja a program.</translation>
         <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
         <translation>Ezt a választást nem sikerült menteni ide: %1, ezért a következő indításkor a program újra ugyanazzal a szótárral próbálkozik.</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1, so the next start will not remember it.</source>
+        <translation>A nyelv választását nem sikerült menteni ide: %1, ezért a következő indításkor a program nem emlékszik rá.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file, or is larger than a settings file can be. It is left as it is, so a choice of language will not be remembered for the next start.</source>
+        <translation>A(z) %1 beállításfájl nem közönséges fájl, vagy nagyobb, mint amekkora egy beállításfájl lehet. Változatlanul marad, ezért a nyelv választása a következő indításra nem marad meg.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>
     <message>
         <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
         <translation>A Számkeresés még rangsorolja a számokat a használt szótárral. Szakítsa meg, vagy várja meg, amíg befejezi, majd válassza ki újra a nyelvet.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+A kiírásokat a program csak a szavak gyakorisága alapján értékeli.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +675,14 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Megszakítva: az eddig talált legjobb számok részleges listája (%1)</translation>
     </message>
+    <message>
+        <source>Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list with vorlandix-cli rank.</source>
+        <translation>Kihagyott sorok: %1. A lista legfeljebb %2 sort és %3 karaktert fogad be; hosszabb listát a vorlandix-cli rank paranccsal rangsoroljon.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
+        <translation>A(z) %1 túl nagy a listához (több mint %2 MB). Rangsorolja a vorlandix-cli rank paranccsal.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>
@@ -742,17 +769,6 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>A főablak legfeljebb %1 számjegyet fogad: ennél a %2 jegyű számnál változatlan marad.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::EnglishPhrases</name>
-    <message>
-        <source>%1
-
-Spellings are scored by the words&apos; commonness alone.</source>
-        <translation>%1
-
-A kiírásokat a program csak a szavak gyakorisága alapján értékeli.</translation>
     </message>
 </context>
 <context>

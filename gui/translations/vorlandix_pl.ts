@@ -155,12 +155,31 @@ Zamiast niego używany jest słownik angielski.</translation>
         <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
         <translation>Nie udało się zapisać tego wyboru w %1, więc przy następnym uruchomieniu program znów spróbuje tego samego słownika.</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1, so the next start will not remember it.</source>
+        <translation>Nie udało się zapisać wyboru języka w %1, więc przy następnym uruchomieniu program go nie zapamięta.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file, or is larger than a settings file can be. It is left as it is, so a choice of language will not be remembered for the next start.</source>
+        <translation>Plik ustawień %1 nie jest zwykłym plikiem albo jest większy, niż może być plik ustawień. Pozostaje bez zmian, więc wybór języka nie zostanie zapamiętany do następnego uruchomienia.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>
     <message>
         <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
         <translation>Okno Znajdź numer wciąż ocenia numery z użyciem bieżącego słownika. Anuluj je lub poczekaj, aż skończy, a następnie wybierz język ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Zapisy są oceniane tylko według częstości słów.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,14 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Anulowano: niepełna lista najlepszych dotąd znalezionych numerów (%1)</translation>
     </message>
+    <message>
+        <source>Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list with vorlandix-cli rank.</source>
+        <translation>Pominięte wiersze: %1. Lista mieści najwyżej %2 wierszy i %3 znaków; dłuższą listę oceń poleceniem vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
+        <translation>%1 jest za duży na listę (ponad %2 MB). Oceń go poleceniem vorlandix-cli rank.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>
@@ -750,17 +777,6 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Okno główne przyjmuje najwyżej %1 cyfr: dla tego %2-cyfrowego numeru pozostaje bez zmian.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::EnglishPhrases</name>
-    <message>
-        <source>%1
-
-Spellings are scored by the words&apos; commonness alone.</source>
-        <translation>%1
-
-Zapisy są oceniane tylko według częstości słów.</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,31 @@ Použije sa anglický slovník.</translation>
         <source>This choice could not be saved in %1, so the next start will try the same dictionary again.</source>
         <translation>Túto voľbu sa nepodarilo uložiť do %1, preto ďalšie spustenie znova skúsi ten istý slovník.</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved in %1, so the next start will not remember it.</source>
+        <translation>Voľbu jazyka sa nepodarilo uložiť do %1, preto si ju program pri ďalšom spustení nezapamätá.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file, or is larger than a settings file can be. It is left as it is, so a choice of language will not be remembered for the next start.</source>
+        <translation>Súbor nastavení %1 nie je obyčajný súbor alebo je väčší, než môže byť súbor nastavení. Zostáva bez zmeny, preto voľba jazyka nebude zapamätaná do ďalšieho spustenia.</translation>
+    </message>
 </context>
 <context>
     <name>TWindows</name>
     <message>
         <source>Find a Number is still ranking numbers with the dictionary in use. Cancel it or wait for it to finish, then choose the language again.</source>
         <translation>Okno Nájsť číslo ešte zoraďuje čísla s používaným slovníkom. Zrušte ho alebo počkajte, kým skončí, a potom jazyk vyberte znova.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::EnglishPhrases</name>
+    <message>
+        <source>%1
+
+Spellings are scored by the words&apos; commonness alone.</source>
+        <translation>%1
+
+Prepisy sa hodnotia len podľa toho, ako často sa slová používajú.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,14 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Zrušené: neúplný zoznam najlepších doteraz nájdených čísel (%1)</translation>
     </message>
+    <message>
+        <source>Lines left out: %1. The list takes at most %2 lines and %3 characters; rank a longer list with vorlandix-cli rank.</source>
+        <translation>Vynechané riadky: %1. Zoznam pojme najviac %2 riadkov a %3 znakov; dlhší zoznam zoraďte príkazom vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
+        <translation>%1 je pre zoznam príliš veľký (viac ako %2 MB). Zoraďte ho príkazom vorlandix-cli rank.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TFormPhrases</name>
@@ -750,17 +777,6 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>The main window takes at most %1 digits: it is left as it is for this %2-digit number.</source>
         <translation>Hlavné okno prijme najviac %1 číslic: pre toto %2-ciferné číslo zostáva, ako je.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::EnglishPhrases</name>
-    <message>
-        <source>%1
-
-Spellings are scored by the words&apos; commonness alone.</source>
-        <translation>%1
-
-Prepisy sa hodnotia len podľa toho, ako často sa slová používajú.</translation>
     </message>
 </context>
 <context>
