@@ -266,6 +266,13 @@ std::string WordCountsFileName(const std::string& folder, std::string_view code)
 
 void LoadWordCountLines(const std::string& fileName, TStringList& lines) {
   const std::vector<unsigned char> packed = ReadDictionaryFile(fileName, "word counts");
+  THeaderBytes header{};
+  std::copy_n(packed.begin(), kHeaderSize, header.begin());
+  if (const int64_t stated = DecodeHeader(header).OriginalSize; stated > kMaxWordCountText)
+    throw Damaged(fileName,
+                  "its text takes " + std::to_string(stated) + " bytes, more than " +
+                      std::to_string(kMaxWordCountText) + " bytes of counts",
+                  "word counts");
   try {
     UnpackWordList(packed, lines, kMaxWordCountLines);
   } catch (const std::exception& e) {
@@ -328,10 +335,13 @@ UnknownLanguageError::UnknownLanguageError(const std::string& code)
 
 OrderedEntries LoadLanguageEntries(const LanguageDictionary& dictionary) {
   if (dictionary.fileName.empty()) return OrderedEntries(UnpackedText(EmbeddedDictionary()).AsStringView());
-  const std::vector<unsigned char> packed = ReadDictionaryFile(dictionary.fileName);
   OrderedEntries entries;
   try {
-    entries = OrderedEntries(UnpackedText(packed).AsStringView());
+    // The packed bytes go once unpacked, before the entries are made.
+    const TMemoryStream text = UnpackedText(ReadDictionaryFile(dictionary.fileName));
+    entries = OrderedEntries(text.AsStringView());
+  } catch (const DictionaryFileError&) {
+    throw;
   } catch (const std::exception& e) {
     throw Damaged(dictionary.fileName, e.what());
   }

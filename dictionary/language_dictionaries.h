@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ std::string WordCountsFileName(const std::string& folder, std::string_view code)
 // 1,000,000, nearly six times the largest real one (Polish, 173 k), and
 // enough for a line per entry of most dictionaries.
 inline constexpr size_t kMaxWordCountLines = 1'000'000;
+// The most text a word counts file holds: 16 MiB, seven times the largest
+// real one (Polish, 2.3 MB). With the line bound, it keeps the memory that
+// reading the file takes near 100 MB whatever the file holds.
+inline constexpr int64_t kMaxWordCountText = int64_t{16} << 20;
 
 // Replaces lines by the unpacked lines of the word counts file fileName;
 // raises DictionaryFileError naming the file when it is missing, not a
