@@ -377,8 +377,9 @@ TEST_F(LanguageMenuTest, ASettingsFileThatIsNoneOfOursIsLeftAloneAndSaidOnce) {
       QApplication::processEvents();
       EXPECT_EQ(start.windows.Languages().Current().code, "en");
       ASSERT_EQ(boxes.Boxes().size(), refused ? 1u : 0u);
-      if (refused)
+      if (refused) {
         EXPECT_TRUE(boxes.Boxes()[0].text.contains(settings)) << boxes.Boxes()[0].text.toStdString();
+      }
       boxes.Clear();
 
       // A switch is not remembered; it is said once in the run, if not
