@@ -78,6 +78,7 @@ foreach(copyright ${language_copyrights})
   install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlandix RENAME dictionary-${name})
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
+              ${CMAKE_SOURCE_DIR}/doc/user-guide.md ${CMAKE_SOURCE_DIR}/doc/architecture.md ${CMAKE_SOURCE_DIR}/doc/languages.md ${CMAKE_SOURCE_DIR}/doc/performance.md
               ${CMAKE_SOURCE_DIR}/dictionary/engl2.copyright
               ${CMAKE_SOURCE_DIR}/phrases/word-frequencies.notice
               ${CMAKE_SOURCE_DIR}/phrases/word-pairs.notice

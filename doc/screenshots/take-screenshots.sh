@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the README's screenshots, each in an Xvfb display of its own:
+# Takes the screenshots of the README and the user guide, each in an Xvfb
+# display of its own:
 #   main-window.png, search-results.png, dictionary.png: the main window; then
 #     2255 typed and searched with a result line chosen, beside it; then the
 #     dictionary after typing "hel", beside it;
