@@ -445,9 +445,17 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
   {
     HourglassCursor hourglass;
     TellWordCountsProblem(this, dictionary_);
-    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_));
+    run->index = &PhraseIndexFor(run->request);
   }
   Start(std::move(run));
+}
+
+// As the tool ranks: the dictionary's words with English's rules and model
+// when it is English, and the words to contain joined, so that a word the
+// dictionary lacks still spells.
+const PhraseIndex& TFormFindNumber::PhraseIndexFor(const RankRequest& request) {
+  return dictionary_.Phrases(EmbeddedWordFrequencies(), WindowEnglishPhrases(this, dictionary_),
+                             request.required);
 }
 
 void TFormFindNumber::DictionaryChanged() {
@@ -457,7 +465,7 @@ void TFormFindNumber::DictionaryChanged() {
   {
     HourglassCursor hourglass;
     TellWordCountsProblem(this, dictionary_);
-    run->index = &dictionary_.Phrases(EmbeddedWordFrequencies());
+    run->index = &PhraseIndexFor(run->request);
   }
   Start(std::move(run));
 }

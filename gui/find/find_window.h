@@ -38,6 +38,8 @@ namespace vx {
 class Lexicon;
 class TListField;
 struct RankLineFault;
+class PhraseIndex;
+struct RankRequest;
 struct RankRequestFault;
 
 class TFormFindNumber : public QWidget {
@@ -106,6 +108,8 @@ class TFormFindNumber : public QWidget {
                            const std::vector<RankLineFault>& badLines) const;
   QStringList BadLineTexts(const QStringList& lines, const std::vector<RankLineFault>& badLines) const;
   void Start(std::unique_ptr<Run> run);
+  // The index a request ranks with, the one the tool's rank makes for it.
+  const PhraseIndex& PhraseIndexFor(const RankRequest& request);
   // The buttons and the status of a ranking begun.
   void ShowBegun();
   // Drops a ranking that waits for the dictionary, as Cancel ends one.

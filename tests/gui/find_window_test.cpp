@@ -31,6 +31,8 @@
 #include "gui/find/list_field.h"
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"
+#include "keypad/keypad_layout.h"
+#include "keypad/written_number.h"
 #include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/pattern_letters.h"
@@ -284,6 +286,40 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
   QTest::keyClick(find, Qt::Key_Escape);
   EXPECT_FALSE(find->isVisible());
   EXPECT_FALSE(find->Running());
+}
+
+// The window ranks as the tool's rank does for the same request: with
+// English's rules and model also when Find was pressed before the
+// dictionary was there, and with a word to contain that the dictionary
+// lacks joined to the words, as rank --contains joins it.
+TEST_F(FindWindowTest, RanksAsTheToolWhileLoadingAndWithAWordTheDictionaryLacks) {
+  SetTop(5);
+  Control<QTabWidget>("TabsNumbers")->setCurrentIndex(1);
+  Type("EditPattern", "1-800-***-*");
+  dictionary.BeginLoading(EnglishKeypad());
+  QSignalSpy finished(find, &TFormFindNumber::rankingFinished);
+  QTest::mouseClick(Control<QPushButton>("ButtonFind"), Qt::LeftButton);
+  EXPECT_FALSE(find->Running());  // waits for the dictionary
+  dictionary.EndLoading();
+  find->DictionaryChanged();
+  ASSERT_TRUE(finished.wait(60000));
+  NumberPattern pattern;
+  WrittenNumberError error;
+  ASSERT_TRUE(NumberPattern::Parse("1800****", pattern, error, kMaxRankCount));
+  EXPECT_EQ(find->Ranked(), RankPattern(Index(), pattern, 5, 1));
+
+  Control<QTabWidget>("TabsNumbers")->setCurrentIndex(0);
+  Type("EditFirst", "2229999000");
+  Type("EditLast", "2229999999");
+  Type("EditContains", "zyxw");
+  ASSERT_TRUE(FindAndWait());
+  ASSERT_FALSE(find->Ranked().empty());
+  const NumberRange range{"2229999000", "2229999999"};
+  EXPECT_EQ(find->Ranked(), RankRange(dictionary.Phrases(EmbeddedWordFrequencies(),
+                                                         EmbeddedEnglishPhrases().Phrases(), {"ZYXW"}),
+                                      range, 5, 1, nullptr, {"ZYXW"}));
+  for (const RankedNumber& ranked : find->Ranked())
+    EXPECT_NE(ranked.spelling.find("ZYXW"), std::string::npos);
 }
 
 // A paste of far more lines than a person reads through (a carrier's whole
