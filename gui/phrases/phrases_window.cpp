@@ -191,6 +191,14 @@ void TFormPhrases::ButtonSpellClick(QObject*) {
   QString why;
   const bool blank = text.trimmed().isEmpty();
   if (blank || !FieldNumber(text, dictionary_.Layout(), number, why)) {
+    // The spellings of the number before are no answer to this one.
+    spellings_.clear();
+    spelledNumber_.clear();
+    {
+      CodeSelectionScope byCode;
+      ListSpellings->clear();
+    }
+    SetStatusText(*lCount, {});
     WindowMessageBox(this, blank ? tr("Insert telephone number") : why, kMessageCaption);
     EditNumber->setFocus();
     return;

@@ -242,7 +242,9 @@ TEST_F(PhrasesWindowTest, WhatCannotBeSpelledIsKeptSaidAndRefusedInABox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     boxes.Clear();
-    phrasesUi.ListSpellings->clear();
+    // The list the number before left: a refused number clears it.
+    phrases.ShowPhrases("2255");
+    ASSERT_GT(phrasesUi.ListSpellings->topLevelItemCount(), 0);
     phrasesUi.EditNumber->clear();
     QApplication::clipboard()->setText(c.typed);
     QTest::keyClick(phrasesUi.EditNumber, Qt::Key_V, Qt::ControlModifier);
