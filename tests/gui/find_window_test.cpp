@@ -177,6 +177,27 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   EXPECT_EQ(QApplication::clipboard()->text(), lines);
 }
 
+// 1-8OO-… typed with the letter O: ranked as the letter (6) it is, and said.
+TEST_F(FindWindowTest, AnOWhereAZeroLooksMeantIsSaidAndRankedAsTheLetter) {
+  SetTop(5);
+  Control<QTabWidget>("TabsNumbers")->setCurrentIndex(TFormFindNumber::kPattern);
+  Type("EditPattern", "1-8OO-***-CALL");
+  ASSERT_TRUE(FindAndWait());
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(LastBox(),
+            "The O in the pattern is the letter O, on the 6 key, and is ranked as 6. "
+            "For the digit zero, type 0.");
+  ASSERT_FALSE(Table().empty());
+  for (const RankedNumber& ranked : Table()) EXPECT_TRUE(ranked.number.starts_with("1866")) << ranked.number;
+
+  boxes.Clear();
+  Type("EditPattern", "1-800-***-CALL");
+  ASSERT_TRUE(FindAndWait());
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_FALSE(Table().empty());
+  EXPECT_TRUE(Table().front().number.starts_with("1800"));
+}
+
 TEST_F(FindWindowTest, BadInputIsSaidInABoxAndNothingRuns) {
   struct Case {
     int kind;
