@@ -314,7 +314,8 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   QObject::connect(find, &TFormFindNumber::numberChosen,
                    [&chosen](const AnsiString& number) { chosen.push_back(number); });
   // The arrows walk the table without choosing; Enter chooses, and the
-  // Phrases window shows the number while the table keeps the focus.
+  // Phrases window opens on top with the number and takes the keyboard, so
+  // that Esc closes it, not the Find a Number window it covers.
   auto* table = Control<QTreeWidget>("TableNumbers");
   ClickRow(*table, 0);
   QTest::keyClick(table, Qt::Key_Down);
@@ -326,11 +327,14 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   auto* phrases = mainWindow->findChild<TFormPhrases*>("FormPhrases");
   ASSERT_NE(phrases, nullptr);
   EXPECT_TRUE(phrases->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), table);
-  EXPECT_EQ(QApplication::activeWindow(), find);
+  EXPECT_TRUE(QTest::qWaitFor([phrases] { return QApplication::activeWindow() == phrases; }));
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*phrases, "EditNumber"));
   EXPECT_EQ(FindControl<QLineEdit>(*phrases, "EditNumber")->text().toStdString(), ranked[1].number);
   ASSERT_FALSE(phrases->Spellings().empty());
   EXPECT_EQ(phrases->Spellings().front().text, ranked[1].spelling);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(phrases->isVisible());
+  EXPECT_TRUE(find->isVisible());
 
   QTemporaryDir dir;
   const QString path = dir.filePath("numbers.csv");
