@@ -339,8 +339,16 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Slova o %1 písmenech</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Napsaný text</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Napsáno: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -362,8 +370,8 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Výsledky hledání</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -659,6 +667,10 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Zrušeno: neúplný seznam nejlepších dosud nalezených čísel (%1)</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>O ve vzoru je písmeno O na klávese 6 a počítá se jako 6. Číslici nula napište jako 0.</translation>
     </message>
 </context>
 <context>

@@ -340,8 +340,16 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Wörter mit %1 Buchstaben</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Eingegebener Text</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Eingegeben: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -363,8 +371,8 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -658,6 +666,10 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>Cancelled: a partial list of the best numbers found so far (%1)</source>
         <translation>Abgebrochen: unvollständige Liste der besten bisher gefundenen Nummern (%1)</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>Das O im Muster ist der Buchstabe O auf der Taste 6 und zählt als 6. Für die Ziffer Null bitte 0 eingeben.</translation>
     </message>
 </context>
 <context>
