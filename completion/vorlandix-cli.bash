@@ -6,12 +6,31 @@ _vorlandix_cli() {
   _init_completion || return
 
   local commands="word dial search dictionary phrases rank build-dictionary pack unpack languages help"
-  if [[ $cword -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "$commands --help -h --version -V" -- "$cur"))
+  # "--language CODE" may come before the command (as often as wanted):
+  # the command is the first word after them.
+  local at=1
+  while [[ $at -lt $cword ]]; do
+    case ${words[at]} in
+      --language)
+        # "--language=CODE" comes split at its "=" when "=" breaks words.
+        if [[ ${words[at + 1]-} == "=" ]]; then at=$((at + 3)); else at=$((at + 2)); fi
+        ;;
+      --language=*) at=$((at + 1)) ;;
+      *) break ;;
+    esac
+  done
+  if [[ $at -gt $cword ]]; then  # the CODE of a leading --language
+    at=1
+  elif [[ $cword -eq $at ]]; then
+    if [[ $at -eq 1 ]]; then
+      COMPREPLY=($(compgen -W "$commands --language --help -h --version -V" -- "$cur"))
+    else
+      COMPREPLY=($(compgen -W "$commands --language" -- "$cur"))
+    fi
     return
   fi
 
-  local command=${words[1]} options=""
+  local command=${words[at]} options=""
   case $command in
     word) options="--help" ;;
     dial) options="--digits --format --region --help" ;;

@@ -253,8 +253,10 @@ std::string DictionaryFolder() {
       return folder;
     }
   }
-  return VORLANDIX_INSTALLED_DICTIONARIES;
+  return InstalledDictionaryFolder();
 }
+
+std::string InstalledDictionaryFolder() { return VORLANDIX_INSTALLED_DICTIONARIES; }
 
 std::string DictionaryFileName(const std::string& folder, std::string_view code) {
   return folder + "/" + std::string(code) + ".dict";

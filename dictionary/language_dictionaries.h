@@ -56,6 +56,9 @@ struct LanguageDictionary {
 // when there is one (an installed program, or one in its build tree), else
 // the folder the package installs them in.
 std::string DictionaryFolder();
+// The folder the package installs them in: DATADIR/vorlandix/dictionaries
+// under the install prefix (/usr/share/vorlandix/dictionaries).
+std::string InstalledDictionaryFolder();
 
 // The file of a language's dictionary in folder: FOLDER/CODE.dict.
 std::string DictionaryFileName(const std::string& folder, std::string_view code);

@@ -38,6 +38,30 @@ bool CutPatternAtLetters(std::string_view written, LetterPattern& pattern, Writt
   return true;
 }
 
+bool HasLetterOForZero(std::string_view written) {
+  // Letters are the ASCII ones and every byte above ASCII (Windows-1250's
+  // accented letters); digits and * are what the O's would stand among.
+  const auto isLetter = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+  };
+  const auto isPlace = [](char c) { return (c >= '0' && c <= '9') || c == '*'; };
+  for (size_t begin = 0; begin < written.size();) {
+    if (!isLetter(static_cast<unsigned char>(written[begin]))) {
+      ++begin;
+      continue;
+    }
+    size_t end = begin;
+    bool onlyO = true;
+    for (; end < written.size() && isLetter(static_cast<unsigned char>(written[end])); ++end)
+      onlyO = onlyO && (written[end] == 'O' || written[end] == 'o');
+    if (onlyO &&
+        ((begin > 0 && isPlace(written[begin - 1])) || (end < written.size() && isPlace(written[end]))))
+      return true;
+    begin = end;
+  }
+  return false;
+}
+
 namespace {
 
 // A stretch of the number with one way to spell it.

@@ -40,6 +40,12 @@ struct LetterPattern {
 bool CutPatternAtLetters(std::string_view written, LetterPattern& pattern, WrittenNumberError& error,
                          const KeypadLayout& layout = EnglishKeypad());
 
+// Whether written has the letter O where a zero looks meant: a run of
+// nothing but O's (either case) right beside a digit or a free place, as in
+// 1-8OO-FIX-**** or 2O5. O is a letter of the 6 key, so such a pattern is
+// read as 1-866-FIX-****, which the one who typed it should be told.
+bool HasLetterOForZero(std::string_view written);
+
 // The top best numbers of the pattern, each spelled with its runs kept.
 // Required words are asked of the one part that has any digit free; with
 // several such parts they are not asked (and a run that is a required word

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "dictionary/dictionary_store.h"
 #include "gui/app/dictionary_preload.h"
@@ -31,6 +32,7 @@
 #include "gui/platform/qt_message_box.h"
 #include "gui/platform/qt_text.h"
 #include "keypad/keypad_code.h"
+#include "keypad/keypad_layout.h"
 #include "keypad/typed_number.h"
 #include "lexicon/lexicon.h"
 #include "vorlandix_version.h"
@@ -48,6 +50,7 @@ constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 constexpr int kPickerLefts[10] = {18, 33, 48, 63, 78, 93, 108, 123, 139, 155};
 constexpr int kPickerItemHeight = 13;
+constexpr int kPickerHeight = 75;  // as designed: the five rows of English's longest keys
 
 const QColor kLinkColour(0x80, 0x00, 0x00);  // maroon
 
@@ -159,6 +162,16 @@ std::string PastedDigits(const QString& pasted, const KeypadLayout& layout) {
   return digits;
 }
 
+// The row of picker that shows letter (a capital): the letter itself where
+// the picker has it (a language's own letter), else its plain letter; -1
+// when it has neither.
+int PickerRow(const QListWidget& picker, const AnsiString& letter, const KeypadLayout& layout) {
+  const int index = IndexOfItem(picker, letter);
+  if (index >= 0 || letter.empty()) return index;
+  const unsigned char plain = layout.PlainLetter(static_cast<unsigned char>(letter[0]));
+  return plain != 0 ? IndexOfItem(picker, AnsiUpperCase(std::string(1, static_cast<char>(plain)))) : -1;
+}
+
 }  // namespace
 
 // What a screen reader says for each control, and what the keyboard and the
@@ -193,7 +206,7 @@ void TForm1::AddAccessibility() {
                    [&form] { RunReportingExceptions([&form] { form.Label8Click(form.Label8); }); });
   MakeKeyboardLink(*form.lWeb, tr("Web site %1").arg(TForm1::kWebAddress),
                    [&form] { RunReportingExceptions([&form] { form.lWebClick(form.lWeb); }); });
-  QWidget::setTabOrder(form.Button4, form.Label8);
+  QWidget::setTabOrder(form.ListBox10, form.Label8);
   QWidget::setTabOrder(form.Label8, form.lWeb);
   AddCopyMenu(*form.Panel2, [&form] { return form.Edit3->text(); });
 }
@@ -231,6 +244,7 @@ TForm1::TForm1(Lexicon& dictionary, QWidget* parent)
   LinkTabOrder();
   ConnectHandlers();
   AddAccessibility();
+  FitPickersToLanguage();
 }
 
 void TForm1::BuildWordPanel(const Fonts& fonts) {
@@ -262,7 +276,7 @@ void TForm1::BuildNumberPanel(const Fonts& fonts) {
   for (int k = 0; k < 10; ++k) {
     auto* picker = new QListWidget(Panel2);
     picker->setObjectName(QString("ListBox%1").arg(k + 1));
-    picker->setGeometry(kPickerLefts[k], 127, 17, 75);
+    picker->setGeometry(kPickerLefts[k], 127, 17, kPickerHeight);
     picker->setSelectionMode(QAbstractItemView::SingleSelection);
     picker->setUniformItemSizes(true);
     picker->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -316,10 +330,12 @@ void TForm1::BuildDescriptionPanel(const Fonts& fonts) {
   Button5->hide();
 }
 
-// Tab order: word panel, then number panel, as the window was designed.
+// Tab order: the panels as they are read, word, number, then the links of
+// the credits; within a panel left to right, then down (the pickers last,
+// under the fields and buttons).
 void TForm1::LinkTabOrder() {
-  QWidget* chain[] = {Button1,  Edit1,    Button3,  ListBox1, ListBox2, ListBox3, ListBox4,  ListBox5,
-                      ListBox6, ListBox7, ListBox8, ListBox9, Edit4,    Button2,  ListBox10, Button4};
+  QWidget* chain[] = {Edit1,    Button1,  Button3,  Edit4,    Button2,  Button4,  ListBox1, ListBox2,
+                      ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, ListBox9, ListBox10};
   for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
   // Typing at start goes into the first field.
   Edit1->setFocus();
@@ -449,6 +465,7 @@ void TForm1::Button2Click(QObject*) {
 }
 
 void TForm1::FillLetterPickers(const AnsiString& number) {
+  FitPickersToLanguage();  // keys that came before their dictionary (the start's language)
   CodeSelectionScope byCode;
   LabelPopis->hide();
   for (int k = 1; k <= static_cast<int>(kMainWindowDigits); ++k) {
@@ -558,7 +575,7 @@ void TForm1::ListBox1Click(QObject* Sender) {
 
 AnsiString TForm1::Number() const { return EditText(*Edit4); }
 
-QRect TForm1::NumberPanelRect() const { return Panel2->geometry(); }
+QRect TForm1::NumberPanelRect() const { return QRect(Panel2->mapTo(this, QPoint(0, 0)), Panel2->size()); }
 
 void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
   // The pickers must show this number's letters first.
@@ -568,23 +585,61 @@ void TForm1::ShowLetters(std::string_view letters, std::string_view number) {
   }
   const size_t count = std::min<size_t>(letters.size(), pickers_.size());
   const KeypadLayout& layout = dictionary_.Layout();
-  for (size_t p = 0; p < count; ++p) {
-    // The letter itself where its picker has it (a language's own letter),
-    // else its plain letter.
-    const AnsiString letter = AnsiUpperCase(letters.substr(p, 1));
-    int index = IndexOfItem(*pickers_[p], letter);
-    if (index < 0) {
-      const unsigned char plain = layout.PlainLetter(static_cast<unsigned char>(letter[0]));
-      index = IndexOfItem(*pickers_[p],
-                          plain != 0 ? AnsiUpperCase(std::string(1, static_cast<char>(plain))) : letter);
-    }
-    SetItemIndex(*pickers_[p], index);
-  }
+  for (size_t p = 0; p < count; ++p)
+    SetItemIndex(*pickers_[p], PickerRow(*pickers_[p], AnsiUpperCase(letters.substr(p, 1)), layout));
   for (QListWidget* picker : pickers_) {
     if (picker->isHidden()) continue;
     if (ItemIndex(*picker) < 0) break;
     ListBox1Click(picker);
   }
+}
+
+void TForm1::LanguageChanged() {
+  FitPickersToLanguage();
+  // The shown pickers' number (each one's last item is its digit) and what
+  // was picked in them.
+  AnsiString digits;
+  std::vector<AnsiString> picked;
+  for (QListWidget* picker : pickers_) {
+    if (picker->isHidden() || picker->count() == 0) break;
+    digits += ItemText(*picker, picker->count() - 1);
+    const int index = ItemIndex(*picker);
+    picked.push_back(index >= 0 ? ItemText(*picker, index) : AnsiString());
+  }
+  if (digits.empty()) return;
+  AnsiString word = EditText(*Edit3);
+  FillLetterPickers(digits);
+  // A picked letter stays picked where the new keys have it (or its plain
+  // letter); one they lack gives its place back to the digit.
+  CodeSelectionScope byCode;
+  for (size_t p = 0; p < picked.size() && p < word.size(); ++p) {
+    if (picked[p].empty()) continue;
+    const int index = PickerRow(*pickers_[p], picked[p], dictionary_.Layout());
+    SetItemIndex(*pickers_[p], index);
+    word.replace(p, 1, index >= 0 ? ItemText(*pickers_[p], index) : AnsiString(1, digits[p]));
+  }
+  SetEditText(*Edit3, word);
+}
+
+void TForm1::FitPickersToLanguage() {
+  // The longest key's entries (its letters and its digit), each shown whole.
+  const KeypadLayout& layout = dictionary_.Layout();
+  size_t rows = 0;
+  for (int digit = 2; digit <= 9; ++digit)
+    rows = std::max(rows, KeypadGroup(digit).size() + layout.OwnLetters(digit).size() + 1);
+  const int needed = static_cast<int>(rows) * kPickerItemHeight + 2 * Picker(1)->frameWidth();
+  const int growth = std::max(kPickerHeight, needed) - kPickerHeight;
+  const int change = growth - pickerGrowth_;
+  if (change == 0) return;
+  pickerGrowth_ = growth;
+  // The number panel grows downwards, and the description panel under it
+  // moves down with the window's bottom edge.
+  for (QListWidget* picker : pickers_) picker->resize(picker->width(), kPickerHeight + growth);
+  Panel2->resize(Panel2->width(), Panel2->height() + change);
+  Panel4->move(Panel4->x(), Panel4->y() + change);
+  if (QWidget* area = Panel2->parentWidget(); area != this)
+    area->resize(area->width(), area->height() + change);
+  setFixedSize(width(), height() + change);
 }
 
 void TForm1::ConvertWord(std::string_view word) {

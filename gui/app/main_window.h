@@ -81,6 +81,11 @@ class TForm1 : public QWidget {
   // the composed word takes the picked letters up to, not including, the
   // first shown picker left without a selection.
   void ShowLetters(std::string_view letters, std::string_view number = {});
+  // The dictionary now holds another language's words: the shown pickers
+  // list the letters of its keys at once, each keeping its picked letter
+  // where the new keys have it (or its plain letter), and every picker is
+  // tall enough for its longest key.
+  void LanguageChanged();
   // What choosing a word in the dictionary does: the word field takes it and
   // is converted.
   void ConvertWord(std::string_view word);
@@ -177,12 +182,16 @@ class TForm1 : public QWidget {
   void AddAccessibility();
 
   void FillLetterPickers(const AnsiString& number);
+  // Makes the pickers, the number panel and the window as tall as the
+  // language's longest key needs (English's as designed).
+  void FitPickersToLanguage();
   void ShowNumberFieldMenu(const QPoint& where);
   void SetStatus(const QString& text);
 
   Lexicon& dictionary_;
   std::array<QListWidget*, kMainWindowDigits> pickers_{};
   bool shownOnce_ = false;
+  int pickerGrowth_ = 0;  // how much taller than designed the pickers are
 };
 
 }  // namespace vx

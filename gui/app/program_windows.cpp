@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
+#include <QPointer>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "gui/app/dictionary_preload.h"
 #include "gui/app/language_menu.h"
@@ -30,14 +33,17 @@ void BringToFront(QWidget& window) {
 
 }  // namespace
 
-// Places each window it watches beside the main window at its first showing
-// and keeps it with the main window; later showings find it where the user
-// left it.
+// Places each window it watches beside the main window at its first showing,
+// clear of the others that are open, and keeps it with the main window;
+// later showings find it where the user left it.
 class TWindowPlacer : public QObject {
  public:
   explicit TWindowPlacer(TForm1& main) : QObject(&main), main_(main) {}
+  // Call before window is first shown.
   void Watch(QWidget& window, PlaceSide side) {
+    MakeSecondaryWindow(window);
     sides_[&window] = side;
+    watched_.push_back(&window);
     window.installEventFilter(this);
   }
 
@@ -47,8 +53,12 @@ class TWindowPlacer : public QObject {
     const auto found = sides_.find(watched);
     if (found == sides_.end()) return false;
     auto* window = static_cast<QWidget*>(watched);
+    QList<QRect> open;
+    for (const QPointer<QWidget>& other : watched_) {
+      if (other != nullptr && other != window && other->isVisible()) open << other->frameGeometry();
+    }
     KeepWith(*window, main_);
-    PlaceBeside(*window, main_, main_.NumberPanelRect(), found->second);
+    PlaceBeside(*window, main_, main_.NumberPanelRect(), found->second, open);
     sides_.erase(found);
     window->removeEventFilter(this);
     return false;
@@ -56,7 +66,8 @@ class TWindowPlacer : public QObject {
 
  private:
   TForm1& main_;
-  std::map<QObject*, PlaceSide> sides_;
+  std::map<QObject*, PlaceSide> sides_;     // the windows not shown yet
+  std::vector<QPointer<QWidget>> watched_;  // every window watched, in order
 };
 
 TWindows::TWindows(Lexicon& dictionary)
@@ -104,6 +115,7 @@ TWindows::TWindows(Lexicon& dictionary)
   };
   QObject::connect(languages_, &TLanguageMenu::dictionaryChanged, &main, [this] {
     const LanguageDictionary& language = languages_->Current();
+    main_->LanguageChanged();
     dictionary_->DictionaryChanged(language.code == BuiltInLanguage().code ? AnsiString() : language.ownName);
     results_->DictionaryChanged();
     if (phrases_ != nullptr) phrases_->DictionaryChanged();
@@ -140,7 +152,7 @@ TFormFindNumber& TWindows::FindNumber() {
     findNumber_ = new TFormFindNumber(lexicon_, main_.get());
     placer_->Watch(*findNumber_, PlaceSide::kLeft);
     QObject::connect(findNumber_, &TFormFindNumber::numberChosen, main_.get(),
-                     [this](const AnsiString& number) { Phrases().ShowPhrases(number, false); });
+                     [this](const AnsiString& number) { Phrases().ShowPhrases(number); });
   }
   return *findNumber_;
 }

@@ -7,8 +7,9 @@
 // window over one dictionary, hidden; they go in the reverse order. The
 // Phrases and Find a Number windows are made at their first use, as a child of the main window,
 // and goes with it. Each of the other windows opens beside the main window
-// at its first showing (TWindowPlacer), stays above it, and keeps the place
-// the user gives it.
+// at its first showing (TWindowPlacer), clear of those already open, stays
+// above it (a dialog-type window with the main window as its transient
+// parent), and keeps the place the user gives it.
 //
 // The windows know nothing of each other; the owner connects them:
 //
@@ -21,7 +22,8 @@
 //                                  ──> main window ShowLetters(letters, number)
 //   Find a Number window  numberChosen(number) ──> Phrases window ShowPhrases(number)
 //   dictionary window  wordChosen(word) ──> main window ConvertWord(word)
-//   Tools > Language  dictionaryChanged ──> the dictionary, results and
+//   Tools > Language  dictionaryChanged ──> the main window's pickers take
+//                     the new keys; the dictionary, results and
 //                     Phrases windows show the new entries; a ranking of
 //                     the Find a Number window refuses a switch, and one
 //                     begun while the new entries load is cancelled first

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
@@ -82,7 +83,8 @@ void TForm2::AddAccessibility() {
   for (int length = 2; length <= 10; ++length) {
     form.CheckBoxes[static_cast<size_t>(length)]->setAccessibleName(tr("Words of %1 letters").arg(length));
   }
-  form.Button1->setAccessibleName(tr("Cancel"));
+  form.Button1->setAccessibleName(tr("Close"));
+  form.LabelTyped->setAccessibleName(tr("Typed text"));
 }
 
 TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Window), dictionary_(dictionary) {
@@ -117,6 +119,11 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
   Label1 = new QLabel(tr("lengths of words"), Panel2);
   Label1->setObjectName("Label1");
   Label1->move(8, 4);
+  // What the type-ahead looks for, beside the lengths' title.
+  LabelTyped = new QLabel(Panel2);
+  LabelTyped->setObjectName("LabelTyped");
+  LabelTyped->setTextFormat(Qt::PlainText);
+  LabelTyped->move(std::max(140, Label1->x() + Label1->sizeHint().width() + 16), 4);
   for (int length = 2; length <= 10; ++length) {
     auto* box = new QCheckBox(QString::number(length), Panel2);
     box->setObjectName(QString("CheckBox%1").arg(length));
@@ -129,7 +136,7 @@ TForm2::TForm2(Lexicon& dictionary, QWidget* parent) : QWidget(parent, Qt::Windo
   }
   Panel3 = new QFrame(Panel2);
   Panel3->setObjectName("Panel3");
-  Button1 = new QPushButton(tr("Cancel"), Panel3);
+  Button1 = new QPushButton(tr("Close"), Panel3);
   Button1->setObjectName("Button1");
   Button1->setGeometry(12, 14, 75, 25);
   connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));
@@ -163,6 +170,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   const int panel2Height = 53;
   Panel2->setGeometry(0, height() - panel2Height, width(), panel2Height);
   Panel3->setGeometry(width() - 100, 0, 100, panel2Height);
+  LabelTyped->resize(std::max(0, Panel3->x() - LabelTyped->x()), Label1->height());
   Panel1->setGeometry(0, 0, width(), height() - panel2Height);
   StringGrid1->setGeometry(Panel1->rect().adjusted(5, 5, -5, -5));
   FormResize();
@@ -190,6 +198,7 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
     Model->Reset(nullptr, nullptr);
     dictionary_.Filtered().clear();
     TypeAheadBuffer.clear();
+    ShowTyped();
   }
   // The title last, so that it never names a language the grid does not
   // show yet.
@@ -202,6 +211,7 @@ void TForm2::DictionaryChanged(const AnsiString& languageName) {
 void TForm2::FormShow() {
   CheckBox3Click(this);
   TypeAheadBuffer.clear();
+  ShowTyped();
 }
 
 void TForm2::CheckBox3Click(QObject*) {
@@ -219,6 +229,7 @@ void TForm2::CheckBox3Click(QObject*) {
   StringGrid1->quiet_ = false;
   StringGrid1->viewport()->update();
   TypeAheadBuffer.clear();
+  ShowTyped();
   // Until the start's dictionary is there the grid is empty and waits for
   // it (DictionaryChanged lists it).
   ShowWaiting(*StringGrid1, dictionary_.Loading());
@@ -233,10 +244,25 @@ void TForm2::FormKeyPress(char Key) {
   const int match = dictionary_.ByLength().TypeAheadMatch(dictionary_.Entries(), Lengths,
                                                           dictionary_.Filtered(), TypeAheadBuffer);
   if (match >= 0) StringGrid1->SetRow(match);
+  ShowTyped();
   Timer1->start();
 }
 
-void TForm2::Timer1Timer(QObject*) { TypeAheadBuffer.clear(); }
+void TForm2::Timer1Timer(QObject*) {
+  TypeAheadBuffer.clear();
+  ShowTyped();
+}
+
+void TForm2::ShowTyped() {
+  // Control characters (Enter, Backspace) count in the search but show nothing.
+  AnsiString shown;
+  for (const char c : TypeAheadBuffer)
+    if (static_cast<unsigned char>(c) >= 0x20) shown += c;
+  const QString text = shown.empty() ? QString() : tr("Typed: %1").arg(ToQString(shown));
+  if (LabelTyped->text() == text) return;
+  LabelTyped->setText(text);
+  LabelTyped->setAccessibleDescription(text);
+}
 
 void TForm2::StringGrid1Click(QObject*) {
   const int row = StringGrid1->Row();

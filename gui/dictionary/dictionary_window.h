@@ -90,6 +90,8 @@ class TForm2 : public QWidget {
 
  private:
   void AddAccessibility();
+  // Shows in LabelTyped what the type-ahead looks for.
+  void ShowTyped();
 
   // The controls, by the names the window was designed with; other code
   // finds them by these object names.
@@ -97,6 +99,7 @@ class TForm2 : public QWidget {
   TDictionaryGrid* StringGrid1;
   QFrame* Panel2;
   QLabel* Label1;
+  QLabel* LabelTyped;                       // what has been typed, while the type-ahead holds it
   std::array<QCheckBox*, 11> CheckBoxes{};  // [2] … [10]: CheckBox2 … CheckBox10
   QFrame* Panel3;
   QPushButton* Button1;

@@ -433,6 +433,12 @@ void TFormFindNumber::ButtonFindClick(QObject*) {
     WindowMessageBox(this, bad.join('\n'), MessageCaption());
   }
   if (!read) return refuse();
+  if (text.source == RankSource::kPattern && HasLetterOForZero(pattern)) {
+    WindowMessageBox(this,
+                     tr("The O in the pattern is the letter O, on the 6 key, and is ranked as 6. "
+                        "For the digit zero, type 0."),
+                     MessageCaption());
+  }
   run->top = static_cast<size_t>(SpinTop->value());
   run->jobs = std::max(1u, std::thread::hardware_concurrency());
   if (dictionary_.Loading()) {

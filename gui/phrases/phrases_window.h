@@ -38,7 +38,8 @@ class TFormPhrases : public QWidget {
   // What Tools > Phrases does: takes the main window's number (when it is
   // not empty), spells it and brings the window to the front. Without
   // activate the window is shown and raised but the focus stays where it
-  // is (a number chosen in Find a Number, whose table keeps the keyboard).
+  // is. (A number chosen in Find a Number activates it too: the window
+  // that opens on top takes the keyboard, so Esc closes what is seen.)
   void ShowPhrases(const AnsiString& number, bool activate = true);
 
   // The dictionary now holds other entries: an open window spells its

@@ -53,8 +53,10 @@ QLocale MessagesLocale() {
 QString TranslationFolder() {
   const QString beside = QCoreApplication::applicationDirPath() + "/../share/vorlandix/translations";
   if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
-  return QStringLiteral(VORLANDIX_INSTALLED_TRANSLATIONS);
+  return InstalledTranslationFolder();
 }
+
+QString InstalledTranslationFolder() { return QStringLiteral(VORLANDIX_INSTALLED_TRANSLATIONS); }
 
 QString InstallTranslations(const QLocale& locale, const QString& folder) {
   QCoreApplication* app = QCoreApplication::instance();

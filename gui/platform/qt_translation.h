@@ -27,6 +27,9 @@ inline constexpr const char* kTranslatedLanguages[] = {"sk", "cs", "pl", "hu", "
 // Where the .qm files are: beside the program in a build tree
 // (bin/../share/vorlandix/translations), else where the package puts them.
 QString TranslationFolder();
+// Where the package puts them: DATADIR/vorlandix/translations under the
+// install prefix (/usr/share/vorlandix/translations).
+QString InstalledTranslationFolder();
 
 // Removes the translators an earlier call installed, then installs those of
 // the first of the locale's languages that is English or has a translation

@@ -61,7 +61,7 @@ QString AllLines(const TResultLines& lines) {
 void TForm3::AddAccessibilityAndCopying() {
   TForm3& form = *this;
   form.lbHladam->setAccessibleName(tr("Search results"));
-  form.Button1->setAccessibleName(tr("Cancel"));
+  form.Button1->setAccessibleName(tr("Close"));
   auto* copy = new QShortcut(QKeySequence::Copy, form.lbHladam);
   copy->setContext(Qt::WidgetShortcut);
   QObject::connect(copy, &QShortcut::activated, &form, [&form] {
@@ -118,7 +118,7 @@ TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
   Panel3 = new QFrame(Panel2);
   Panel3->setObjectName("Panel3");
   Panel3->setFrameStyle(QFrame::NoFrame);
-  Button1 = new QPushButton(tr("Cancel"), Panel3);
+  Button1 = new QPushButton(tr("Close"), Panel3);
   Button1->setObjectName("Button1");
   Button1->setGeometry(36, 8, 75, 25);
   Panel2->installEventFilter(this);
@@ -128,7 +128,7 @@ TForm3::TForm3(Lexicon& dictionary, QWidget* parent)
 
   ConnectUserSelection(*lbHladam, this, [this] { lbHladamClick(lbHladam); });
   connect(Button1, &QPushButton::clicked, this, ReportExceptions([this] { Button1Click(Button1); }));
-  // The Cancel button is the window's cancel button: Esc presses it.
+  // The Close button is the window's cancel button: Esc presses it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, Button1, &QPushButton::click);
   AddAccessibilityAndCopying();

@@ -358,8 +358,16 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Slova o %1 písmenech</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Napsaný text</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Napsáno: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -381,8 +389,8 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>Výsledky hledání</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -686,6 +694,10 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
         <translation>%1 je pro seznam příliš velký (přes %2 MB). Seřaďte jej příkazem vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>O ve vzoru je písmeno O na klávese 6 a počítá se jako 6. Číslici nula napište jako 0.</translation>
     </message>
 </context>
 <context>

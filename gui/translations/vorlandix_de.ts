@@ -359,8 +359,16 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Wörter mit %1 Buchstaben</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Eingegebener Text</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Eingegeben: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -382,8 +390,8 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -685,6 +693,10 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
         <translation>%1 ist zu groß für die Liste (mehr als %2 MB). Bewerten Sie sie mit vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>Das O im Muster ist der Buchstabe O auf der Taste 6 und zählt als 6. Für die Ziffer Null bitte 0 eingeben.</translation>
     </message>
 </context>
 <context>

@@ -358,8 +358,16 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <translation>%1 betűs szavak</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Begépelt szöveg</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Begépelve: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -381,8 +389,8 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <translation>Keresési eredmények</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -682,6 +690,10 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
         <translation>A(z) %1 túl nagy a listához (több mint %2 MB). Rangsorolja a vorlandix-cli rank paranccsal.</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>A mintában az O az O betű a 6-os gombon, és 6-nak számít. A nulla számjegyet 0-ként írja be.</translation>
     </message>
 </context>
 <context>

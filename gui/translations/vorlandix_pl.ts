@@ -358,8 +358,16 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <translation>Słowa o długości %1 liter</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Wpisany tekst</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Wpisano: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -381,8 +389,8 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <translation>Wyniki wyszukiwania</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -686,6 +694,10 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
         <translation>%1 jest za duży na listę (ponad %2 MB). Oceń go poleceniem vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>O we wzorcu to litera O na klawiszu 6 i liczy się jako 6. Cyfrę zero wpisz jako 0.</translation>
     </message>
 </context>
 <context>

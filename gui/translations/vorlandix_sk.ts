@@ -358,8 +358,16 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <translation>Slová s %1 písmenami</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušiť</translation>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Typed text</source>
+        <translation>Napísaný text</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>Napísané: %1</translation>
     </message>
     <message>
         <source>Dictionary</source>
@@ -381,8 +389,8 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <translation>Výsledky hľadania</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušiť</translation>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -686,6 +694,10 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>%1 is too large for the list (more than %2 MB). Rank it with vorlandix-cli rank.</source>
         <translation>%1 je pre zoznam príliš veľký (viac ako %2 MB). Zoraďte ho príkazom vorlandix-cli rank.</translation>
+    </message>
+    <message>
+        <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
+        <translation>O vo vzore je písmeno O na klávese 6 a počíta sa ako 6. Číslicu nula napíšte ako 0.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/collation.h"
 #include "platform/string_list.h"
 #include "support/reference_dictionary_filter.h"
 
@@ -49,22 +50,25 @@ TEST(FilterEntries, ListsTheTickedLengthsInDictionaryOrder) {
   EXPECT_EQ(filtered.Items(), std::vector<AnsiString>{});
 }
 
-TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
-  // č (E8) folds to c: "\xE8" "aj" is looked for as "caj".
-  const TStringList filtered = Entries({"apple ", "Banana ",
-                                        "\xC8"
-                                        "aj ",
-                                        "cake ", "zoo "});
-  EXPECT_EQ(TypeAheadMatch(filtered, "a"), 0);
-  EXPECT_EQ(TypeAheadMatch(filtered, "b"), 1);
-  EXPECT_EQ(TypeAheadMatch(filtered, "ba"), 1);
-  EXPECT_EQ(TypeAheadMatch(filtered, "bb"), 2);
-  EXPECT_EQ(TypeAheadMatch(filtered, "c"), 2);  // the entry Čaj is lower-cased, then folded
-  EXPECT_EQ(TypeAheadMatch(filtered,
-                           "\xE8"
-                           "a"),
-            2);                                   // typed č is c
-  EXPECT_EQ(TypeAheadMatch(filtered, "zz"), -1);  // after every entry
+// The entries in the list's own order, as every entry list is kept.
+TStringList Ordered(std::vector<std::string> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; });
+  TStringList list;
+  for (const std::string& entry : entries) list.Add(entry);
+  return list;
+}
+
+TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowTheTypedText) {
+  const TStringList filtered = Entries({"apple ", "Banana ", "cake ", "cherry ", "zoo "});
+  struct Case {
+    const char* typed;
+    int match;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"a", 0}, Case{"b", 1}, Case{"ba", 1}, Case{"BAN", 1}, Case{"bb", 2},
+                        Case{"c", 2}, Case{"ch", 3}, Case{"cherry", 3}, Case{"cherryz", 4}, Case{"zz", -1}}) {
+    EXPECT_EQ(TypeAheadMatch(filtered, c.typed), c.match) << "typed '" << c.typed << "'";
+  }
   EXPECT_EQ(TypeAheadMatch(Entries({}), "a"), -1);
 
   // The index by length finds the first entry too: index 0 is a word.
@@ -77,52 +81,62 @@ TEST(TypeAheadMatch, FindsTheFirstEntryNotBelowThePrefix) {
   EXPECT_EQ(byLength.TypeAheadMatch(filtered, every, rows, "zz"), -1);
 }
 
-// Lists of other languages, in their own order: Polish puts the Ł words
-// right after the L words, Czech sorts ě with e. Every accented letter counts
-// as its plain one, so what is typed finds its place there too.
-TEST(TypeAheadMatch, AccentedLettersTheKeypadLeavesAloneCountAsPlainLetters) {
-  struct Case {
-    const char* typed;
-    int match;
+// Lists of other languages, in the list's order (the collation's, which
+// keeps Ł apart from L even where it keeps Ż with Z): a word typed with its
+// accents finds that very word, never a plain-letter word it folds to.
+TEST(TypeAheadMatch, AWordTypedWithItsAccentsFindsThatWord) {
+  // Windows-1250 capitals and the small letters typed for them.
+  const std::vector<std::pair<std::string, std::string>> words = {
+      {"\xAF\xD3\xA3WIAMI", "\xBF\xF3\xB3wiami"},  // ŻÓŁWIAMI
+      {"ZO\xA3ZACH", "zo\xB3zach"},                // ZOŁZACH
+      {"ZOLWIAMI", "zolwiami"},
+      {"\xA3\xD3"
+       "DKAMI",
+       "\xB3\xF3"
+       "dkami"},  // ŁÓDKAMI
+      {"LODKAMI", "lodkami"},
+      {"LZY", "lzy"},
+      {"\x8CLIMAKI", "\x9Climaki"},  // ŚLIMAKI
+      {"SLIMAMI", "slimami"},
+      {"SZKO\xA3"
+       "A",
+       "szko\xB3"
+       "a"},  // SZKOŁA
+      {"SZKOLACY", "szkolacy"},
+      {"\x8A"
+       "KOLAMI",
+       "\x9A"
+       "kolami"},  // ŠKOLAMI
+      {"SKOLEN", "skolen"},
+      {"\xC8"
+       "AJOVNA",
+       "\xE8"
+       "ajovna"},                  // ČAJOVNA
+      {"C\xC1KAJE", "c\xE1kaje"},  // CÁKAJE
+      {"\xD8"
+       "EKAMI",
+       "\xF8"
+       "ekami"},  // ŘEKAMI
+      {"REKAPITULL", "rekapitull"},
   };
-  // LAS, ŁADNY, ŁZA, MAPA, ŻABA (Polish order). Typed ł is l too, so "ła"
-  // stops at LAS, as "ča" stops at the first "ca" word in a Slovak list.
-  const TStringList polish = Entries({"LAS ",
-                                      "\xA3"
-                                      "ADNY ",
-                                      "\xA3"
-                                      "ZA ",
-                                      "MAPA ",
-                                      "\xAF"
-                                      "ABA "});
-  for (const Case& c : {Case{"l", 0}, Case{"\xB3", 0},
-                        Case{"\xB3"
-                             "a",
-                             0},
-                        Case{"lz", 2}, Case{"m", 3}, Case{"z", 4},
-                        Case{"\xBF"
-                             "ab",
-                             4},
-                        Case{"zb", -1}}) {
-    EXPECT_EQ(TypeAheadMatch(polish, c.typed), c.match) << "Polish, typed '" << c.typed << "'";
-  }
-  // BĚH, BEZ, BÖSE (Czech order, then a German word).
-  const TStringList mixed =
-      Entries({"B\xCC"
-               "H ",
-               "BEZ ",
-               "B\xD6"
-               "SE "});
-  for (const Case& c : {Case{"be", 0}, Case{"bez", 1}, Case{"bo", 2}, Case{"b\xF6s", 2}}) {
-    EXPECT_EQ(TypeAheadMatch(mixed, c.typed), c.match) << "typed '" << c.typed << "'";
+  std::vector<std::string> capitals;
+  for (const auto& word : words) capitals.push_back(word.first + " ");
+  const TStringList list = Ordered(capitals);
+  const EntriesByLength byLength(list);
+  const WordLengths every = Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const std::vector<uint32_t> rows = byLength.Filter(every);
+  for (const auto& [capital, typed] : words) {
+    const int row = byLength.TypeAheadMatch(list, every, rows, typed);
+    ASSERT_GE(row, 0) << capital;
+    EXPECT_EQ(list[static_cast<int>(rows[static_cast<size_t>(row)])], capital + " ") << "typed " << typed;
+    EXPECT_EQ(TypeAheadMatch(list, typed), row) << "typed " << typed;
   }
 }
 
 // The index by length answers as the plain filter and the plain type-ahead
-// over its list, also where the list's order (case-blind collation) is not
-// the type-ahead's (lower-cased, folded bytes): accents, capitals, hyphens.
+// over its list: accents, capitals, hyphens, entries of no listed length.
 TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
-  const TStringList dictionary = Entries({" ",
+  const TStringList dictionary = Ordered({" ",
                                           "ab ",
                                           "\xC1"
                                           "bel ",
@@ -167,10 +181,10 @@ TEST(EntriesByLength, FiltersAndFindsAsTheListWalkDoes) {
   }
 }
 
-// Long lists, where the index narrows its search by sampled beginnings:
-// words of a few letters (some accented, some capitals, now and then a NUL),
-// mostly rising with runs out of order, typed beginnings of 1 to 10
-// characters, some of them longer than every word.
+// Long lists, where the index searches each length by halves: words of a
+// few letters (some accented, some capitals, now and then a NUL) in the
+// list's order, typed beginnings of 1 to 10 characters, some of them longer
+// than every word.
 TEST(EntriesByLength, LongListsFindAsTheListWalkDoes) {
   const std::string letters = "aAbcC\xE8\xC8\xB3\xA3z\xF6-";
   std::mt19937 random(7);
@@ -183,12 +197,8 @@ TEST(EntriesByLength, LongListsFindAsTheListWalkDoes) {
       if (pick(200) == 0) word[pick(word.size())] = '\0';
       words.push_back(word);
     }
-    // Sorted by bytes, then a few runs moved, as a collation leaves them.
-    std::sort(words.begin(), words.end());
-    for (int m = 0; m < 20; ++m)
-      std::rotate(words.begin() + pick(2000), words.begin() + 2000, words.begin() + 2000 + pick(900));
-    TStringList dictionary;
-    for (const std::string& word : words) dictionary.Add(word + " ");
+    for (std::string& word : words) word += ' ';
+    const TStringList dictionary = Ordered(words);
     const EntriesByLength byLength(dictionary);
     const WordLengths lengths = round % 2 ? Ticked({2, 3, 4, 5, 6, 7, 8, 9, 10}) : Ticked({9, 10});
     TStringList filtered;

@@ -222,6 +222,15 @@ TEST_F(LanguageFolder, ListingChecksEveryFileAndNeverWaitsOnAFifo) {
 }
 
 // The dictionaries the build packed, as the tool finds them beside itself.
+// Without a share folder beside the program, the dictionaries are looked
+// for where the package installs them, under the install prefix.
+TEST(InstalledDictionaryFolder, IsTheDataFolderUnderTheInstallPrefix) {
+  const std::string folder = InstalledDictionaryFolder();
+  EXPECT_EQ(folder.front(), '/') << folder;
+  EXPECT_TRUE(folder.ends_with("/share/vorlandix/dictionaries")) << folder;
+  EXPECT_NE(folder, "/vorlandix/dictionaries");
+}
+
 TEST(BuiltDictionaries, LanguagesListsEveryLanguageWithItsCountAndSource) {
   const auto run = RunTool({"languages"});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -136,5 +136,20 @@ TEST(RankPatternKeepingLetters, EverySpellingKeepsTheLettersAndTheBestAreTheBest
   }
 }
 
+// O beside a digit or a free place reads as a zero meant and typed as the
+// letter; an O within a word, or a word beside digits, does not.
+TEST(HasLetterOForZero, TellsTheOsThatStandForZeros) {
+  struct Case {
+    const char* written;
+    bool zero;
+  };
+  for (const Case& c :
+       {Case{"1-8OO-FIX-****", true}, Case{"2O5", true}, Case{"1-800-o*", true}, Case{"***-OO", false},
+        Case{"1-800-GO-****", false}, Case{"1-888-***-FOOD", false}, Case{"1-800-FLOWERS", false},
+        Case{"O-800", false}, Case{"1-800-***-0000", false}, Case{"", false}, Case{"OO", false}}) {
+    EXPECT_EQ(HasLetterOForZero(c.written), c.zero) << c.written;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -106,7 +106,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheThreeWindowsHasADistinctName) {
     EXPECT_TRUE(dictionary.contains(QString("Words of %1 letters").arg(length))) << length;
   }
   EXPECT_TRUE(dictionary.contains("Dictionary words"));
-  EXPECT_EQ(results, (QStringList{"Search results", "Cancel"}));
+  EXPECT_EQ(results, (QStringList{"Search results", "Close"}));
   // The captions stay as they were.
   EXPECT_EQ(mainUi->Button1->text(), "Convert");
   EXPECT_EQ(mainUi->Button2->text(), "Convert");
@@ -171,7 +171,7 @@ TEST_F(AccessibilityTest, LinksAreLinksThatTabReachesAndEnterOrThePressActionOpe
         accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-  mainUi->Button4->setFocus();
+  mainUi->Button4->setFocus();  // the last tab stop of the number panel while its pickers are hidden
   QTest::keyClick(mainUi->Button4, Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), mainUi->Label8);
   QTest::keyClick(mainUi->Label8, Qt::Key_Return);

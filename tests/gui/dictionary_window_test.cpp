@@ -5,12 +5,21 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "gui/app/program_windows.h"
 #include "gui/platform/qt_text.h"
+#include "lexicon/lexicon.h"
+#include "platform/collation.h"
 #include "platform/string_list.h"
+#include "support/window_controls.h"
 #include "window_fixture.h"
 
 namespace vx {
@@ -106,6 +115,56 @@ TEST_F(DictionaryWindowTest, TypingMovesToThePrefixAndConvertsTheWord) {
   EXPECT_EQ(dictionaryUi->StringGrid1->Row(), 4);
 }
 
+// Polish and Czech words beside the plain-letter words they fold to, in the
+// list's order: each word typed with its accents is the word reached and
+// converted, and the window shows what was typed.
+TEST_F(DictionaryWindowTest, AWordTypedWithItsAccentsIsTheWordReached) {
+  const char* const words[] = {"\xAF\xD3\xA3WIAMI ",
+                               "ZO\xA3ZACH ",
+                               "ZOLWIAMI ",
+                               "\xA3\xD3"
+                               "DKAMI ",
+                               "LODKAMI ",
+                               "\x8CLIMAKI ",
+                               "SLIMAMI ",
+                               "SZKO\xA3"
+                               "A ",
+                               "SZKOLACY ",
+                               "\x8A"
+                               "KOLAMI ",
+                               "SKOLEN ",
+                               "\xC8"
+                               "AJOVNA ",
+                               "C\xC1KAJE ",
+                               "\xD8"
+                               "EKAMI ",
+                               "REKAPITULL "};
+  std::vector<std::string> ordered(std::begin(words), std::end(words));
+  std::sort(ordered.begin(), ordered.end(),
+            [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; });
+  TStringList& list = dictionary.Entries();
+  list.Clear();
+  for (const std::string& entry : ordered) list.Add(entry);
+  OpenDictionary();
+  auto* typedLabel = dictionaryWindow->findChild<QLabel*>("LabelTyped");
+  ASSERT_NE(typedLabel, nullptr);
+  EXPECT_EQ(typedLabel->text(), "");
+
+  for (const char* typed :
+       {"żółwiami", "łódkami", "ślimaki", "szkoła", "školami", "čajovna", "řekami", "zolwiami", "lodkami"}) {
+    dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);  // a new word
+    const QString text = QString::fromUtf8(typed);
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::KeyAction::Click, dictionaryUi->StringGrid1, Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+    EXPECT_EQ(Word(), text.toUpper()) << typed;
+    EXPECT_EQ(typedLabel->text(), "Typed: " + text);
+  }
+  dictionaryWindow->Timer1Timer(dictionaryUi->Timer1);  // a second without typing
+  EXPECT_EQ(typedLabel->text(), "");
+}
+
 // Another dictionary taken while the window is open: the rows shown never
 // reach past the new list, and typing lists the new entries first.
 TEST_F(DictionaryWindowTest, EntriesReplacedWhileOpenAreListedBeforeTheyAreSearched) {
@@ -142,9 +201,47 @@ TEST_F(DictionaryWindowTest, ResizingSplitsTheGridAndEscapeHides) {
   EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(0), half);
   EXPECT_EQ(dictionaryUi->StringGrid1->columnWidth(1), half);
 
+  EXPECT_EQ(dictionaryUi->Button1->text(), "Close");  // nothing runs on to be cancelled
   QTest::keyClick(dictionaryUi->StringGrid1, Qt::Key_Escape);
   EXPECT_FALSE(dictionaryWindow->isVisible());
   EXPECT_EQ(dictionaryWindow->TypeAhead(), "");
+}
+
+// Run by CTest under a Polish and under a Czech locale (skipped under any
+// other, which fails there): the build's own dictionary of the locale's
+// language, listed in its order (every Ż word after the Z words, Š after
+// S), where each word typed with its accents is the word reached, never
+// the plain-letter word it folds to.
+TEST(DictionaryTypeAhead, UnderTheLanguagesLocaleTheWordTypedIsReached) {
+  const QString language = QLocale::system().name().section('_', 0, 0);
+  struct Case {
+    const char* language;
+    const char* typed;
+  };
+  const Case cases[] = {{"pl", "żółwiami"}, {"pl", "łódkami"}, {"pl", "ślimaki"},
+                        {"pl", "szkoła"},   {"pl", "zołzach"}, {"cs", "školami"},
+                        {"cs", "čajovna"},  {"cs", "řekami"},  {"cs", "skolen"}};
+  if (language != "pl" && language != "cs") GTEST_SKIP() << "run under a Polish or a Czech locale";
+  Lexicon dictionary;
+  dictionary.Adopt(PrepareLanguageDictionary(language.toStdString(), VORLANDIX_BUILT_DICTIONARIES));
+  TWindows windows(dictionary);
+  TForm2& window = windows.Dictionary();
+  const testing::DictionaryControls ui(window);
+  QString chosen;
+  QObject::connect(&window, &TForm2::wordChosen,
+                   [&chosen](const AnsiString& word) { chosen = ToQString(word); });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const Case& c : cases) {
+    if (language != c.language) continue;
+    window.Timer1Timer(ui.Timer1);
+    const QString typed = QString::fromUtf8(c.typed);
+    for (const QChar letter : typed) {
+      QTest::sendKeyEvent(QTest::KeyAction::Click, ui.StringGrid1, Qt::Key_unknown, QString(letter),
+                          Qt::NoModifier);
+    }
+    EXPECT_EQ(chosen, typed.toUpper()) << c.typed;
+  }
 }
 
 }  // namespace

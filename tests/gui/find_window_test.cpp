@@ -181,6 +181,27 @@ TEST_F(FindWindowTest, RanksARangeAPatternAndAListAsTheCoreDoes) {
   EXPECT_EQ(QApplication::clipboard()->text(), lines);
 }
 
+// 1-8OO-… typed with the letter O: ranked as the letter (6) it is, and said.
+TEST_F(FindWindowTest, AnOWhereAZeroLooksMeantIsSaidAndRankedAsTheLetter) {
+  SetTop(5);
+  Control<QTabWidget>("TabsNumbers")->setCurrentIndex(TFormFindNumber::kPattern);
+  Type("EditPattern", "1-8OO-***-CALL");
+  ASSERT_TRUE(FindAndWait());
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(LastBox(),
+            "The O in the pattern is the letter O, on the 6 key, and is ranked as 6. "
+            "For the digit zero, type 0.");
+  ASSERT_FALSE(Table().empty());
+  for (const RankedNumber& ranked : Table()) EXPECT_TRUE(ranked.number.starts_with("1866")) << ranked.number;
+
+  boxes.Clear();
+  Type("EditPattern", "1-800-***-CALL");
+  ASSERT_TRUE(FindAndWait());
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_FALSE(Table().empty());
+  EXPECT_TRUE(Table().front().number.starts_with("1800"));
+}
+
 TEST_F(FindWindowTest, BadInputIsSaidInABoxAndNothingRuns) {
   struct Case {
     int kind;
@@ -363,7 +384,8 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   QObject::connect(find, &TFormFindNumber::numberChosen,
                    [&chosen](const AnsiString& number) { chosen.push_back(number); });
   // The arrows walk the table without choosing; Enter chooses, and the
-  // Phrases window shows the number while the table keeps the focus.
+  // Phrases window opens on top with the number and takes the keyboard, so
+  // that Esc closes it, not the Find a Number window it covers.
   auto* table = Control<QTreeWidget>("TableNumbers");
   ClickRow(*table, 0);
   QTest::keyClick(table, Qt::Key_Down);
@@ -375,11 +397,14 @@ TEST_F(FindWindowTest, ChoosingALineShowsItsSpellingsAndTheTableSavesAsCsv) {
   auto* phrases = mainWindow->findChild<TFormPhrases*>("FormPhrases");
   ASSERT_NE(phrases, nullptr);
   EXPECT_TRUE(phrases->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), table);
-  EXPECT_EQ(QApplication::activeWindow(), find);
+  EXPECT_TRUE(QTest::qWaitFor([phrases] { return QApplication::activeWindow() == phrases; }));
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*phrases, "EditNumber"));
   EXPECT_EQ(FindControl<QLineEdit>(*phrases, "EditNumber")->text().toStdString(), ranked[1].number);
   ASSERT_FALSE(phrases->Spellings().empty());
   EXPECT_EQ(phrases->Spellings().front().text, ranked[1].spelling);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(phrases->isVisible());
+  EXPECT_TRUE(find->isVisible());
 
   QTemporaryDir dir;
   const QString path = dir.filePath("numbers.csv");

@@ -34,6 +34,7 @@
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/find/find_window.h"
 #include "gui/phrases/phrases_window.h"
+#include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/results/result_lines.h"
 #include "gui/results/results_window.h"
@@ -241,6 +242,40 @@ TEST(LanguageStart, UnderASlovakLocaleTheFirstStartIsSlovak) {
   EXPECT_EQ(start.code, "sk");
   EXPECT_EQ(ToQString(start.ownName), QString::fromUtf8("Slovenčina"));
   EXPECT_FALSE(start.fileName.empty());
+}
+
+// The pickers follow a switch at once, not at the next Convert: the new
+// language's own letters come and go with it, and a picked letter stays
+// picked where the new keys have it or its plain letter.
+TEST_F(LanguageMenuTest, ThePickersFollowTheLanguageAtOnce) {
+  const std::string dir = folder.path().toStdString();
+  std::ofstream(dir + "/cs.txt", std::ios::binary) << "Word\r\n\xD8"
+                                                      "EKA\r\n";  // ŘEKA
+  BuildDictionaryFile(dir + "/cs.txt", dir + "/cs.dict");
+  ConvertNumber("78");
+  ClickRow(*mainUi->ListBox2, 1);  // U
+  ASSERT_EQ(mainUi->Edit3->text(), "7U");
+
+  Choose("cs");
+  EXPECT_EQ(Items(*mainUi->ListBox1),
+            (QStringList{"P", "Q", "R", "S", QString::fromUtf8("Ř"), QString::fromUtf8("Š"), "7"}));
+  EXPECT_EQ(Items(*mainUi->ListBox2), (QStringList{"T", "U", "V", QString::fromUtf8("Ť"),
+                                                   QString::fromUtf8("Ú"), QString::fromUtf8("Ů"), "8"}));
+  EXPECT_EQ(ItemIndex(*mainUi->ListBox2), 1);
+  EXPECT_EQ(mainUi->Edit3->text(), "7U");
+  ClickRow(*mainUi->ListBox1, 4);
+  ClickRow(*mainUi->ListBox2, 5);
+  ASSERT_EQ(mainUi->Edit3->text(), QString::fromUtf8("ŘŮ"));
+
+  Choose("en");
+  EXPECT_EQ(Items(*mainUi->ListBox1), (QStringList{"P", "Q", "R", "S", "7"}));
+  EXPECT_EQ(Items(*mainUi->ListBox2), (QStringList{"T", "U", "V", "8"}));
+  // Ř is R on English keys; Ů is on none of them and gives its place back
+  // to the digit.
+  EXPECT_EQ(mainUi->Edit3->text(), "R8");
+  EXPECT_EQ(ItemIndex(*mainUi->ListBox1), 2);
+  EXPECT_EQ(ItemIndex(*mainUi->ListBox2), -1);
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(LanguageMenuTest, ABrokenFileIsNamedInABoxAndEnglishIsUsed) {

@@ -18,8 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/language_dictionaries.h"
 #include "gui/app/program_icon.h"
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_list_box.h"
@@ -89,19 +93,21 @@ TEST_F(MainWindowTest, LaysOutTheFourPanelsAndTheirControls) {
   EXPECT_FALSE(dictionaryWindow->isVisible());
 }
 
-TEST_F(MainWindowTest, TabWalksThePanelsInDesignOrderAndSkipsHiddenPickers) {
+TEST_F(MainWindowTest, TabWalksThePanelsInReadingOrderAndSkipsHiddenPickers) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
   // Typing at start goes into the word field.
   EXPECT_EQ(QApplication::focusWidget(), mainUi->Edit1);
   ConvertNumber("12");
-  mainUi->Button1->setFocus();
+  mainUi->Edit1->setFocus();
   std::vector<QString> order;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 11; ++i) {
     order.push_back(QApplication::focusWidget()->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(order, (std::vector<QString>{"Button1", "Edit1", "Button3", "ListBox1", "ListBox2", "Edit4",
-                                         "Button2", "Button4"}));
+  // Each field's Convert button right after it; the pickers under the
+  // number panel's fields; then the credits' links.
+  EXPECT_EQ(order, (std::vector<QString>{"Edit1", "Button1", "Button3", "Edit4", "Button2", "Button4",
+                                         "ListBox1", "ListBox2", "Label8", "lWeb", "Edit1"}));
 }
 
 TEST_F(MainWindowTest, WordConversion) {
@@ -292,6 +298,42 @@ TEST_F(MainWindowTest, APolishDictionaryBringsPolishKeys) {
   EXPECT_EQ(mainUi->Edit3->text(), QString::fromUtf8("SZKO\u0141A"));
   EXPECT_EQ(ItemIndex(*mainUi->ListBox5), 3);
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Every entry of every key shows whole in its picker, in every language
+// (Polish 9: W X Y Z Ź Ż 9; Czech 3, 7, 8: seven entries each), with no
+// scroll bar; the number panel grows for them, the description panel moves
+// down with the window's edge, and English keeps the designed size.
+TEST_F(MainWindowTest, EveryEntryOfEveryKeyIsShownInEveryLanguage) {
+  const QSize designed = mainWindow->size();
+  const auto* numberPanel = mainWindow->findChild<QFrame*>("Panel2");
+  const auto* descriptionPanel = mainWindow->findChild<QFrame*>("Panel4");
+  std::vector<std::string_view> codes;
+  for (const Language& language : KnownLanguages()) codes.push_back(language.code);
+  codes.push_back(BuiltInLanguage().code);  // and back
+  for (const std::string_view code : codes) {
+    SCOPED_TRACE(std::string(code));
+    dictionary.BeginLoading(KeypadOfLanguage(code));
+    dictionary.EndLoading();
+    mainWindow->LanguageChanged();
+    ConvertNumber("23456789");
+    for (int k = 1; k <= 8; ++k) {
+      const QListWidget* picker = mainWindow->Picker(k);
+      ASSERT_TRUE(picker->isVisible());
+      for (int row = 0; row < picker->count(); ++row) {
+        EXPECT_TRUE(picker->viewport()->rect().contains(picker->visualItemRect(picker->item(row))))
+            << "key " << k + 1 << ", entry " << picker->item(row)->text().toStdString();
+      }
+      EXPECT_TRUE(numberPanel->contentsRect().contains(picker->geometry())) << "key " << k + 1;
+    }
+    EXPECT_LT(numberPanel->geometry().bottom(), descriptionPanel->geometry().top());
+    EXPECT_LE(descriptionPanel->mapTo(mainWindow, descriptionPanel->rect().bottomLeft()).y(),
+              mainWindow->height() - 1);
+    if (code == BuiltInLanguage().code) {
+      EXPECT_EQ(mainWindow->Picker(1)->height(), 75);
+      EXPECT_EQ(mainWindow->size(), designed);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, PickingLettersComposesTheWordInPlace) {

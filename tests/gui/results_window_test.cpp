@@ -159,7 +159,7 @@ TEST_F(ResultsWindowTest, CancelAndEscapeHideTheWindowAndKeepTheLines) {
   QTest::keyClick(resultsUi->lbHladam, Qt::Key_Escape);
   EXPECT_FALSE(resultsWindow->isVisible());
   EXPECT_EQ(resultsWindow->Lines().Count(), count);
-  EXPECT_EQ(resultsUi->Button1->text(), "Cancel");
+  EXPECT_EQ(resultsUi->Button1->text(), "Close");  // nothing runs on to be cancelled
 }
 
 TEST_F(ResultsWindowTest, SelectingALineByCodeOrByKeyboard) {

@@ -242,6 +242,14 @@ TEST_F(TranslatedWindows, EveryLanguageFitsTheFixedControls) {
   }
 }
 
+// Without a share folder beside the program, the translations are looked
+// for where the package installs them, under the install prefix.
+TEST(TranslationFolder, TheInstalledOneIsTheDataFolderUnderTheInstallPrefix) {
+  const QString folder = InstalledTranslationFolder();
+  EXPECT_TRUE(QDir::isAbsolutePath(folder)) << folder.toStdString();
+  EXPECT_TRUE(folder.endsWith("/share/vorlandix/translations")) << folder.toStdString();
+}
+
 // Each .ts: finished, and each translation keeps its source's placeholders
 // and, where the source has one, an accelerator.
 TEST(TranslationSources, EveryTranslationIsFinishedAndKeepsItsPlaceholders) {

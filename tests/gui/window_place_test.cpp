@@ -65,6 +65,42 @@ TEST_F(WindowPlaceTest, TheResultsAndDictionaryWindowsStayWithTheMainWindow) {
   }
 }
 
+// Each secondary window is a dialog-type window with the main window as
+// its transient parent: the only kind for which Qt tells an X11 window
+// manager (WM_TRANSIENT_FOR) to keep it above the main window, which the
+// offscreen platform has no manager to show. Opened one after another on a
+// screen with no room beside the main window, no two open at one place.
+TEST_F(WindowPlaceTest, EachSecondaryWindowIsKeptAboveTheMainWindowAndOpensWhereItIsSeen) {
+  SetDictionary({"CALL ", "BALL "});
+  ConvertNumber("2255");
+  QTest::mouseClick(mainUi->Button4, Qt::LeftButton);
+  QApplication::setActiveWindow(mainWindow);
+  QTest::mouseClick(mainUi->Button3, Qt::LeftButton);
+  QApplication::setActiveWindow(mainWindow);
+  QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
+  QApplication::setActiveWindow(mainWindow);
+  QTest::keyClick(mainWindow, Qt::Key_F, Qt::ControlModifier);
+  QList<QWidget*> windows{resultsWindow, dictionaryWindow,
+                          mainWindow->findChild<TFormPhrases*>("FormPhrases"),
+                          mainWindow->findChild<TFormFindNumber*>("FormFindNumber")};
+  for (QWidget* window : windows) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->objectName().toStdString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(window->windowHandle()->transientParent(), mainWindow->windowHandle());
+    // Still a window of its own: minimised, maximised and closed by its title bar.
+    EXPECT_TRUE(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+  }
+  for (int a = 0; a < windows.size(); ++a) {
+    for (int b = a + 1; b < windows.size(); ++b) {
+      EXPECT_NE(windows[a]->frameGeometry().topLeft(), windows[b]->frameGeometry().topLeft())
+          << windows[a]->objectName().toStdString() << " on " << windows[b]->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(WindowPlaceTest, BoxesShowOverTheWindowThatRaisedThem) {
   QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
   auto* phrases = mainWindow->findChild<TFormPhrases*>("FormPhrases");

@@ -45,6 +45,15 @@ expect "--pattern " vorlandix-cli rank --pat
 expect "--language " vorlandix-cli phrases --la
 expect "sk sl " vorlandix-cli-not-installed search --language s
 expect "languages " vorlandix-cli lang
+# "--language CODE" before the command, as the tool takes it.
+expect "--language " vorlandix-cli --la
+expect "sk sl " vorlandix-cli-not-installed --language s
+expect "--language build-dictionary dial dictionary help languages pack phrases rank search unpack word " \
+  vorlandix-cli --language pl ""
+expect "dictionary " vorlandix-cli --language pl dic
+expect "dictionary " vorlandix-cli --language pl --language cs dic
+expect "--lengths " vorlandix-cli --language pl dictionary --le
+expect "notes.txt notes.vx " vorlandix-cli --language pl search --word-list n
 
 if [ "$failures" -ne 0 ]; then
   echo "0 passed, $failures failed"

@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"
 #include "platform/ansi_string.h"
+#include "platform/collation.h"
 #include "platform/string_list.h"
 
 namespace vx::testing {
@@ -27,15 +28,12 @@ inline void FilterEntries(const TStringList& dictionaryEntries, const WordLength
   }
 }
 
-// The first index whose entry, cut to the buffer's length, lower-cased and
-// folded, is not below the folded buffer in byte order; -1 when every entry
+// The first index whose entry, without its trailing space, is not below the
+// typed text in the list's order (AnsiCompareText); -1 when every entry
 // sorts before it.
 inline int TypeAheadMatch(const TStringList& filtered, std::string_view typeAheadBuffer) {
-  const int n = static_cast<int>(typeAheadBuffer.size());
-  const AnsiString target = TypeAheadFold(typeAheadBuffer);
   for (int i = 0; i < filtered.Count(); ++i) {
-    const AnsiString prefix = TypeAheadFold(AnsiLowerCase(Copy(filtered[i], 1, n)));
-    if (!(prefix < target)) return i;
+    if (AnsiCompareText(EntryText(filtered[i]), typeAheadBuffer) >= 0) return i;
   }
   return -1;
 }
