@@ -193,13 +193,14 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   auto* options = new QFormLayout;
   EditContains = new QLineEdit(this);
   EditContains->setObjectName("EditContains");
-  EditContains->setAccessibleName(tr("Words the spelling must contain, separated by commas"));
+  EditContains->setAccessibleName(tr("Words of which a spelling must contain one, separated by commas"));
+  EditContains->setPlaceholderText(tr("any of these words, separated by commas"));
   SpinTop = new QSpinBox(this);
   SpinTop->setObjectName("SpinTop");
   SpinTop->setAccessibleName(tr("How many best numbers to keep"));
   SpinTop->setRange(1, kMaxTop);
   SpinTop->setValue(kDefaultTop);
-  options->addRow(tr("&Containing:"), EditContains);
+  options->addRow(tr("&Containing any of:"), EditContains);
   options->addRow(tr("&Keep:"), SpinTop);
   layout->addLayout(options);
 
@@ -243,6 +244,10 @@ TFormFindNumber::TFormFindNumber(Lexicon& dictionary, QWidget* parent)
   lStatus = new QLabel(this);
   lStatus->setObjectName("lStatus");
   lStatus->setAccessibleName(tr("Search status"));
+  // A long status wraps in the room the buttons leave; it never widens the
+  // window.
+  lStatus->setWordWrap(true);
+  lStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   ButtonCopy = new QPushButton(tr("C&opy"), this);
   ButtonCopy->setObjectName("ButtonCopy");
   ButtonCopy->setAccessibleName(tr("Copy the numbers"));
@@ -512,6 +517,7 @@ void TFormFindNumber::Start(std::unique_ptr<Run> run) {
 
 void TFormFindNumber::Finish(std::vector<RankedNumber> ranked) {
   const bool cancelled = task_.Cancelled();
+  const bool withWords = run_ != nullptr && !run_->request.required.empty();
   // A cancelled ranking still hands back the best of what it looked at.
   ranked_ = std::move(ranked);
   run_.reset();
@@ -520,6 +526,9 @@ void TFormFindNumber::Finish(std::vector<RankedNumber> ranked) {
   // After Cancel the bar stays where the ranking stopped.
   if (!cancelled) ProgressFind->setValue(kProgressSteps);
   ShowRanked(cancelled);
+  // Words left in Containing from an earlier run are easily forgotten.
+  if (!cancelled && ranked_.empty() && withWords)
+    SetStatus(tr("0 numbers: none of them spells any of the Containing words."));
   emit rankingFinished();
 }
 

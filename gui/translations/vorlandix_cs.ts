@@ -484,16 +484,8 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
         <translation>&amp;Seznam</translation>
     </message>
     <message>
-        <source>Words the spelling must contain, separated by commas</source>
-        <translation>Slova, která musí přepis obsahovat, oddělená čárkami</translation>
-    </message>
-    <message>
         <source>How many best numbers to keep</source>
         <translation>Kolik nejlepších čísel ponechat</translation>
-    </message>
-    <message>
-        <source>&amp;Containing:</source>
-        <translation>&amp;Obsahuje:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
@@ -698,6 +690,22 @@ telefonnímu číslu, nebo si z libovolného slova připravte telefonní číslo
     <message>
         <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
         <translation>O ve vzoru je písmeno O na klávese 6 a počítá se jako 6. Číslici nula napište jako 0.</translation>
+    </message>
+    <message>
+        <source>Words of which a spelling must contain one, separated by commas</source>
+        <translation>Slova, z nichž přepis musí obsahovat jedno, oddělená čárkami</translation>
+    </message>
+    <message>
+        <source>any of these words, separated by commas</source>
+        <translation>kterékoli z těchto slov, oddělená čárkami</translation>
+    </message>
+    <message>
+        <source>&amp;Containing any of:</source>
+        <translation>&amp;Obsahuje kterékoli z:</translation>
+    </message>
+    <message>
+        <source>0 numbers: none of them spells any of the Containing words.</source>
+        <translation>0 čísel: žádné z nich nedává přepis s některým ze slov z pole Obsahuje.</translation>
     </message>
 </context>
 <context>

@@ -484,16 +484,8 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
         <translation>&amp;Liste</translation>
     </message>
     <message>
-        <source>Words the spelling must contain, separated by commas</source>
-        <translation>Wörter, die die Schreibweise enthalten muss, durch Kommas getrennt</translation>
-    </message>
-    <message>
         <source>How many best numbers to keep</source>
         <translation>Wie viele beste Nummern behalten</translation>
-    </message>
-    <message>
-        <source>&amp;Containing:</source>
-        <translation>E&amp;nthält:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
@@ -697,6 +689,22 @@ oder machen Sie aus einem beliebigen Wort eine Telefonnummer.</translation>
     <message>
         <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
         <translation>Das O im Muster ist der Buchstabe O auf der Taste 6 und zählt als 6. Für die Ziffer Null bitte 0 eingeben.</translation>
+    </message>
+    <message>
+        <source>Words of which a spelling must contain one, separated by commas</source>
+        <translation>Wörter, von denen die Schreibweise eines enthalten muss, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>any of these words, separated by commas</source>
+        <translation>eines dieser Wörter, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Containing any of:</source>
+        <translation>E&amp;nthält eines von:</translation>
+    </message>
+    <message>
+        <source>0 numbers: none of them spells any of the Containing words.</source>
+        <translation>0 Nummern: keine von ihnen ergibt eine Schreibweise mit einem der Wörter aus „Enthält“.</translation>
     </message>
 </context>
 <context>

@@ -482,16 +482,8 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
         <translation>&amp;Lista</translation>
     </message>
     <message>
-        <source>Words the spelling must contain, separated by commas</source>
-        <translation>A kiírásban kötelező szavak, vesszővel elválasztva</translation>
-    </message>
-    <message>
         <source>How many best numbers to keep</source>
         <translation>Hány legjobb számot tartson meg</translation>
-    </message>
-    <message>
-        <source>&amp;Containing:</source>
-        <translation>Tartalma&amp;zza:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
@@ -694,6 +686,22 @@ vagy készítsen telefonszámot bármilyen szóból.</translation>
     <message>
         <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
         <translation>A mintában az O az O betű a 6-os gombon, és 6-nak számít. A nulla számjegyet 0-ként írja be.</translation>
+    </message>
+    <message>
+        <source>Words of which a spelling must contain one, separated by commas</source>
+        <translation>Szavak, amelyek közül egyet a kiírásnak tartalmaznia kell, vesszővel elválasztva</translation>
+    </message>
+    <message>
+        <source>any of these words, separated by commas</source>
+        <translation>e szavak bármelyike, vesszővel elválasztva</translation>
+    </message>
+    <message>
+        <source>&amp;Containing any of:</source>
+        <translation>Tartalma&amp;zza ezek egyikét:</translation>
+    </message>
+    <message>
+        <source>0 numbers: none of them spells any of the Containing words.</source>
+        <translation>0 szám: egyikük sem adja ki a Tartalmazza mező egyik szavát sem.</translation>
     </message>
 </context>
 <context>

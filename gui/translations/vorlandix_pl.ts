@@ -484,16 +484,8 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
         <translation>&amp;Lista</translation>
     </message>
     <message>
-        <source>Words the spelling must contain, separated by commas</source>
-        <translation>Słowa, które musi zawierać zapis, rozdzielone przecinkami</translation>
-    </message>
-    <message>
         <source>How many best numbers to keep</source>
         <translation>Ile najlepszych numerów zachować</translation>
-    </message>
-    <message>
-        <source>&amp;Containing:</source>
-        <translation>Zawi&amp;era:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
@@ -698,6 +690,22 @@ numerowi telefonu albo z dowolnego słowa utwórz numer telefonu.</translation>
     <message>
         <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
         <translation>O we wzorcu to litera O na klawiszu 6 i liczy się jako 6. Cyfrę zero wpisz jako 0.</translation>
+    </message>
+    <message>
+        <source>Words of which a spelling must contain one, separated by commas</source>
+        <translation>Słowa, z których zapis musi zawierać jedno, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>any of these words, separated by commas</source>
+        <translation>którekolwiek z tych słów, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>&amp;Containing any of:</source>
+        <translation>Zawi&amp;era którekolwiek z:</translation>
+    </message>
+    <message>
+        <source>0 numbers: none of them spells any of the Containing words.</source>
+        <translation>0 numerów: żaden z nich nie daje zapisu z którymkolwiek ze słów z pola Zawiera.</translation>
     </message>
 </context>
 <context>

@@ -484,16 +484,8 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
         <translation>&amp;Zoznam</translation>
     </message>
     <message>
-        <source>Words the spelling must contain, separated by commas</source>
-        <translation>Slová, ktoré musí prepis obsahovať, oddelené čiarkami</translation>
-    </message>
-    <message>
         <source>How many best numbers to keep</source>
         <translation>Koľko najlepších čísel ponechať</translation>
-    </message>
-    <message>
-        <source>&amp;Containing:</source>
-        <translation>&amp;Obsahuje:</translation>
     </message>
     <message>
         <source>&amp;Keep:</source>
@@ -698,6 +690,22 @@ telefónnemu číslu, alebo si z ľubovoľného slova pripravte telefónne čís
     <message>
         <source>The O in the pattern is the letter O, on the 6 key, and is ranked as 6. For the digit zero, type 0.</source>
         <translation>O vo vzore je písmeno O na klávese 6 a počíta sa ako 6. Číslicu nula napíšte ako 0.</translation>
+    </message>
+    <message>
+        <source>Words of which a spelling must contain one, separated by commas</source>
+        <translation>Slová, z ktorých prepis musí obsahovať jedno, oddelené čiarkami</translation>
+    </message>
+    <message>
+        <source>any of these words, separated by commas</source>
+        <translation>ktorékoľvek z týchto slov, oddelené čiarkami</translation>
+    </message>
+    <message>
+        <source>&amp;Containing any of:</source>
+        <translation>&amp;Obsahuje ktorékoľvek z:</translation>
+    </message>
+    <message>
+        <source>0 numbers: none of them spells any of the Containing words.</source>
+        <translation>0 čísel: žiadne z nich nedáva prepis s niektorým zo slov z poľa Obsahuje.</translation>
     </message>
 </context>
 <context>

@@ -286,8 +286,11 @@ TEST_F(FindWindowTest, CancelStopsTheRankingAndTheWindowStaysResponsive) {
   // progress moves.
   QTest::qWait(600);
   EXPECT_GT(Control<QProgressBar>("ProgressFind")->value(), 0);
+  const int width = find->width();
   QTest::mouseClick(Control<QPushButton>("ButtonCancel"), Qt::LeftButton);
   ASSERT_TRUE(finished.wait(2000));
+  QApplication::processEvents();
+  EXPECT_EQ(find->width(), width);  // the long status wraps instead
   EXPECT_FALSE(find->Running());
   // The best numbers found before Cancel stay, marked as a partial list.
   ASSERT_FALSE(find->Ranked().empty());
@@ -341,6 +344,13 @@ TEST_F(FindWindowTest, RanksAsTheToolWhileLoadingAndWithAWordTheDictionaryLacks)
                                       range, 5, 1, nullptr, {"ZYXW"}));
   for (const RankedNumber& ranked : find->Ranked())
     EXPECT_NE(ranked.spelling.find("ZYXW"), std::string::npos);
+
+  // Words no number has: the status says it was they that left nothing.
+  Type("EditContains", "pizza");
+  ASSERT_TRUE(FindAndWait());
+  EXPECT_TRUE(find->Ranked().empty());
+  EXPECT_EQ(Control<QLabel>("lStatus")->text(),
+            "0 numbers: none of them spells any of the Containing words.");
 }
 
 // A paste of far more lines than a person reads through (a carrier's whole
