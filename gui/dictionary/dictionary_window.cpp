@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
+#include <cstddef>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,7 +97,7 @@ class CliWordListBound : public testing_support::TempFolderTest {};
 // before it is read.
 TEST_F(CliWordListBound, AListLargerThanADictionaryIsRefusedUnread) {
   const std::string path = Path("huge.txt");
-  { std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n"; }
+  std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n";
   ASSERT_EQ(truncate(path.c_str(), (int64_t{64} << 20) + 1), 0);  // sparse: nothing to read
   for (const cli::Args& call :
        {cli::Args{"phrases", "--word-list", path, "2255"}, cli::Args{"search", "--word-list", path, "2255"},

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <string>
+#include <vector>
 
 #include "gui/phrases/phrases_window.h"
 #include "gui/platform/qt_text.h"

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "dictionary/dictionary_entries.h"
 #include "gui/app/program_icon.h"
