@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "gui/app/language_menu.h"
 #include "gui/phrases/phrases_window.h"

@@ -3,6 +3,7 @@
 // packs a word list into a dictionary file, as the main window's hidden
 // builder does (defaults engl2.txt and engl2res.txt in the current folder).
 #include <iostream>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"

@@ -3,8 +3,12 @@
 // choosing the command, and turning errors into messages and exit codes.
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <exception>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"

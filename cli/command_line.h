@@ -10,8 +10,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"

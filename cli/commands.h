@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -2,8 +2,12 @@
 // dictionary_command.cpp - "vorlandix-cli dictionary": the entries of the
 // chosen word lengths with their keypad digits, as the dictionary window
 // lists them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"

@@ -2,6 +2,7 @@
 // dictionary_options.cpp - loading the dictionary that a command asked for.
 #include "cli/dictionary_options.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>

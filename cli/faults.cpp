@@ -2,6 +2,8 @@
 // faults.cpp - the English of the core's faults.
 #include "cli/faults.h"
 
+#include <cstddef>
+
 #include "platform/codepage.h"
 
 namespace vx::cli {

@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "cli/progress_bar.h"
@@ -74,7 +76,7 @@ std::unique_ptr<TFileStream> OpenInput(const std::string& name, Streams& io) {
 
 // A new OUT takes the permission bits of a regular input file, as gzip does.
 std::optional<unsigned> InputMode(const std::string& name) {
-  struct stat st {};
+  struct stat st = {};
   if (name == "-" || stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return st.st_mode & 0777;
 }

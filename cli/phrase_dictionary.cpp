@@ -3,6 +3,8 @@
 #include "cli/phrase_dictionary.h"
 
 #include <charconv>
+#include <cstddef>
+#include <system_error>
 
 #include "cli/faults.h"
 #include "dictionary/dictionary_entries.h"

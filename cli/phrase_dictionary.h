@@ -10,6 +10,7 @@
 // own counts, which also leave its abbreviations and fragments out.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

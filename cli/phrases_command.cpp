@@ -7,6 +7,7 @@
 // SCORE, in UTF-8. The number is printed as its digits. With --vocabulary,
 // the words spellings may use instead: WORD, tab, DIGITS, tab, WEIGHT and,
 // with the word-pair model, tab, the word's log10 probability.
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "cli/progress_bar.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <string>
 

@@ -7,6 +7,7 @@
 // best spelling; the --top K best are printed, best first, as NUMBER, tab, SPELLING, tab, SCORE. The work is
 // shared by --jobs threads; the output is the same for any number of them.
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <thread>

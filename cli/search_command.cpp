@@ -5,9 +5,11 @@
 // one a line in UTF-8 on standard output, and "N records" on standard error.
 // A number may be written with the separators space - . ( ) +, which are
 // dropped before the search.
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"

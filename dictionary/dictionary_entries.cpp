@@ -3,7 +3,10 @@
 #include "dictionary/dictionary_entries.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
@@ -91,12 +94,10 @@ void OrderedEntries::Order() {
   const std::span<const Place> a(places_);
   const std::span<const Place> b(second);
   const size_t i = a.size() / 2;
-  const size_t j = i < a.size() ? static_cast<size_t>(std::lower_bound(b.begin(), b.end(), a[i],
-                                                                       [&](const Place& x, const Place& y) {
-                                                                         return compare(x, y) < 0;
-                                                                       }) -
-                                                      b.begin())
-                                : b.size();
+  const auto before = [&](const Place& x, const Place& y) { return compare(x, y) < 0; };
+  const size_t j = i < a.size()
+                       ? static_cast<size_t>(std::lower_bound(b.begin(), b.end(), a[i], before) - b.begin())
+                       : b.size();
   std::vector<Place> merged;
   ReserveLarge(merged, a.size() + b.size());
   merged.resize(a.size() + b.size());

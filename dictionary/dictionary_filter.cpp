@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_filter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "dictionary/dictionary_entries.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // embedded_dictionary.cpp - the packed dictionary, built from engl2.txt at
 // build time and carried in the program's read-only data.
+#include <span>
+
 #include "dictionary/dictionary_store.h"
 #include "dictionary/embedded_file.h"
 

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <sstream>
+#include <utility>
 
 #include "compress/packer_format.h"
 #include "compress/stream_packer.h"
@@ -45,13 +48,13 @@ constexpr off_t kMostPackedBytes = off_t{64} << 20;
 constexpr off_t kMostCatalogueBytes = off_t{64} << 10;
 
 bool IsFolder(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Whether anything at all is at path (a file, a folder, a FIFO...).
 bool Exists(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   return lstat(path.c_str(), &info) == 0;
 }
 
@@ -113,7 +116,7 @@ struct CatalogueRow {
 std::vector<std::pair<std::string, CatalogueRow>> ReadCatalogue(const std::string& folder) {
   std::vector<std::pair<std::string, CatalogueRow>> rows;
   Descriptor file;
-  struct stat info {};
+  struct stat info = {};
   int errorNumber = 0;
   if (!OpenRegularFile(folder + "/" + kCatalogueFile, file, info, errorNumber) ||
       info.st_size > kMostCatalogueBytes)
@@ -180,7 +183,7 @@ std::vector<unsigned char> ReadPackedFile(const std::string& fileName, bool whol
                                           std::string_view what = "dictionary") {
   const std::string described = std::string(what) + " file " + fileName;
   Descriptor file;
-  struct stat info {};
+  struct stat info = {};
   int errorNumber = 0;
   if (!OpenRegularFile(fileName, file, info, errorNumber)) {
     if (errorNumber == 0)

@@ -2,6 +2,9 @@
 // expand_fuzzer.cpp - arbitrary bytes into ExpandStream, without and with a
 // key, with the component's checks and the strict ones: no crash, no
 // out-of-bounds access, no hang, only the packer's errors.
+#include <cstddef>
+#include <cstdint>
+
 #include "fuzz/fuzz_inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

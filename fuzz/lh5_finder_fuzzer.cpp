@@ -16,6 +16,7 @@
 // 4 KiB and 1 KiB more for each step of the top four bits), so that short
 // inputs reach long matches, the window's edge and the buffer's moves.
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // pack_roundtrip_fuzzer.cpp - arbitrary bytes packed and expanded again must
 // come back unchanged, with either method and with or without a key.
+#include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/fuzz_inputs.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // phrases_fuzzer.cpp - arbitrary bytes as required words and a number to
 // spell (see phrases_inputs.h for what must hold).
+#include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/phrases_inputs.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // word_counts_fuzzer.cpp - arbitrary bytes as a language's word counts file
 // (see word_counts_inputs.h for what must hold).
+#include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/word_counts_inputs.h"

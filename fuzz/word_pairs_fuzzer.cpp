@@ -5,8 +5,10 @@
 // never below a score, and which spells numbers with it, the bound that
 // ranking skips numbers by never below a number's best score.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "phrases/phrase_index.h"
 #include "phrases/phrase_speller.h"

@@ -3,6 +3,8 @@
 #include "keypad/keypad_code.h"
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "keypad/keypad_layout.h"
 

@@ -2,6 +2,7 @@
 // keypad_layout.cpp - the letters of each language's keys.
 #include "keypad/keypad_layout.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "keypad/keypad_code.h"

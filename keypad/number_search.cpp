@@ -3,6 +3,7 @@
 #include "keypad/number_search.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "keypad/keypad_code.h"

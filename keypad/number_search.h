@@ -11,6 +11,7 @@
 // listed: their letters would stand over digits they do not spell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "keypad/keypad_code.h"
 #include "keypad/typed_number.h"

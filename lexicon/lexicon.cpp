@@ -2,7 +2,9 @@
 // lexicon.cpp - the dictionary object and its indexes, made on demand.
 #include "lexicon/lexicon.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <utility>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"

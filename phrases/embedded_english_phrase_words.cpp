@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // embedded_english_phrase_words.cpp - the packed English word rules in the
 // program's read-only data.
+#include <span>
+
 #include "dictionary/embedded_file.h"
 #include "phrases/embedded_english_phrases.h"
 

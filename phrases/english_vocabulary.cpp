@@ -3,6 +3,8 @@
 #include "phrases/english_vocabulary.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "platform/string_list.h"
 

@@ -27,7 +27,7 @@ LanguageCounts LanguageCountsOf(std::string_view code, const std::string& folder
   // Kept by the file's name, size and time, failures too: counts once read
   // stay valid for the indexes made with them, a bad file is not read again
   // at every spelling, and a file replaced or put right since is read anew.
-  struct stat info {};
+  struct stat info = {};
   std::string key = fileName;
   if (stat(fileName.c_str(), &info) == 0)
     key += "\n" + std::to_string(info.st_size) + "\n" + std::to_string(info.st_mtim.tv_sec) + "." +

@@ -3,6 +3,8 @@
 #include "phrases/pattern_letters.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <queue>
 #include <utility>
 

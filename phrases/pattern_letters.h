@@ -16,6 +16,7 @@
 // from the best of each part.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "phrases/phrase_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dictionary/dictionary_entries.h"
 #include "keypad/keypad_code.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "keypad/keypad_code.h"
 #include "keypad/typed_number.h"

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <system_error>
 
 #include "dictionary/dictionary_entries.h"
 #include "platform/string_list.h"

@@ -7,6 +7,7 @@
 // scripts/make-word-frequencies.sh: a word list whose lines are "WORD COUNT".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>

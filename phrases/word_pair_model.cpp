@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <system_error>
+#include <utility>
 
 #include "dictionary/dictionary_store.h"
 #include "phrases/word_frequencies.h"

@@ -3,6 +3,8 @@
 #include "platform/ansi_string.h"
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace vx {
 

@@ -6,6 +6,7 @@
 // as the platform's own conversion does.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -64,7 +65,7 @@ std::string FolderOf(const std::string& path) {
 std::string FollowLinks(const std::string& name) {
   std::string path = name;
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
+    struct stat st = {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::vector<char> target(PATH_MAX);
     const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
@@ -101,7 +102,7 @@ unsigned DefaultNewFileMode() {
 
 void TOutputFile::RemoveTemporaryFilesOnSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = RemoveTemporaryFilesAndDie;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
@@ -110,7 +111,7 @@ void TOutputFile::RemoveTemporaryFilesOnSignals() {
 
 TOutputFile::TOutputFile(const std::string& fileName, const TOutputFileOptions& options)
     : fileName_(fileName), target_(FollowLinks(fileName)) {
-  struct stat st {};
+  struct stat st = {};
   const bool exists = stat(target_.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) throw EFCreateError::CannotCreate(fileName, errno);
   if (exists && S_ISDIR(st.st_mode)) throw EFCreateError::CannotCreate(fileName, EISDIR);
@@ -124,7 +125,7 @@ TOutputFile::TOutputFile(const std::string& fileName, const TOutputFileOptions& 
     return;
   }
   if (exists && !options.InputFile.empty()) {
-    struct stat input {};
+    struct stat input = {};
     if (stat(options.InputFile.c_str(), &input) == 0 && input.st_dev == st.st_dev &&
         input.st_ino == st.st_ino)
       throw EFCreateError::CannotCreate(fileName, "it is the input file");

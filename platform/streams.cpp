@@ -119,7 +119,7 @@ namespace {
 // The temporary folder: $TMPDIR when it names one, else /tmp.
 std::string TemporaryFolder() {
   const char* dir = std::getenv("TMPDIR");
-  struct stat st {};
+  struct stat st = {};
   if (dir != nullptr && *dir != '\0' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode)) return dir;
   return "/tmp";
 }
@@ -135,7 +135,7 @@ TFileStream::TFileStream(const std::string& fileName, Mode mode) : name_(fileNam
   // A FIFO's open waits for its writer, as every reader of one does.
   fd_ = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) throw EFOpenError::CannotOpen(fileName, errno);
-  struct stat st {};
+  struct stat st = {};
   if (fstat(fd_, &st) != 0) {
     const int error = errno;
     Close();
@@ -217,7 +217,7 @@ int64_t TFileStream::Seek(int64_t offset, Origin origin) {
 }
 
 int64_t TFileStream::Size() const {
-  struct stat st {};
+  struct stat st = {};
   if (fstat(fd_, &st) != 0) return 0;
   return st.st_size;
 }
@@ -261,7 +261,7 @@ bool ReadFileUpTo(const std::string& fileName, int64_t mostBytes, std::string& t
   const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) throw EFOpenError::CannotOpen(fileName, errno);
   TFileStream file(fd, fileName);
-  struct stat st {};
+  struct stat st = {};
   if (fstat(file.Descriptor(), &st) != 0) throw EFOpenError::CannotOpen(fileName, errno);
   if (S_ISDIR(st.st_mode)) throw EFOpenError::CannotOpen(fileName, SystemErrorText(EISDIR));
   if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))

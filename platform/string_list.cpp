@@ -3,6 +3,9 @@
 #include "platform/string_list.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <span>
 
 #include "platform/collation.h"
 #include "platform/collation_sort.h"

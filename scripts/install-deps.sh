@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that Vorlandix needs. Works as root or
-# through sudo, and installs only what is missing.
+# Installs the Debian packages that Vorlandix needs, on Debian 12 (bookworm)
+# and Debian 13 (trixie). Works as root or through sudo, and installs only
+# what is missing. Names that carry a version (the runtime of the release's
+# clang) are chosen by the release.
 # Remaking the English word-pair model (scripts/make-word-pairs.sh) needs
 # pocketsphinx-en-us and libsphinxbase-dev besides; nothing else does, so
 # they are not installed here.
@@ -29,7 +31,7 @@ run_packages=(
 )
 
 more_packages=(
-  git clang clang-format libclang-rt-14-dev llvm
+  git clang clang-format llvm
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the start-up benchmark watches the display for the first window
   libxcb1-dev
@@ -71,6 +73,27 @@ else
   echo "install-deps: run as root or install sudo" >&2
   exit 1
 fi
+updated=0
+update() {
+  [ "$updated" = 1 ] || run apt-get update
+  updated=1
+}
+
+# The version of the release's clang, whose runtime libFuzzer and the
+# sanitizers come from: known releases by their code name, another one by
+# what its clang package depends on.
+if [ "${1:---all}" = --all ]; then
+  version=$(. /etc/os-release && case "${VERSION_CODENAME:-}" in bookworm) echo 14 ;; trixie) echo 19 ;; esac)
+  if [ -z "$version" ]; then
+    update
+    version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
+  fi
+  [ -n "$version" ] || {
+    echo "install-deps: cannot tell which clang this release has" >&2
+    exit 1
+  }
+  packages+=("libclang-rt-$version-dev")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -78,7 +101,6 @@ for p in "${packages[@]}"; do
 done
 
 if [ "${#missing[@]}" -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  run apt-get update
-  run apt-get install -y --no-install-recommends "${missing[@]}"
+  update
+  run env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -51,7 +51,7 @@ for path in ./usr/bin/vorlandix ./usr/bin/vorlandix-cli \
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends names no Qt library"
-dpkg-deb --field "$deb" Depends | grep -q libphonenumber8 || fail "Depends names no libphonenumber"
+dpkg-deb --field "$deb" Depends | grep -q "libphonenumber[0-9]" || fail "Depends names no libphonenumber"
 dpkg-deb --field "$deb" Depends | grep -q qt6-translations-l10n || fail "Depends names no Qt translations"
 
 echo "== install with apt"

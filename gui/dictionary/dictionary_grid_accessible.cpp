@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 
 namespace vx {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstddef>
 
 #include "gui/platform/qt_text.h"
 #include "keypad/keypad_code.h"

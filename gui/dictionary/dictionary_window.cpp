@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <cstddef>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_filter.h"

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "dictionary/dictionary_filter.h"
 #include "gui/dictionary/dictionary_grid_model.h"

@@ -25,7 +25,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <thread>
+#include <utility>
 
 #include "gui/find/list_field.h"
 #include "gui/phrases/english_phrases_box.h"

@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <string>
 
 #include "gui/phrases/english_phrases_box.h"
 #include "gui/phrases/word_counts_box.h"

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 #include "phrases/phrase_speller.h"

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QVariant>
+#include <utility>
 
 namespace vx {
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/ansi_string.h"
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <utility>
 
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_text.h"

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QValidator>
+#include <cstddef>
 
 #include "platform/codepage.h"
 

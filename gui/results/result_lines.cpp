@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QSize>
+#include <cstddef>
+#include <string_view>
 
 #include "gui/platform/qt_text.h"
 #include "platform/exceptions.h"

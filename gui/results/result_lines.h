@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <string_view>
 #include <vector>
 
 #include "keypad/number_search.h"

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "compress_test_util.h"
 #include "dictionary/dictionary_keys.h"

@@ -13,12 +13,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -41,7 +45,7 @@ class CliFiles : public testing_support::TempFolderTest {
     Write("in", data_);
   }
   unsigned Mode(const std::string& name) const {
-    struct stat st {};
+    struct stat st = {};
     EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name;
     return st.st_mode;
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,7 +144,7 @@ class CliWordListBound : public testing_support::TempFolderTest {};
 // before it is read.
 TEST_F(CliWordListBound, AListLargerThanADictionaryIsRefusedUnread) {
   const std::string path = Path("huge.txt");
-  { std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n"; }
+  std::ofstream(path, std::ios::binary) << "Word\r\nCALL\r\n";
   ASSERT_EQ(truncate(path.c_str(), (int64_t{64} << 20) + 1), 0);  // sparse: nothing to read
   for (const cli::Args& call :
        {cli::Args{"phrases", "--word-list", path, "2255"}, cli::Args{"search", "--word-list", path, "2255"},

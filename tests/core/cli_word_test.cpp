@@ -2,6 +2,8 @@
 // Tests of "vorlandix-cli word" and of the tool's dispatch.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/cli_runner.h"
 
 namespace vx::cli {

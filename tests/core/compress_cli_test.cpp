@@ -4,6 +4,7 @@
 // must leave alone.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 // malformed code tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>

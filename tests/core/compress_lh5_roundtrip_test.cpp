@@ -4,6 +4,9 @@
 // trips through the decoder for many sizes and kinds of data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>

@@ -4,6 +4,10 @@
 // and what a forged header may and may not do to the destination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

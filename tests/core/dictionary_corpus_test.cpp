@@ -4,6 +4,8 @@
 // fails with one of the program's errors, leaving nothing half-loaded.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fuzz/dictionary_inputs.h"
 #include "support/corpus_files.h"
 

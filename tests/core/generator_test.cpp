@@ -3,9 +3,11 @@
 // known numbers, and the pruned walk against the plain enumeration.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keypad/word_generator.h"

@@ -4,6 +4,8 @@
 // and the spellings of everyday words with the counts the build installs.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 

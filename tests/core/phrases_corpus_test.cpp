@@ -4,6 +4,8 @@
 // BestScore and every spelling holding a required word.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fuzz/phrases_inputs.h"
 #include "support/corpus_files.h"
 

@@ -4,10 +4,12 @@
 // of a whole search.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/dictionary_entries.h"

@@ -3,6 +3,8 @@
 // the code page at the edges and the case-blind collation.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ansi_string.h"
 #include "platform/codepage.h"
 #include "platform/collation.h"

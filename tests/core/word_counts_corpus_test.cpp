@@ -3,6 +3,8 @@
 // each file read as counts, in text and packed, holds what the target checks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fuzz/word_counts_inputs.h"
 #include "support/corpus_files.h"
 

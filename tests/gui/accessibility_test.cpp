@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "gui/dictionary/dictionary_window.h"
 #include "gui/platform/qt_list_box.h"

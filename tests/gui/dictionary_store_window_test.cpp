@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "dictionary/dictionary_store.h"

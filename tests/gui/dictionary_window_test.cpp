@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/app/program_windows.h"

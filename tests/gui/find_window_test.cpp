@@ -27,6 +27,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
+#include <string>
+#include <vector>
 
 #include "gui/find/list_field.h"
 #include "gui/phrases/phrases_window.h"

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "dictionary/dictionary_store.h"

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_entries.h"

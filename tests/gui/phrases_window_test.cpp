@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <initializer_list>
+#include <vector>
 
 #include "gui/app/main_menu.h"
 #include "gui/dictionary/dictionary_window.h"

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "gui/platform/qt_application.h"
 #include "gui/platform/qt_cursor.h"

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "gui/platform/qt_list_box.h"
 #include "gui/platform/qt_text.h"

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QXmlStreamReader>
 #include <optional>
+#include <string>
 
 #include "gui/app/main_window.h"
 #include "gui/app/program_windows.h"

@@ -27,8 +27,9 @@ void WindowsTest::SetUp() {
   dictionaryUi.emplace(*dictionaryWindow);
   resultsUi.emplace(*resultsWindow);
   mainWindow->show();
-  QApplication::setActiveWindow(mainWindow);
+  mainWindow->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
 }
 
 void WindowsTest::TearDown() {

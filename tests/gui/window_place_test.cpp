@@ -4,11 +4,11 @@
 // raised them.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include "gui/find/find_window.h"
@@ -46,7 +46,8 @@ TEST_F(WindowPlaceTest, PhrasesOpensBesideTheNumberPanelStaysWithTheMainWindowAn
   phrases->move(phrases->pos() + QPoint(7, 5));
   const QPoint left = phrases->pos();
   phrases->close();
-  QApplication::setActiveWindow(mainWindow);
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
   QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(phrases));
   EXPECT_EQ(phrases->pos(), left);
@@ -109,7 +110,8 @@ TEST_F(WindowPlaceTest, BoxesShowOverTheWindowThatRaisedThem) {
   QTest::keyClick(mainWindow, Qt::Key_F, Qt::ControlModifier);
   auto* find = mainWindow->findChild<TFormFindNumber*>("FormFindNumber");
   ASSERT_NE(find, nullptr);
-  QApplication::setActiveWindow(mainWindow);  // the box goes with its window, not with the active one
+  mainWindow->activateWindow();  // the box goes with its window, not with the active one
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
   QTest::mouseClick(find->findChild<QPushButton*>("ButtonFind"), Qt::LeftButton);
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Boxes()[0].owner, phrases);

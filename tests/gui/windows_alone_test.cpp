@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstddef>
 #include <utility>
 #include <vector>
 

@@ -5,6 +5,7 @@
 // timed against.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 // made of a few words, and spellings printed readably when a test fails.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <vector>

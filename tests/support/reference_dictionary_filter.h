@@ -5,6 +5,7 @@
 // (EntriesByLength) are checked and timed against them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "dictionary/dictionary_entries.h"

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
