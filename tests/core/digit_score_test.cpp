@@ -15,6 +15,7 @@
 #include "phrases/phrase_speller.h"
 #include "phrases/rank_request.h"
 #include "platform/string_list.h"
+#include "support/cli_runner.h"
 
 namespace vx {
 namespace {
@@ -176,6 +177,41 @@ TEST(DigitRankTest, ReadsTheWayToScore) {
   EXPECT_EQ(scoring, RankScore::kWords);
   EXPECT_FALSE(ReadRankScore("Digits", scoring));
   EXPECT_FALSE(ReadRankScore("", scoring));
+}
+
+TEST(RankScoreCliTest, RanksByDigitsAndSaysWhy) {
+  const cli::testing::CliRun run = cli::testing::RunTool(
+      {"rank", "--range", "18005550000-18005559999", "--score", "digits", "--top", "3", "--explain"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(cli::testing::Lines(run.out),
+            (std::vector<std::string>{"18005555555\t1800-5555555\t6900000\t7 fives",
+                                      "18005555500\t1800-5555500\t6150000\t5 fives, ends 00",
+                                      "18005550000\t1800-5550000\t5900000\tends 0000, 3 fives"}));
+}
+
+// A spelling number and a repeated-digit number both before a plain one.
+TEST(RankScoreCliTest, BothTakesTheBetterOfWordsAndDigits) {
+  const cli::testing::CliRun run = cli::testing::RunTool({"rank", "--score", "both", "--explain"},
+                                                         "18004857291\n18003569377\n18002222222\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = cli::testing::Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "18003569377\t1800-FLOWERS\t6915451\twords: FLOWERS (7 of 11 digits)");
+  EXPECT_EQ(lines[1], "18002222222\t1800-2222222\t6900000\t7 twos");
+  EXPECT_EQ(lines[2].substr(0, 12), "18004857291\t");
+  // By words alone, 1-800-222-2222 is spelled as well as it can be.
+  const cli::testing::CliRun words = cli::testing::RunTool({"rank", "--explain"}, "18002222222\n");
+  EXPECT_EQ(words.out, "18002222222\t1800-BABA-CAB\t6865788\twords: BABA CAB (7 of 11 digits)\n");
+  EXPECT_EQ(cli::testing::RunTool({"rank", "--explain"}, "22\n").out, "22\t22\t-50000\tno words\n");
+}
+
+TEST(RankScoreCliTest, AnotherWayToScoreExitsWithTwoAndListsTheChoices) {
+  for (const char* score : {"word", "", "Both"}) {
+    const cli::testing::CliRun run = cli::testing::RunTool({"rank", "--score", score}, "2255\n");
+    EXPECT_EQ(run.code, 2) << score;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("for '--score': expected words, digits or both"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace
