@@ -33,8 +33,16 @@ constexpr size_t kMinZeros = 2;
 // round ending and few digits: 5 + 2 x 5 + 6 + 3.
 constexpr size_t kMaxCandidates = 24;
 
+// Left unset until found (scored for every number of a ranking).
 struct Candidates {
-  std::array<DigitPattern, kMaxCandidates> items;
+  struct Item {
+    DigitPatternKind kind;
+    uint8_t start;
+    uint8_t length;
+    uint8_t detail;
+    int points;
+  };
+  Item items[kMaxCandidates];
   size_t count = 0;
   void Add(DigitPatternKind kind, size_t start, size_t length, size_t detail, int points) {
     if (count == kMaxCandidates) return;
@@ -44,7 +52,7 @@ struct Candidates {
 };
 
 // Best first: more points, then the kind listed first, then the earlier.
-bool Before(const DigitPattern& a, const DigitPattern& b) {
+bool Before(const Candidates::Item& a, const Candidates::Item& b) {
   if (a.points != b.points) return a.points > b.points;
   if (a.kind != b.kind) return a.kind < b.kind;
   return a.start < b.start;
@@ -165,18 +173,22 @@ int DigitScore(std::string_view digits, DigitPatterns* patterns) {
   }
   if (found.count == 0) return kPlainDigitScore;
 
-  std::sort(found.items.begin(), found.items.begin() + found.count, Before);
+  // Few, so sorted in place.
+  for (size_t i = 1; i < found.count; ++i) {
+    for (size_t j = i; j > 0 && Before(found.items[j], found.items[j - 1]); --j)
+      std::swap(found.items[j], found.items[j - 1]);
+  }
   // The best counts whole; each next that covers no digit counted yet, half.
   uint32_t covered = 0;
   int points = 0;
   for (size_t i = 0; i < found.count; ++i) {
-    const DigitPattern& pattern = found.items[i];
-    const uint32_t mask = ((1u << pattern.length) - 1) << pattern.start;
+    const Candidates::Item& item = found.items[i];
+    const uint32_t mask = ((1u << item.length) - 1) << item.start;
     if ((covered & mask) != 0) continue;
     covered |= mask;
-    points += points == 0 ? pattern.points : pattern.points / 2;
+    points += points == 0 ? item.points : item.points / 2;
     if (patterns != nullptr && patterns->count < kMaxDigitPatterns)
-      patterns->items[patterns->count++] = pattern;
+      patterns->items[patterns->count++] = {item.kind, item.start, item.length, item.detail, item.points};
   }
   return points * 1000 + kPlainDigitScore;
 }

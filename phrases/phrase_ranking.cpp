@@ -134,14 +134,18 @@ void TopNumbers::RaiseSharedFloor() {
   }
 }
 
-RankedNumber RankedByDigits(std::string_view digits) {
-  RankedNumber ranked;
-  ranked.number = digits;
+void ScoreByDigits(std::string_view digits, RankedNumber& ranked) {
+  ranked.number.assign(digits);
   ranked.byDigits = true;
   ranked.score = DigitScore(digits, &ranked.patterns);
   const size_t start = ScoredDigitsStart(digits);
-  ranked.spelling = digits;
+  ranked.spelling.assign(digits);
   if (start != 0 && start < digits.size()) ranked.spelling.insert(start, 1, '-');
+}
+
+RankedNumber RankedByDigits(std::string_view digits) {
+  RankedNumber ranked;
+  ScoreByDigits(digits, ranked);
   return ranked;
 }
 
@@ -159,21 +163,26 @@ void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
     if (wordBound == PhraseSpeller::kNoSpelling) return;
   }
   if (floor != kNoFloor && std::max(byWords ? wordBound : digitScore, digitScore) < floor) return;
-  RankedNumber ranked;
   // The digits win only when better than the true word score, so a tie goes
-  // to the spelling; above the words' bound no spelling is needed.
+  // to the spelling; above the words' bound no spelling is needed. Many
+  // numbers tie by digits: each is tried in a record kept for it, and
+  // copied only when it makes the list.
   if (byDigits && (!byWords || (floor != kNoFloor && digitScore > wordBound))) {
-    ranked = RankedByDigits(digits);
+    ScoreByDigits(digits, scratch_);
+    if (heap_.size() == top_ && !RanksBefore(scratch_, heap_.front())) return;
+    Add(scratch_);
+    RaiseSharedFloor();
+    return;
+  }
+  RankedNumber ranked;
+  speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
+  if (spellings_.empty()) return;
+  if (byDigits && digitScore > spellings_.front().score) {
+    ScoreByDigits(digits, ranked);
   } else {
-    speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
-    if (spellings_.empty()) return;
-    if (byDigits && digitScore > spellings_.front().score) {
-      ranked = RankedByDigits(digits);
-    } else {
-      ranked.number = digits;
-      ranked.spelling = std::move(spellings_.front().text);
-      ranked.score = spellings_.front().score;
-    }
+    ranked.number = digits;
+    ranked.spelling = std::move(spellings_.front().text);
+    ranked.score = spellings_.front().score;
   }
   if (heap_.size() == top_ && !RanksBefore(ranked, heap_.front())) return;
   Add(std::move(ranked));

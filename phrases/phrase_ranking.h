@@ -54,6 +54,7 @@ struct RankedNumber {
 
 // A number scored by digits, as a ranking keeps it.
 RankedNumber RankedByDigits(std::string_view digits);
+void ScoreByDigits(std::string_view digits, RankedNumber& ranked);
 
 // True when a ranks before b.
 bool RanksBefore(const RankedNumber& a, const RankedNumber& b);
@@ -95,6 +96,7 @@ class TopNumbers {
   std::vector<RankedNumber> heap_;        // worst on top
   std::unordered_set<std::string> kept_;  // the numbers in heap_
   std::vector<Spelling> spellings_;
+  RankedNumber scratch_;  // a number scored by digits, before it is kept
 };
 
 // The bounds of a ranking, the same in the tool and the Find a Number window:
