@@ -6,8 +6,8 @@
 // plain enumeration, and ranking a block of numbers on one and on two
 // threads, with and without words the spellings must contain, and as a
 // pattern; then the same with English's word rules and word-pair model (the
-// spellings the tool and the windows give for English), and the model's
-// load.
+// spellings the tool and the windows give for English), by words, digits or
+// both, and the model's load; and the digit score alone.
 //
 // The spell benchmarks report the median time of one number (median_us):
 // each number is timed on its own in every pass, and the median is taken
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
+#include "phrases/digit_score.h"
 #include "phrases/embedded_english_phrases.h"
 #include "phrases/embedded_word_frequencies.h"
 #include "phrases/phrase_index.h"
@@ -218,6 +219,41 @@ void BM_RankBlockModel(benchmark::State& state) {
               [&](size_t jobs) { return vx::RankRange(EnglishIndex(), range, 100, jobs); });
 }
 BENCHMARK(BM_RankBlockModel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The block of BM_RankBlockModel on one thread, scored by range(0): 0
+// words, 1 digits, 2 the better of both.
+void BM_RankBlockScore(benchmark::State& state) {
+  vx::NumberRange range;
+  vx::Fault fault;
+  vx::NumberRange::Parse("4357000000-4357999999", range, fault, 1000000000);
+  const auto scoring = static_cast<vx::RankScore>(state.range(0));
+  TimeRanking(state, range.Count(), [&](size_t jobs) {
+    return vx::RankRange(EnglishIndex(), range, 100, jobs, nullptr, {}, nullptr, scoring);
+  });
+}
+BENCHMARK(BM_RankBlockScore)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int scoring = 0; scoring < 3; ++scoring) b->Args({1, scoring});
+    })
+    ->ArgNames({"jobs", "score"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The digit score alone, of the 10^6 numbers 1-800-5xx-xxxx, one after
+// the other on one thread.
+void BM_DigitScore(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string digits = "18005550000";
+    long sum = 0;
+    for (int i = 0; i < 1000000; ++i) {
+      sum += vx::DigitScore(digits);
+      for (size_t k = digits.size(); k-- > 5 && ++digits[k] > '9';) digits[k] = '0';
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000000);
+}
+BENCHMARK(BM_DigitScore)->Unit(benchmark::kMillisecond);
 
 // Unpacking and reading the built-in word-pair model: what a program's first
 // spelling waits for, once.

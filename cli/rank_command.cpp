@@ -4,11 +4,14 @@
 //
 // Every number of --range FIRST-LAST, or that fits --pattern (such as
 // 1-888-***-TEST), or read from standard input (one a line) is scored by its
-// best spelling; the --top K best are printed, best first, as NUMBER, tab, SPELLING, tab, SCORE. The work is
-// shared by --jobs threads; the output is the same for any number of them.
+// best spelling, its digits' patterns (--score digits) or the better of
+// the two (--score both); the --top K best are printed, best first, as
+// NUMBER, tab, SPELLING, tab, SCORE, and with --explain, tab, WHY. The work
+// is shared by --jobs threads; the output is the same for any number of them.
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +39,71 @@ struct RankOptions {
   RankRequest request;
   size_t top = kDefaultRankTop;
   size_t jobs = std::max(1u, std::thread::hardware_concurrency());
+  bool explain = false;
 };
+
+RankScore ParseScoring(const std::string& name) {
+  RankScore scoring = RankScore::kWords;
+  if (ReadRankScore(name, scoring)) return scoring;
+  std::string choices;
+  for (size_t i = 0; i < std::size(kRankScoreNames); ++i)
+    choices += std::string(i == 0                                ? ""
+                           : i + 1 == std::size(kRankScoreNames) ? " or "
+                                                                 : ", ") +
+               std::string(kRankScoreNames[i]);
+  throw UsageError("invalid value " + Quoted(name) + " for '--score': expected " + choices);
+}
+
+constexpr const char* kDigitNames[] = {"zeros", "ones",  "twos",   "threes", "fours",
+                                       "fives", "sixes", "sevens", "eights", "nines"};
+
+// Why a number scored as it did, in a few words: its digits' patterns
+// ("7 fives, run 1234"), or the words of its spelling.
+std::string Reason(const RankedNumber& ranked) {
+  std::string reason;
+  if (!ranked.byDigits) {
+    // The groups with a letter are the words; the rest are kept digits.
+    size_t covered = 0;
+    for (size_t start = 0; start <= ranked.spelling.size();) {
+      size_t end = ranked.spelling.find('-', start);
+      if (end == std::string::npos) end = ranked.spelling.size();
+      const std::string group = ranked.spelling.substr(start, end - start);
+      start = end + 1;
+      if (group.empty() || (group.front() >= '0' && group.front() <= '9')) continue;
+      reason += (reason.empty() ? "" : " ") + group;
+      covered += group.size();
+    }
+    if (reason.empty()) return "no words";
+    return "words: " + Cp1250ToUtf8(reason) + " (" + std::to_string(covered) + " of " +
+           std::to_string(ranked.number.size()) + " digits)";
+  }
+  for (const DigitPattern& pattern : ranked.patterns) {
+    const std::string digits = ranked.number.substr(pattern.start, pattern.length);
+    if (!reason.empty()) reason += ", ";
+    switch (pattern.kind) {
+      case DigitPatternKind::kSameDigit:
+        reason += std::to_string(pattern.length) + " " + kDigitNames[pattern.detail % 10];
+        break;
+      case DigitPatternKind::kRepeatedBlock:
+        reason += "repeat " + digits;
+        break;
+      case DigitPatternKind::kRunUp:
+      case DigitPatternKind::kRunDown:
+        reason += "run " + digits;
+        break;
+      case DigitPatternKind::kMirror:
+        reason += "mirror " + digits;
+        break;
+      case DigitPatternKind::kFewDigits:
+        reason += "only " + std::to_string(pattern.detail) + " digits";
+        break;
+      case DigitPatternKind::kRoundEnding:
+        reason += "ends " + digits;
+        break;
+    }
+  }
+  return reason.empty() ? "no pattern" : reason;
+}
 
 RankOptions ParseRankOptions(const ParsedArgs& args) {
   RankOptions options;
@@ -53,6 +120,8 @@ RankOptions ParseRankOptions(const ParsedArgs& args) {
   if (range != nullptr) text.range = *range;
   text.pattern = patternText;
   if (words != nullptr) text.words = wordsText;
+  if (const std::string* score = args.Value("score")) text.scoring = ParseScoring(*score);
+  options.explain = args.Has("explain");
   RankRequestFault fault;
   if (!ReadRankRequest(text, options.request, fault, LayoutOf(options.dictionary.source))) {
     switch (fault.field) {
@@ -91,13 +160,13 @@ int Run(const ParsedArgs& args, Streams& io) {
   if (options.request.source == RankSource::kRange) {
     ProgressBar bar(io, "rank");
     best = RankRange(index, options.request.range, options.top, options.jobs, bar.RankHandler(),
-                     options.dictionary.required);
+                     options.dictionary.required, nullptr, options.request.scoring);
   } else if (options.request.source == RankSource::kPattern) {
     ProgressBar bar(io, "rank");
     best = RankPattern(index, options.request.pattern, options.top, options.jobs, bar.RankHandler(),
-                       options.dictionary.required);
+                       options.dictionary.required, nullptr, options.request.scoring);
   } else {
-    TopNumbers collector(options.top);
+    TopNumbers collector(options.top, options.request.scoring);
     std::vector<std::string> batch;
     std::string digits;
     Fault fault;
@@ -116,7 +185,9 @@ int Run(const ParsedArgs& args, Streams& io) {
     best = collector.TakeSorted();
   }
   for (const RankedNumber& ranked : best) {
-    io.out << ranked.number << '\t' << Cp1250ToUtf8(ranked.spelling) << '\t' << ranked.score << '\n';
+    io.out << ranked.number << '\t' << Cp1250ToUtf8(ranked.spelling) << '\t' << ranked.score;
+    if (options.explain) io.out << '\t' << Reason(ranked);
+    io.out << '\n';
   }
   return anyBad ? 1 : 0;
 }
@@ -137,11 +208,20 @@ const CommandDefinition kRankCommand = {
     "number a line is read from standard input.\n"
     "With --contains, a number is scored by its best spelling that has one of the\n"
     "words, and a number without one is left out. The output is the same for any\n"
-    "number of jobs. A progress bar goes to standard error when it is a terminal.",
+    "number of jobs. A progress bar goes to standard error when it is a terminal.\n"
+    "With --score digits, a number is scored by the patterns of its digits after\n"
+    "its fixed code (the 1 and the toll-free or area code of a North American\n"
+    "number): one digit repeated, a repeated block, a run up or down, a mirror,\n"
+    "few distinct digits, a round ending; its SPELLING is then its digits with the\n"
+    "code apart. With --score both, by the better of its words and its digits, on\n"
+    "one scale. --explain adds WHY: the patterns (\"7 fives\", \"run 1234\",\n"
+    "\"ends 000\") or the words of the spelling.",
     {{"range", 0, "FIRST-LAST", "rank every number from FIRST to LAST"},
      {"pattern", 0, "PATTERN", "rank every number that fits PATTERN (* is any digit)"},
      {"top", 0, "K", "print the K best numbers (default 100, at most 10000)"},
      {"jobs", 0, "N", "share the work among N threads (default and at most: one per core)"},
+     {"score", 0, "HOW", "score by words (default), digits or both"},
+     {"explain", 0, nullptr, "add why each number scored as it did"},
      kContainsOption,
      kWordListOption,
      kPackedOption,
@@ -149,7 +229,8 @@ const CommandDefinition kRankCommand = {
     "  vorlandix-cli rank --range 2255000000-2255999999 --top 10\n"
     "  vorlandix-cli rank --pattern '1-888-***-TEST' --top 5\n"
     "  seq 5550100 5550199 | vorlandix-cli rank --top 5\n"
-    "  vorlandix-cli rank --range 18007490000-18007499999 --contains pizza --top 5\n",
+    "  vorlandix-cli rank --range 18007490000-18007499999 --contains pizza --top 5\n"
+    "  vorlandix-cli rank --range 18005550000-18005559999 --score digits --explain\n",
     Run,
 };
 

@@ -37,7 +37,7 @@ _vorlandix_cli() {
     search) options="--word-list --packed --language --help" ;;
     dictionary) options="--word-list --packed --language --lengths --help" ;;
     phrases) options="--limit --max-words --contains --vocabulary --word-list --packed --language --help" ;;
-    rank) options="--range --pattern --top --jobs --contains --word-list --packed --language --help" ;;
+    rank) options="--range --pattern --top --jobs --score --explain --contains --word-list --packed --language --help" ;;
     build-dictionary) options="--force --help" ;;
     languages) options="--help" ;;
     pack) options="--force --method --best --key --help" ;;
@@ -67,6 +67,10 @@ _vorlandix_cli() {
       ;;
     --format)
       COMPREPLY=($(compgen -W "international national e164" -- "$cur"))
+      return
+      ;;
+    --score)
+      COMPREPLY=($(compgen -W "words digits both" -- "$cur"))
       return
       ;;
     --key | --lengths | --limit | --max-words | --range | --pattern | --top | --jobs | --region | --contains)

@@ -134,15 +134,56 @@ void TopNumbers::RaiseSharedFloor() {
   }
 }
 
+void ScoreByDigits(std::string_view digits, RankedNumber& ranked) {
+  ranked.number.assign(digits);
+  ranked.byDigits = true;
+  ranked.score = DigitScore(digits, &ranked.patterns);
+  const size_t start = ScoredDigitsStart(digits);
+  ranked.spelling.assign(digits);
+  if (start != 0 && start < digits.size()) ranked.spelling.insert(start, 1, '-');
+}
+
+RankedNumber RankedByDigits(std::string_view digits) {
+  RankedNumber ranked;
+  ScoreByDigits(digits, ranked);
+  return ranked;
+}
+
 void TopNumbers::Offer(std::string_view digits, PhraseSpeller& speller) {
   if (top_ == 0) return;
-  if (const int floor = Floor(); floor != kNoFloor) {
-    const int score = speller.BestScore(digits);
-    if (score == PhraseSpeller::kNoSpelling || score < floor) return;
+  const int floor = Floor();
+  const bool byWords = scoring_ != RankScore::kDigits;
+  const bool byDigits = scoring_ != RankScore::kWords;
+  const int digitScore = byDigits ? DigitScore(digits) : PhraseSpeller::kNoSpelling;
+  // The best spelling's score, or a bound it never exceeds; needed for the
+  // words, and to leave out a number without a required word.
+  int wordBound = PhraseSpeller::kNoSpelling;
+  if (byWords ? floor != kNoFloor : speller.RequiresWords()) {
+    wordBound = speller.BestScore(digits);
+    if (wordBound == PhraseSpeller::kNoSpelling) return;
   }
+  if (floor != kNoFloor && std::max(byWords ? wordBound : digitScore, digitScore) < floor) return;
+  // The digits win only when better than the true word score, so a tie goes
+  // to the spelling; above the words' bound no spelling is needed. Many
+  // numbers tie by digits: each is tried in a record kept for it, and
+  // copied only when it makes the list.
+  if (byDigits && (!byWords || (floor != kNoFloor && digitScore > wordBound))) {
+    ScoreByDigits(digits, scratch_);
+    if (heap_.size() == top_ && !RanksBefore(scratch_, heap_.front())) return;
+    Add(scratch_);
+    RaiseSharedFloor();
+    return;
+  }
+  RankedNumber ranked;
   speller.Spell(digits, 1, PhraseSpeller::kNoWordLimit, spellings_);
   if (spellings_.empty()) return;
-  RankedNumber ranked{std::string(digits), std::move(spellings_.front().text), spellings_.front().score};
+  if (byDigits && digitScore > spellings_.front().score) {
+    ScoreByDigits(digits, ranked);
+  } else {
+    ranked.number = digits;
+    ranked.spelling = std::move(spellings_.front().text);
+    ranked.score = spellings_.front().score;
+  }
   if (heap_.size() == top_ && !RanksBefore(ranked, heap_.front())) return;
   Add(std::move(ranked));
   RaiseSharedFloor();
@@ -200,7 +241,8 @@ namespace {
 
 std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSequence& sequence, size_t top,
                                        size_t jobs, const RankProgress& progress,
-                                       const std::vector<std::string>& required, const RankCancel* cancel) {
+                                       const std::vector<std::string>& required, const RankCancel* cancel,
+                                       RankScore scoring) {
   jobs = RankThreads(jobs);
   const uint64_t count = sequence.count;
   const uint64_t chunks = (count + kChunk - 1) / kChunk;
@@ -213,14 +255,14 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
   std::atomic<int> floor{TopNumbers::kNoFloor};
   // Each thread fills a collector of its own (apart in memory from the
   // others') and hands it over at its end.
-  std::vector<TopNumbers> collectors(jobs, TopNumbers(top));
+  std::vector<TopNumbers> collectors(jobs, TopNumbers(top, scoring));
 
   RunThreads(
       jobs,
       [&](size_t t) {
         PhraseSpeller speller(index);
         speller.SetRequiredWords(required);
-        TopNumbers collector(top, &floor);
+        TopNumbers collector(top, scoring, &floor);
         std::string digits;
         for (uint64_t chunk; !Cancelled(cancel) && !stop.load(std::memory_order_relaxed) &&
                              (chunk = nextChunk.fetch_add(1)) < chunks;) {
@@ -237,7 +279,7 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
       },
       [&] { return static_cast<double>(chunksDone.load()) / static_cast<double>(chunks); }, progress, stop);
 
-  TopNumbers all(top);
+  TopNumbers all(top, scoring);
   for (TopNumbers& collector : collectors) all.Merge(std::move(collector));
   return all.TakeSorted();
 }
@@ -246,13 +288,14 @@ std::vector<RankedNumber> RankSequence(const PhraseIndex& index, const NumberSeq
 
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top,
                                     size_t jobs, const RankProgress& progress,
-                                    const std::vector<std::string>& required, const RankCancel* cancel) {
+                                    const std::vector<std::string>& required, const RankCancel* cancel,
+                                    RankScore scoring) {
   NumberSequence sequence;
   sequence.base.assign(range.first.size(), '0');
   for (size_t place = 0; place < range.first.size(); ++place) sequence.free.push_back(place);
   sequence.first = ToValue(range.first);
   sequence.count = range.Count();
-  return RankSequence(index, sequence, top, jobs, progress, required, cancel);
+  return RankSequence(index, sequence, top, jobs, progress, required, cancel, scoring);
 }
 
 bool NumberPattern::Parse(std::string_view written, NumberPattern& pattern, WrittenNumberError& error,
@@ -283,7 +326,8 @@ uint64_t NumberPattern::Count() const {
 
 std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top,
                                       size_t jobs, const RankProgress& progress,
-                                      const std::vector<std::string>& required, const RankCancel* cancel) {
+                                      const std::vector<std::string>& required, const RankCancel* cancel,
+                                      RankScore scoring) {
   NumberSequence sequence;
   sequence.base = pattern.digits;
   for (size_t place = 0; place < sequence.base.size(); ++place) {
@@ -292,7 +336,7 @@ std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPatt
     sequence.free.push_back(place);
   }
   sequence.count = pattern.Count();
-  return RankSequence(index, sequence, top, jobs, progress, required, cancel);
+  return RankSequence(index, sequence, top, jobs, progress, required, cancel, scoring);
 }
 
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,

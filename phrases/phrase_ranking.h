@@ -7,6 +7,11 @@
 // stored. Numbers are ordered by score (higher first), then by their best
 // spelling's text, then by the number: a total order, so the K best are the
 // same however the work is split between threads.
+//
+// A ranking scores by words, by digits (digit_score.h: a number's repeats,
+// runs and round endings, on the word score's scale) or by the better of
+// the two. Scored by digits, a number's spelling is its digits with its
+// fixed code apart ("1800-5555555"), and its patterns say why.
 #pragma once
 
 #include <atomic>
@@ -17,19 +22,39 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "keypad/written_number.h"
+#include "phrases/digit_score.h"
 #include "phrases/phrase_speller.h"
 
 namespace vx {
 
+// What numbers are scored by.
+enum class RankScore : uint8_t {
+  kWords,   // their best spelling
+  kDigits,  // their digits' patterns
+  kBoth,    // the better of the two
+};
+
 struct RankedNumber {
+  RankedNumber() = default;
+  // A number scored by its spelling.
+  RankedNumber(std::string number, std::string spelling, int score)
+      : number(std::move(number)), spelling(std::move(spelling)), score(score) {}
+
   std::string number;
   std::string spelling;  // Windows-1250
   int score = 0;
+  bool byDigits = false;   // the score is the digit score
+  DigitPatterns patterns;  // by digits: what the score counted
   bool operator==(const RankedNumber&) const = default;
 };
+
+// A number scored by digits, as a ranking keeps it.
+RankedNumber RankedByDigits(std::string_view digits);
+void ScoreByDigits(std::string_view digits, RankedNumber& ranked);
 
 // True when a ranks before b.
 bool RanksBefore(const RankedNumber& a, const RankedNumber& b);
@@ -43,16 +68,20 @@ class TopNumbers {
 
   // With sharedFloor, collectors that fill side by side, each on a thread
   // of its own, skip a number that any of their full lists would refuse.
-  explicit TopNumbers(size_t top, std::atomic<int>* sharedFloor = nullptr)
-      : top_(top), sharedFloor_(sharedFloor) {}
+  explicit TopNumbers(size_t top, RankScore scoring = RankScore::kWords,
+                      std::atomic<int>* sharedFloor = nullptr)
+      : top_(top), scoring_(scoring), sharedFloor_(sharedFloor) {}
 
-  // Scores digits with speller and keeps it when it is among the best so far.
-  // The spelling is only built for a number whose score can make the list.
+  // Scores digits (with speller, for words) and keeps it when it is among
+  // the best so far. The spelling is only built for a number whose score can
+  // make the list. With required words (PhraseSpeller::SetRequiredWords), a
+  // number without a spelling that has one is left out, whatever it is
+  // scored by.
   void Offer(std::string_view digits, PhraseSpeller& speller);
   void Add(RankedNumber ranked);
   void Merge(TopNumbers&& other);
   // An empty collector of the same size (sharing no floor).
-  TopNumbers Empty() const { return TopNumbers(top_); }
+  TopNumbers Empty() const { return TopNumbers(top_, scoring_); }
   // The kept numbers, best first; the collector is empty afterwards.
   std::vector<RankedNumber> TakeSorted();
 
@@ -62,10 +91,12 @@ class TopNumbers {
   void RaiseSharedFloor();
 
   size_t top_;
+  RankScore scoring_;
   std::atomic<int>* sharedFloor_ = nullptr;
   std::vector<RankedNumber> heap_;        // worst on top
   std::unordered_set<std::string> kept_;  // the numbers in heap_
   std::vector<Spelling> spellings_;
+  RankedNumber scratch_;  // a number scored by digits, before it is kept
 };
 
 // The bounds of a ranking, the same in the tool and the Find a Number window:
@@ -123,16 +154,18 @@ using RankCancel = std::atomic<bool>;
 std::vector<RankedNumber> RankRange(const PhraseIndex& index, const NumberRange& range, size_t top,
                                     size_t jobs, const RankProgress& progress = nullptr,
                                     const std::vector<std::string>& required = {},
-                                    const RankCancel* cancel = nullptr);
+                                    const RankCancel* cancel = nullptr,
+                                    RankScore scoring = RankScore::kWords);
 
 // The top best numbers that fit the pattern, with `jobs` threads.
 std::vector<RankedNumber> RankPattern(const PhraseIndex& index, const NumberPattern& pattern, size_t top,
                                       size_t jobs, const RankProgress& progress = nullptr,
                                       const std::vector<std::string>& required = {},
-                                      const RankCancel* cancel = nullptr);
+                                      const RankCancel* cancel = nullptr,
+                                      RankScore scoring = RankScore::kWords);
 
 // Offers every number of numbers (digits only) to collector, with `jobs`
-// threads.
+// threads; they are scored as the collector scores.
 void RankNumbers(const PhraseIndex& index, const std::vector<std::string>& numbers, size_t jobs,
                  TopNumbers& collector, const std::vector<std::string>& required = {},
                  const RankCancel* cancel = nullptr);

@@ -126,6 +126,7 @@ class PhraseSpeller {
   // index does not hold is not made up: it must be in the vocabulary (see
   // PhraseVocabulary's extraWords).
   void SetRequiredWords(std::vector<std::string> words);
+  bool RequiresWords() const { return !required_.empty(); }
 
   // The `limit` best spellings of digits (1 to 15 of '0'-'9'), best first,
   // with at most maxWords words each. A number always has at least one

@@ -2,6 +2,7 @@
 // rank_request.cpp - reading a ranking's request from its texts.
 #include "phrases/rank_request.h"
 
+#include <iterator>
 #include <utility>
 
 #include "keypad/written_number.h"
@@ -121,10 +122,20 @@ bool ReadRankRequest(const RankRequestText& text, RankRequest& request, RankRequ
                      const KeypadLayout& layout) {
   request = RankRequest();
   request.source = text.source;
+  request.scoring = text.scoring;
   fault = RankRequestFault();
   if (text.form == RankRequestForm::kFields)
     return ReadNumbers(text, request, fault, layout) && ReadWords(text, request, fault, layout);
   return ReadWords(text, request, fault, layout) && ReadNumbers(text, request, fault, layout);
+}
+
+bool ReadRankScore(std::string_view name, RankScore& scoring) {
+  for (size_t i = 0; i < std::size(kRankScoreNames); ++i) {
+    if (name != kRankScoreNames[i]) continue;
+    scoring = static_cast<RankScore>(i);
+    return true;
+  }
+  return false;
 }
 
 bool ReadRequiredWords(std::string_view list, RankRequestForm form, std::vector<std::string>& words,

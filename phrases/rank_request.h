@@ -52,6 +52,7 @@ struct RankRequestText {
   std::string_view pattern;
   std::string_view list;                  // lines end in LF or CR LF
   std::optional<std::string_view> words;  // separated by commas; none: any spelling
+  RankScore scoring = RankScore::kWords;
 };
 
 // Which text of a request a fault is in.
@@ -81,7 +82,16 @@ struct RankRequest {
   std::vector<std::string> numbers;  // a list's numbers, digits only, in its order
   std::vector<RankLineFault> badLines;
   std::vector<std::string> required;  // in capitals; empty: any spelling
+  RankScore scoring = RankScore::kWords;
 };
+
+// The names of the ways to score, in the order of RankScore: "words",
+// "digits", "both".
+inline constexpr std::string_view kRankScoreNames[] = {"words", "digits", "both"};
+
+// The way to score that name (one of kRankScoreNames) stands for; false
+// for any other name.
+bool ReadRankScore(std::string_view name, RankScore& scoring);
 
 // Reads text with layout's keys. False with fault set when a text cannot be
 // read; the lines of a list left out are in request.badLines also then.

@@ -42,6 +42,7 @@ expect "dial dictionary " vorlandix-cli di
 expect "--digits --format --help --region " vorlandix-cli dial --
 expect "e164 international national " vorlandix-cli dial --format ""
 expect "--pattern " vorlandix-cli rank --pat
+expect "both digits words " vorlandix-cli rank --score ""
 expect "--language " vorlandix-cli phrases --la
 expect "sk sl " vorlandix-cli-not-installed search --language s
 expect "languages " vorlandix-cli lang
