@@ -134,8 +134,9 @@ TEST(CliInputBounds, MoreJobsThanCoresRankAsOnePerCore) {
   ASSERT_EQ(manyRun.code, 0) << manyRun.err;
   EXPECT_EQ(manyRun.out, oneRun.out);
   EXPECT_EQ(oneRun.err, "");
-  if (cores < 256)
+  if (cores < 256) {
     EXPECT_NE(manyRun.err.find("note: --jobs 256 is more than the"), std::string::npos) << manyRun.err;
+  }
 }
 
 class CliWordListBound : public testing_support::TempFolderTest {};
