@@ -159,7 +159,7 @@ else:
     timer = time.monotonic()
     walked = sum(1 for _ in grid)
     print(f"walking all the grid's children: {walked} in {time.monotonic() - timer:.3f} s")
-press(named(dictionary_controls, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+press(named(dictionary_controls, pyatspi.ROLE_PUSH_BUTTON, "Close"))
 
 # The results window after a search for 2255, typed into the number field.
 number = named(main_controls, pyatspi.ROLE_TEXT, "Telephone number")
@@ -167,7 +167,7 @@ number.queryEditableText().setTextContents("2255")
 press(named(main_controls, pyatspi.ROLE_PUSH_BUTTON, "Search"))
 results = wait_for(lambda: window(app, "Search results"), "results window")
 results_controls = check_names("results window", results,
-                               [(pyatspi.ROLE_LIST, "Search results"), (pyatspi.ROLE_PUSH_BUTTON, "Cancel")])
+                               [(pyatspi.ROLE_LIST, "Search results"), (pyatspi.ROLE_PUSH_BUTTON, "Close")])
 result_list = named(results_controls, pyatspi.ROLE_LIST, "Search results")
 if not result_list.description.endswith(" records") or result_list.description == "0 records":
     fail(f"the results list's description is {result_list.description!r}")
