@@ -35,11 +35,9 @@ void SetEntries(TStringList& dictionaryEntries, std::vector<AnsiString> entries)
 OrderedEntries::OrderedEntries(std::string_view text) {
   const size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
-  if (CountLines(text) > kMaxDictionaryLines)
-    throw EDictionaryDamaged(TooManyLinesMessage(kMaxDictionaryLines));
-  size_t ends = 1;
-  for (char c : text) ends += (c == '\r' || c == '\n');
-  ReserveLarge(places_, ends);
+  const size_t lines = CountLines(text);
+  if (lines > kMaxDictionaryLines) throw EDictionaryDamaged(TooManyLinesMessage(kMaxDictionaryLines));
+  ReserveLarge(places_, lines);
   // Each line ends in at least one byte, whose place its space takes; only
   // a last line without an end needs one more.
   text_.reserve(text.size() + 1);
@@ -166,12 +164,13 @@ std::vector<AnsiString> ReadWordListLines(const std::string& fileName) {
 
 OrderedEntries WordListEntries(std::string_view text, const std::string& fileName) {
   CheckWordListText(text, fileName);
-  // The builder packs longer lists (the English word-pair model is one);
-  // as a dictionary's entries, a list is held to a dictionary's lines.
-  if (CountLines(text) > kMaxDictionaryLines)
-    throw EWordListError("Word list " + fileName +
-                         " is too large for a dictionary: " + TooManyLinesMessage(kMaxDictionaryLines));
-  return OrderedEntries(text);
+  // The builder packs longer lists (the English word-pair model is one); as
+  // a dictionary's entries, a list is held to a dictionary's lines.
+  try {
+    return OrderedEntries(text);
+  } catch (const EDictionaryDamaged& e) {
+    throw EWordListError("Word list " + fileName + " is too large for a dictionary: " + e.what());
+  }
 }
 
 OrderedEntries ReadWordListEntries(const std::string& fileName) {
